@@ -8,6 +8,7 @@ namespace platform {
 
 class ByteReader;
 class ByteWriter;
+class DecodeBudget;
 
 /// A record with an alias is written as a sealed class of that name, any other as a dynamic object.
 Bytes encodeAmf3(const Value& value);
@@ -18,6 +19,6 @@ Result<Value> decodeAmf3(ByteView bytes);
 /// For formats that embed AMF3 values in a big-endian stream. Each value has reference tables of its own.
 void writeAmf3(ByteWriter& out, const Value& value);
 /// Throws `MalformedData`.
-Value readAmf3(ByteReader& in);
+Value readAmf3(ByteReader& in, DecodeBudget& budget);
 
 } // namespace platform

@@ -56,10 +56,10 @@ void write(std::string& out, const Value& value) {
         out += std::isfinite(value.toNumber()) ? value.toText() : "null";
         break;
     case Value::Type::Text:
-    case Value::Type::Xml:
+    case Value::Type::XmlText:
         writeText(out, value.toText());
         break;
-    case Value::Type::Bytes:
+    case Value::Type::ByteArray:
         writeText(out, encodeBase64(value.toBytes()));
         break;
     case Value::Type::List:

@@ -68,13 +68,13 @@ Value Value::date(double millisecondsSinceEpoch) {
 }
 
 Value Value::xml(std::string document) {
-    Value value = ofType(Type::Xml);
+    Value value = ofType(Type::XmlText);
     value._text = std::move(document);
     return value;
 }
 
 Value Value::bytes(Bytes bytes) {
-    Value value = ofType(Type::Bytes);
+    Value value = ofType(Type::ByteArray);
     value._bytes = std::make_shared<const Bytes>(std::move(bytes));
     return value;
 }

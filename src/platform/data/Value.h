@@ -21,7 +21,7 @@ namespace platform {
 ///     for (const Value& uid : deck["cards"].items()) ...
 class Value {
 public:
-    enum class Type : std::uint8_t { Undefined, Null, Bool, Number, Text, Date, Xml, Bytes, List, Record };
+    enum class Type : std::uint8_t { Undefined, Null, Bool, Number, Text, Date, XmlText, ByteArray, List, Record };
     struct Member;
     using List = std::vector<Value>;
     using Members = std::vector<Member>;
@@ -66,8 +66,8 @@ public:
     bool isNumber() const { return _type == Type::Number; }
     bool isText() const { return _type == Type::Text; }
     bool isDate() const { return _type == Type::Date; }
-    bool isXml() const { return _type == Type::Xml; }
-    bool isBytes() const { return _type == Type::Bytes; }
+    bool isXml() const { return _type == Type::XmlText; }
+    bool isBytes() const { return _type == Type::ByteArray; }
     bool isList() const { return _type == Type::List; }
     bool isRecord() const { return _type == Type::Record; }
 

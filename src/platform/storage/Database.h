@@ -1,0 +1,33 @@
+// One SQLite file. Values reach a statement only as bound parameters.
+#pragma once
+
+#include "platform/data/Result.h"
+#include "platform/data/Value.h"
+
+#include <filesystem>
+#include <memory>
+
+struct sqlite3;
+
+namespace platform {
+
+class Database {
+public:
+    /// Creates the file and its folders when missing. A file that is no database is set aside for a new one.
+    static Result<Database> open(const std::filesystem::path& path);
+
+    /// Runs one statement, with `parameters` bound to its "?" marks in order, and gives its rows as records by column
+    /// name. Lists and records are bound as JSON text. Outside a transaction a change is on disk when this returns.
+    Result<Value::List> execute(std::string_view sql, const Value::List& parameters = {});
+
+    std::int64_t lastInsertId() const;
+    /// How many rows the last statement changed.
+    int changedRows() const;
+
+private:
+    explicit Database(sqlite3* connection);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+} // namespace platform
