@@ -1,0 +1,92 @@
+#include "platform/time/Loop.h"
+
+#include "platform/NeverDestroyed.h"
+#include "platform/time/Clocks.h"
+#include "platform/time/Timer.h"
+#include "platform/time/WallClock.h"
+
+#include <cmath>
+#include <thread>
+
+namespace platform {
+namespace {
+
+/// Most answers on loopback are there within a few turns; only a longer wait is worth a sleep.
+constexpr int TURNS_BEFORE_SLEEPING = 20;
+constexpr std::chrono::microseconds NAP{200};
+
+struct State {
+    std::vector<Callback<>> posted;
+    Signal<> pollers;
+    Signal<double> enterFrame;
+    int inFlight = 0;
+};
+
+State& state() {
+    static NeverDestroyed<State> instance;
+    return *instance;
+}
+
+} // namespace
+
+Loop::Busy::Busy() {
+    ++state().inFlight;
+}
+
+Loop::Busy::~Busy() {
+    --state().inFlight;
+}
+
+void Loop::post(Callback<> call) {
+    state().posted.push_back(std::move(call));
+}
+
+Signal<>& Loop::pollers() {
+    return state().pollers;
+}
+
+Signal<double>& Loop::enterFrame() {
+    return state().enterFrame;
+}
+
+void Loop::poll() {
+    for (Callback<>& call : std::exchange(state().posted, {}))
+        std::exchange(call, nullptr)();
+    pollers().dispatch();
+    Timer::fireDue();
+}
+
+bool Loop::busy() {
+    return state().inFlight > 0 || !state().posted.empty();
+}
+
+bool Loop::settle(double patience) {
+    const double deadline = WallClock::realUptime() + patience;
+    poll();
+    for (int turns = 0; busy(); ++turns) {
+        if (WallClock::realUptime() > deadline)
+            return false;
+        if (turns >= TURNS_BEFORE_SLEEPING && state().posted.empty())
+            std::this_thread::sleep_for(NAP);
+        poll();
+    }
+    return true;
+}
+
+void Loop::frame(double seconds) {
+    WallClock::advance(seconds);
+    advanceClocks(seconds);
+    enterFrame().dispatch(seconds);
+}
+
+void Loop::runFor(double seconds) {
+    if (!WallClock::simulated())
+        WallClock::simulate(WallClock::nowMs());
+    settle();
+    for (long frames = std::lround(seconds / FRAME_SECONDS); frames > 0; --frames) {
+        frame();
+        settle();
+    }
+}
+
+} // namespace platform

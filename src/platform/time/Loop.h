@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/events/Signal.h"
+
+namespace platform {
+
+/// The one loop of the process. Whoever drives it (the window, a script, the server, a test) alternates `poll`, which
+/// serves what has arrived, with `frame`, which moves time on.
+class Loop {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    /// Held while a request or a load is in flight. Simulated time stands still as long as one exists.
+    class Busy {
+    public:
+        Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        ~Busy();
+    };
+
+    /// Calls back on a later turn, never from inside this call.
+    static void post(Callback<> call);
+
+    /// Called on every turn, in the background too: sockets, transfers and the mixer look for news here.
+    static Signal<>& pollers();
+    /// Called once a frame, after the clocks, with the frame's length in seconds.
+    static Signal<double>& enterFrame();
+
+    /// One turn: posted calls, pollers, timers.
+    static void poll();
+    /// True while a posted call waits or a `Busy` exists.
+    static bool busy();
+    /// Polls until nothing is in flight. Gives up, and returns false, after so many seconds of real time.
+    static bool settle(double patience = 20);
+
+    /// One frame: a simulated wall clock, the animation clocks, then `enterFrame`.
+    static void frame(double seconds = FRAME_SECONDS);
+
+    /// Runs `seconds` of simulated time as fast as it can, settling around each frame. It starts the simulation at
+    /// the present date if nobody has.
+    static void runFor(double seconds);
+};
+
+} // namespace platform
