@@ -218,7 +218,7 @@ std::vector<std::uint8_t> encodeAtf(const Bitmap& bitmap) {
     return bytes;
 }
 
-std::optional<AtfInfo> inspectAtf(std::span<const std::uint8_t> bytes) {
+std::optional<PixelSize> inspectAtf(std::span<const std::uint8_t> bytes) {
     Header header{};
     if (bytes.size() < sizeof header)
         return std::nullopt;
@@ -226,14 +226,14 @@ std::optional<AtfInfo> inspectAtf(std::span<const std::uint8_t> bytes) {
     if (header.signature != SIGNATURE || header.width > Bitmap::MAX_SIDE || header.height > Bitmap::MAX_SIDE ||
         header.checksum != checksumOf(bytes.subspan(sizeof header)))
         return std::nullopt;
-    return AtfInfo{static_cast<int>(header.width), static_cast<int>(header.height)};
+    return PixelSize{static_cast<int>(header.width), static_cast<int>(header.height)};
 }
 
 std::optional<Bitmap> decodeAtf(std::span<const std::uint8_t> bytes) {
-    const auto info = inspectAtf(bytes);
-    if (!info)
+    const auto size = inspectAtf(bytes);
+    if (!size)
         return std::nullopt;
-    Bitmap bitmap(info->width, info->height);
+    Bitmap bitmap(size->width, size->height);
     if (!Unpacker(bytes.subspan(sizeof(Header)), bitmap).unpack())
         return std::nullopt;
     return bitmap;

@@ -11,15 +11,10 @@
 
 namespace platform {
 
-struct AtfInfo {
-    int width = 0;
-    int height = 0;
-};
-
 std::vector<std::uint8_t> encodeAtf(const Bitmap& bitmap);
 
 /// Checks the header and the checksum without unpacking. Gives nothing for a foreign, cut or damaged file.
-std::optional<AtfInfo> inspectAtf(std::span<const std::uint8_t> bytes);
+std::optional<PixelSize> inspectAtf(std::span<const std::uint8_t> bytes);
 
 std::optional<Bitmap> decodeAtf(std::span<const std::uint8_t> bytes);
 

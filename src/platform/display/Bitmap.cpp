@@ -91,6 +91,8 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, double alpha) {
     cairo_rectangle(context.get(), 0, 0, source._width, source._height);
     cairo_clip(context.get());
     cairo_paint_with_alpha(context.get(), alpha);
+    if (_caption.empty())
+        _caption = source._caption;
 }
 
 void Bitmap::blur(double amountX, double amountY, int quality) {

@@ -30,7 +30,8 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
-    Rect rect() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
+    PixelSize size() const { return {_width, _height}; }
+    Rect rect() const { return Rect::of(size()); }
     bool isEmpty() const { return _pixels.empty(); }
 
     /// Rows from the top with nothing between them, which is also the layout of a cairo ARGB32 surface.
@@ -50,6 +51,10 @@ public:
     /// Averages over a box of this many pixels, `quality` times over: two or three passes look round.
     void blur(double amountX, double amountY, int quality = 1);
 
+    /// The words that the picture shows, if it was made from a text. Its texture remembers them.
+    const std::string& caption() const { return _caption; }
+    void setCaption(std::string caption) { _caption = std::move(caption); }
+
     bool operator==(const Bitmap&) const = default;
 
 private:
@@ -59,6 +64,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<Pixel> _pixels;
+    std::string _caption;
 };
 
 } // namespace platform

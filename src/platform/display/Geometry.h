@@ -21,12 +21,21 @@ struct Point {
     bool operator==(const Point&) const = default;
 };
 
+/// In whole pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
 struct Rect {
     double x = 0;
     double y = 0;
     double width = 0;
     double height = 0;
 
+    static constexpr Rect of(PixelSize size) { return {0, 0, 1.0 * size.width, 1.0 * size.height}; }
     /// The rectangle that has these two points as opposite corners.
     static Rect between(Point one, Point other);
 
