@@ -1,0 +1,31 @@
+// Remote procedure calls: AMF3 in the standard remoting envelope, over HTTP.
+#pragma once
+
+#include "platform/data/Value.h"
+#include "platform/events/Callback.h"
+
+namespace platform {
+
+/// Exactly one of the three runs, on a later turn.
+struct Responder {
+    Callback<Value> onResult;
+    /// The server's fault record.
+    Callback<Value> onFault;
+    /// No answer came, or none that could be read. The text never holds the URL.
+    Callback<std::string> onTransportError;
+};
+
+/// A plain value: calls in flight are answered even when their connection is gone.
+class RemoteConnection {
+public:
+    explicit RemoteConnection(std::string url) : _url(std::move(url)) {}
+
+    const std::string& url() const { return _url; }
+
+    void call(std::string method, Value::List arguments, Responder responder) const;
+
+private:
+    std::string _url;
+};
+
+} // namespace platform
