@@ -5,6 +5,7 @@
 #include "tools/bake/Findings.h"
 #include "tools/bake/Fonts.h"
 #include "tools/bake/Textures.h"
+#include "tools/bake/sound/Mp3Encoder.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ public:
         _plan["xml/UIBuilder.xml"] = verbatim(_content.layouts.merged().toXml());
         forEachSource("fonts", ".xml", &Planner::planFont);
         forEachSource("particles", ".pex", &Planner::planParticles);
+        forEachSource("sound", ".score", &Planner::planSound);
         for (const auto& [path, files] : _archives)
             _plan[path] = archiveOf(files);
         return std::move(_plan);
@@ -141,6 +143,20 @@ private:
 
     void planParticles(const Path& file, const std::string& name) {
         _plan["particules/" + name + ".pex"] = verbatim(Element::load(file).toXml());
+    }
+
+    void planSound(const Path& file, const std::string& name) {
+        std::vector<Path> sources = listFiles(_content.folder / "sound", ".voices");
+        sources.push_back(file);
+        Score score;
+        std::string description = "sound";
+        for (const Path& source : sources) {
+            const std::string text = readFile(source);
+            score.read(text, source);
+            description += "\n" + text;
+        }
+        _plan["sounds/" + name + ".mp3"] =
+            makeRecipe(description, {}, [score](const auto&) { return encodeMp3(mixScore(score)); });
     }
 
     const Content& _content;
