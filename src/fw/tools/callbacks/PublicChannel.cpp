@@ -1,0 +1,10 @@
+#include "fw/tools/callbacks/PublicChannel.h"
+
+namespace fw {
+
+PublicChannel& PublicChannel::getInstance() {
+    static PublicChannel instance;
+    return instance;
+}
+
+} // namespace fw

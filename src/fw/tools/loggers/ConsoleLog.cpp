@@ -1,0 +1,33 @@
+#include "fw/tools/loggers/ConsoleLog.h"
+
+#include "platform/data/Strings.h"
+
+namespace fw {
+namespace {
+
+std::deque<std::string> keptLines;
+
+} // namespace
+
+void ConsoleLog::write(const Value::List& values) {
+    std::vector<std::string> texts;
+    for (const Value& value : values)
+        texts.push_back(value.toText("null"));
+    const std::string line = join(texts, " ");
+
+    if (keptLines.size() == MAX_LINES)
+        keptLines.pop_front();
+    keptLines.push_back(line);
+    lineAdded().dispatch(line);
+}
+
+const std::deque<std::string>& ConsoleLog::lines() {
+    return keptLines;
+}
+
+Signal<std::string>& ConsoleLog::lineAdded() {
+    static Signal<std::string> signal;
+    return signal;
+}
+
+} // namespace fw
