@@ -56,9 +56,10 @@ private:
     void writeU29(std::size_t number) {
         if (number >= INTEGER_RANGE)
             throw std::length_error("A value is too large for AMF3");
-        const unsigned lastBits = number < (1U << 21U) ? 7 : 8;
+        const bool fourBytes = number >= (1U << 21U);
+        const unsigned lastBits = fourBytes ? 8 : 7;
         for (unsigned shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-            if (number >> shift != 0)
+            if (fourBytes || number >> shift != 0)
                 _out.write(static_cast<std::uint8_t>(number >> shift | 0x80U));
         }
         _out.write(static_cast<std::uint8_t>(number & ((1U << lastBits) - 1)));

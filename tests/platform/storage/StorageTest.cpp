@@ -1,0 +1,114 @@
+#include "platform/storage/Database.h"
+#include "platform/storage/EncryptedStore.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/storage/SigningString.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <csignal>
+#include <sys/wait.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr fs::perms OWNER_ONLY = fs::perms::owner_read | fs::perms::owner_write;
+
+class Storage : public testing::Test {
+protected:
+    Storage() { Folders::setData(data); }
+
+    test::TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+};
+
+TEST_F(Storage, SettingsOutliveTheStoreAndADamagedFileIsKept) {
+    ASSERT_TRUE(SettingsStore("game").set("when", Value::date(5)));
+    EXPECT_EQ(SettingsStore("game").data()["when"], Value::date(5));
+
+    ASSERT_TRUE(saveFile(data / "game.settings", asBytes("\x0A\x0Bjunk")));
+    SettingsStore fresh("game");
+    EXPECT_EQ(fresh.data(), Value::record());
+    ASSERT_TRUE(fresh.set("a", 1));
+    EXPECT_EQ(*readFile(data / "game.settings.damaged"), toBytes("\x0A\x0Bjunk"));
+}
+
+TEST_F(Storage, AKillInTheMiddleOfASaveLeavesAWholeFile) {
+    const Bytes contents[] = {Bytes(300000, 'a'), Bytes(200000, 'b')};
+    ASSERT_TRUE(saveFile(data / "save", contents[0]));
+    for (int round = 0; round < 15; ++round) {
+        const pid_t child = fork();
+        for (int save = 0; child == 0; ++save)
+            (void)saveFile(data / "save", contents[save % 2]);
+        usleep(500 + 370 * round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const Bytes found = *readFile(data / "save");
+        ASSERT_TRUE(found == contents[0] || found == contents[1]) << found.size();
+    }
+}
+
+TEST_F(Storage, EncryptedItemsAreUnreadableAndTamperProof) {
+    ASSERT_TRUE(EncryptedStore::setItem("1", asBytes("secret deck")));
+    ASSERT_TRUE(EncryptedStore::setItem("../../escape", {}));
+    EXPECT_EQ(EncryptedStore::getItem("1"), toBytes("secret deck"));
+    EXPECT_EQ(EncryptedStore::getItem("../../escape"), Bytes{});
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+    EXPECT_EQ(fs::status(data / "vault/key").permissions(), OWNER_ONLY);
+
+    Bytes file = *readFile(data / "vault/1.item");
+    EXPECT_THAT(std::string(asText(file)), testing::Not(HasSubstr("secret")));
+    ASSERT_TRUE(saveFile(data / "vault/2.item", file));
+    EXPECT_FALSE(EncryptedStore::getItem("2")) << "another account's item";
+    file[14] ^= 1U;
+    ASSERT_TRUE(saveFile(data / "vault/1.item", file));
+    EXPECT_FALSE(EncryptedStore::getItem("1"));
+    EXPECT_TRUE(fs::exists(data / "vault/1.item.damaged"));
+}
+
+TEST_F(Storage, ADatabaseBindsValuesAndReplacesAFileThatIsNone) {
+    ASSERT_TRUE(saveFile(data / "a.db", Bytes(4096, 'x')));
+    Database database = *Database::open(data / "a.db");
+    EXPECT_TRUE(fs::exists(data / "a.db.damaged"));
+
+    ASSERT_TRUE(database.execute("CREATE TABLE t (a, b, c, d)"));
+    const Value::List row{"'); DROP TABLE t; --", 1700000000000, Value::bytes({0, 1}), nullptr};
+    ASSERT_TRUE(database.execute("INSERT INTO t VALUES (?, ?, ?, ?)", row));
+    EXPECT_EQ(database.execute("SELECT * FROM t")->at(0),
+              Value::record({{"a", row[0]}, {"b", row[1]}, {"c", row[2]}, {"d", row[3]}}));
+    EXPECT_THAT(database.execute("SELECT * FROM absent").error(), HasSubstr("absent"));
+}
+
+TEST_F(Storage, OneProgramAtATimeHoldsAFolder) {
+    {
+        const auto first = FolderLock::acquire(data);
+        ASSERT_TRUE(first);
+        EXPECT_THAT(FolderLock::acquire(data).error(), HasSubstr("already running"));
+    }
+    EXPECT_TRUE(FolderLock::acquire(data));
+}
+
+TEST_F(Storage, NoUrlLeadsOutOfTheContentFolder) {
+    Folders::setContent("/game");
+    EXPECT_EQ(*Folders::contentFile("/sounds/./a.mp3?version=../1"), "/game/sounds/a.mp3");
+    for (const char* url : {"../secret", "sounds/../../secret", ""})
+        EXPECT_FALSE(Folders::contentFile(url)) << url;
+}
+
+TEST_F(Storage, TheSigningStringIsMadeOnceUnlessItIsGiven) {
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    unsetenv("WHISKORA_SIGNING_STRING");
+    const std::string made = *loadSigningString();
+    EXPECT_EQ(made.size(), 256U);
+    EXPECT_EQ(*loadSigningString(), made);
+    EXPECT_EQ(fs::status(folder.path() / "whiskora/signing-string").permissions(), OWNER_ONLY);
+    setenv("WHISKORA_SIGNING_STRING", "given", 1);
+    EXPECT_EQ(*loadSigningString(), "given");
+}
+
+} // namespace
+} // namespace platform
