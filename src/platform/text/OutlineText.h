@@ -40,7 +40,7 @@ public:
     void shrinkToFit(double maxTextWidth, double maxTextHeight);
 
     /// The letters alone, in whole pixels.
-    double textWidth() const;
+    double textWidth() const { return _textWidth; }
     double textHeight() const;
     int lineCount() const;
 
@@ -67,6 +67,7 @@ private:
     std::optional<double> _width;
     std::optional<DropShadow> _shadow;
     std::unique_ptr<Layout> _layout;
+    double _textWidth = 0;
 };
 
 } // namespace platform

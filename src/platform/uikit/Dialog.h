@@ -1,0 +1,36 @@
+// A question on a riveted plate, over a veil that keeps touches from everything beneath. It fills the Display, and
+// belongs on top of its overlay. It only reports the answer: whoever shows it also takes it away.
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Dialog : public Sprite {
+public:
+    /// With the index of the button that was pressed. The buttons are named "button0", "button1" and so on.
+    static constexpr EventType<int> ANSWERED{"Dialog.answered"};
+
+    Dialog(std::string title, std::string message, std::vector<std::string> buttons);
+
+protected:
+    void setUp() override;
+
+private:
+    Ref<Sprite> buildPanel();
+    Ref<Node> buildTitle() const;
+    Ref<Node> buildMessage() const;
+    Ref<Node> buildButton(int index, double width);
+    void onTriggered(int index);
+
+    std::string _title;
+    std::string _message;
+    std::vector<std::string> _buttons;
+    /// Screen pixels to a unit of the layout.
+    double _unit = 1;
+};
+
+} // namespace platform
