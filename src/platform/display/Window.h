@@ -47,7 +47,7 @@ public:
     Bitmap screenshot();
     DisplayCounters counters() const;
 
-    /// With a KeyCode, again and again while the key is held. Keys that have none are not reported.
+    /// With a KeyCode; editing keys repeat while they are held. Keys that have no code are not reported.
     Signal<int> keyPressed;
     /// UTF-8, typed or pasted.
     Signal<std::string> textTyped;

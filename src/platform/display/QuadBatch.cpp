@@ -1,0 +1,68 @@
+#include "platform/display/QuadBatch.h"
+
+#include "platform/display/Painter.h"
+
+namespace platform {
+namespace {
+
+/// Keeps what it is given apart from the batch, which may be the very node that is being copied.
+class Copier final : public Painter {
+public:
+    void draw(const Tile& tile) override {
+        tiles.push_back(tile);
+        tiles.back().transform(state().matrix, state().alpha);
+    }
+
+    void label(const Caption& caption) override {
+        captions.push_back({caption.text, state().matrix.boundsOf(caption.bounds)});
+    }
+
+    std::vector<Tile> tiles;
+    std::vector<Caption> captions;
+};
+
+} // namespace
+
+void QuadBatch::add(AnyNode node) {
+    if (node.pointer)
+        add(node, node.pointer->transform());
+}
+
+void QuadBatch::add(AnyNode node, const Matrix& matrix, double alpha) {
+    if (!node.pointer)
+        return;
+    Copier copier;
+    copier.paint(*node.pointer, matrix, alpha);
+    for (Tile& tile : copier.tiles)
+        addTile(std::move(tile));
+    _captions.insert(_captions.end(), copier.captions.begin(), copier.captions.end());
+}
+
+void QuadBatch::addTile(Tile tile) {
+    _bounds = _tiles.empty() ? tile.bounds() : _bounds.united(tile.bounds());
+    _tiles.push_back(std::move(tile));
+}
+
+void QuadBatch::addCaption(std::string text, const Rect& bounds) {
+    _captions.push_back({std::move(text), bounds});
+}
+
+void QuadBatch::reset() {
+    _tiles.clear();
+    _captions.clear();
+    _bounds = {};
+}
+
+void QuadBatch::tearDown() {
+    reset();
+    Node::tearDown();
+}
+
+void QuadBatch::render(Painter& painter) {
+    for (const Tile& tile : _tiles)
+        painter.draw(tile);
+    for (const Caption& caption : _captions)
+        painter.label(caption);
+}
+
+} // namespace platform

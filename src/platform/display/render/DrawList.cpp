@@ -1,0 +1,66 @@
+#include "platform/display/render/DrawList.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+Rect visibleBoundsOf(const QuadVertices& quad, const DrawState& state) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const Rect bounds = Rect::between({left, top}, {right, bottom});
+    return state.clip ? bounds.intersection(*state.clip) : bounds;
+}
+
+} // namespace
+
+void DrawList::reset(const Rect& area) {
+    _area = area;
+    _quads.clear();
+    _batchOfQuad.clear();
+    _batches.clear();
+}
+
+void DrawList::add(const QuadVertices& quad, const DrawState& state) {
+    if (!visibleBoundsOf(quad, state).intersects(_area))
+        return;
+    if (_batches.empty() || _batches.back().state != state)
+        _batches.push_back({state, _quads.size(), 0});
+    ++_batches.back().quadCount;
+    _quads.push_back(quad);
+    _batchOfQuad.push_back(_batches.size() - 1);
+}
+
+std::optional<Rect> DrawList::differenceFrom(const DrawList& other) const {
+    if (_area != other._area)
+        return _area;
+
+    // A common end is set aside first, so that a quad that came or went does not put all later ones out of step.
+    std::size_t end = _quads.size();
+    std::size_t otherEnd = other._quads.size();
+    for (; end > 0 && otherEnd > 0 && sameQuad(end - 1, other, otherEnd - 1); --end)
+        --otherEnd;
+
+    std::optional<Rect> region;
+    for (std::size_t index = 0; index < std::max(end, otherEnd); ++index) {
+        if (index < end && index < otherEnd && sameQuad(index, other, index))
+            continue;
+        if (index < end)
+            widenByQuad(region, index);
+        if (index < otherEnd)
+            other.widenByQuad(region, index);
+    }
+    return region;
+}
+
+bool DrawList::sameQuad(std::size_t index, const DrawList& other, std::size_t otherIndex) const {
+    return _quads[index] == other._quads[otherIndex] &&
+           _batches[_batchOfQuad[index]].state == other._batches[other._batchOfQuad[otherIndex]].state;
+}
+
+void DrawList::widenByQuad(std::optional<Rect>& region, std::size_t index) const {
+    const Rect bounds = visibleBoundsOf(_quads[index], _batches[_batchOfQuad[index]].state).intersection(_area);
+    region = region ? region->united(bounds) : bounds;
+}
+
+} // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/display/render/Renderer.h"
+
+#include "platform/display/render/GpuTexture.h"
+#include "platform/display/render/QuadProgram.h"
+#include "platform/display/render/Surface.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::array<GLuint, 6> QUAD_INDICES{0, 1, 2, 2, 1, 3};
+
+/// OpenGL takes offsets into its buffers in the guise of pointers.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void describeAttribute(QuadProgram::Attribute attribute, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), bufferOffset(offset));
+}
+
+/// The factors for the new and the old pixel, both premultiplied.
+std::pair<GLenum, GLenum> blendFactorsOf(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Add:
+        return {GL_ONE, GL_ONE};
+    case BlendMode::Multiply:
+        return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
+    case BlendMode::Screen:
+        return {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
+    default:
+        return {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+    }
+}
+
+void applyBlendMode(BlendMode mode) {
+    if (mode == BlendMode::None) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    const auto [source, destination] = blendFactorsOf(mode);
+    glEnable(GL_BLEND);
+    glBlendFunc(source, destination);
+}
+
+void applyScissor(const Rect& pixels) {
+    const auto nearest = [](double edge) { return static_cast<GLint>(std::lround(edge)); };
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(nearest(pixels.x), nearest(pixels.y), nearest(pixels.right()) - nearest(pixels.x),
+              nearest(pixels.bottom()) - nearest(pixels.y));
+}
+
+void clearTo(Color color) {
+    constexpr float FULL = 255;
+    glClearColor(static_cast<float>(redOf(color)) / FULL, static_cast<float>(greenOf(color)) / FULL,
+                 static_cast<float>(blueOf(color)) / FULL, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+Matrix stretching(const Rect& area, PixelSize size) {
+    return Matrix::translation(-area.x, -area.y)
+        .then(Matrix::scaling(size.width / area.width, size.height / area.height));
+}
+
+/// A window's first row is its lowest, and the frame is kept that way up so that showing it is a plain copy.
+Matrix upsideDown(PixelSize size) {
+    return Matrix::scaling(1, -1).then(Matrix::translation(0, size.height));
+}
+
+Matrix pixelsToClipSpace(PixelSize size) {
+    return Matrix::scaling(2.0 / size.width, 2.0 / size.height).then(Matrix::translation(-1, -1));
+}
+
+} // namespace
+
+Renderer::Renderer() : _context(GpuContext::describeCurrent()) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    describeAttribute(QuadProgram::POSITION, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(QuadProgram::TEX_COORDS, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(QuadProgram::TINT, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+bool Renderer::drawFrame(const DrawList& list, PixelSize resolution, Color background) {
+    const bool isResized = !_frame || _frame->size() != resolution;
+    const auto changed = isResized || background != _shownBackground ? list.area() : list.differenceFrom(_shownList);
+    if (!changed)
+        return false;
+
+    if (isResized)
+        _frame = std::make_unique<GpuTexture>(_context, resolution);
+    _shownList = list;
+    _shownBackground = background;
+    _drawCalls = 0;
+    ++_framesDrawn;
+    prepareSurfaces(list);
+
+    const Matrix toPixels = stretching(list.area(), resolution).then(upsideDown(resolution));
+    const Pass pass{list, *_frame, toPixels,
+                    toPixels.boundsOf(*changed).inflated(1).intersection(Rect::of(resolution))};
+    _frame->bindAsTarget();
+    applyScissor(pass.scissor);
+    clearTo(background);
+    draw(pass);
+    return true;
+}
+
+void Renderer::copyFrameToWindow(PixelSize windowSize) {
+    const auto [width, height] = _frame->size();
+    const int left = (windowSize.width - width) / 2;
+    const int bottom = (windowSize.height - height) / 2;
+    _frame->bindAsTarget();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (windowSize != _frame->size())
+        clearTo(BLACK);
+    glBlitFramebuffer(0, 0, width, height, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+Bitmap Renderer::readFrame() {
+    const Bitmap stored = _frame->read();
+    Bitmap upright(stored.width(), stored.height());
+    for (int y = 0; y < stored.height(); ++y)
+        upright.copyPixels(stored.cropped(0, y, stored.width(), 1), 0, stored.height() - 1 - y);
+    for (Pixel& pixel : upright.pixels())
+        pixel |= premultiplied(BLACK, 1);
+    return upright;
+}
+
+void Renderer::prepareSurfaces(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.state.surface)
+            prepare(*batch.state.surface);
+    }
+}
+
+void Renderer::prepare(Surface& surface) {
+    if (!surface._gpuTexture)
+        surface._gpuTexture = std::make_unique<GpuTexture>(_context, surface.size(), surface.takeSource());
+    for (const DrawList& drawing : std::exchange(surface._pendingDrawings, {})) {
+        prepareSurfaces(drawing);
+        draw({drawing, *surface._gpuTexture, stretching(drawing.area(), surface.size()), Rect::of(surface.size())});
+    }
+}
+
+void Renderer::draw(const Pass& pass) {
+    pass.target.bindAsTarget();
+    glViewport(0, 0, pass.target.size().width, pass.target.size().height);
+    uploadQuads(pass.list.quads());
+    for (const DrawList::Batch& batch : pass.list.batches())
+        drawBatch(pass, batch);
+}
+
+void Renderer::drawBatch(const Pass& pass, const DrawList::Batch& batch) {
+    const DrawState& state = batch.state;
+    const Rect scissor = state.clip ? pass.scissor.intersection(pass.toPixels.boundsOf(*state.clip)) : pass.scissor;
+    if (scissor.isEmpty())
+        return;
+
+    const QuadProgram& program = programFor(state);
+    program.use(pass.toPixels.then(pixelsToClipSpace(pass.target.size())));
+    if (state.colorMatrix)
+        program.setColorMatrix(*state.colorMatrix);
+    if (state.surface)
+        state.surface->_gpuTexture->bindAsSource(state.smoothing);
+    applyBlendMode(state.blendMode);
+    applyScissor(scissor);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_INT,
+                   bufferOffset(batch.firstQuad * sizeof QUAD_INDICES));
+    ++_drawCalls;
+}
+
+void Renderer::uploadQuads(const std::vector<QuadVertices>& quads) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadVertices)), quads.data(),
+                 GL_STREAM_DRAW);
+    if (quads.size() <= _indexedQuads)
+        return;
+
+    _indexedQuads = std::bit_ceil(quads.size());
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < _indexedQuads; ++quad) {
+        for (const GLuint corner : QUAD_INDICES)
+            indices.push_back(quad * 4 + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+const QuadProgram& Renderer::programFor(const DrawState& state) {
+    const QuadProgram::Features features{state.surface != nullptr, state.colorMatrix.has_value()};
+    auto& program = _programs[(features.textured ? 1U : 0U) + (features.colorMatrix ? 2U : 0U)];
+    if (!program)
+        program = std::make_unique<QuadProgram>(features);
+    return *program;
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+// Turns draw lists into pixels with OpenGL ES 3. It keeps the last frame and repaints only the part that changed,
+// which is most of what makes the game light on a machine without a GPU.
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/render/DrawList.h"
+
+#include <array>
+#include <memory>
+
+namespace platform {
+
+class GpuTexture;
+class QuadProgram;
+struct GpuContext;
+
+class Renderer {
+public:
+    /// The context that is current now must stay so for as long as the renderer lives.
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Brings the kept frame up to date at this resolution. False when it already was.
+    bool drawFrame(const DrawList& list, PixelSize resolution, Color background);
+    /// Copies the kept frame to the middle of the window's back buffer, with black around it.
+    void copyFrameToWindow(PixelSize windowSize);
+    /// The kept frame, opaque.
+    Bitmap readFrame();
+
+    /// Of the last frame that was drawn, with those that filled the render textures it was first to show.
+    int drawCalls() const { return _drawCalls; }
+    int framesDrawn() const { return _framesDrawn; }
+
+private:
+    /// One list being drawn into one texture.
+    struct Pass {
+        const DrawList& list;
+        GpuTexture& target;
+        /// From the list's coordinates to the target's pixels.
+        Matrix toPixels;
+        /// The pixels that may change.
+        Rect scissor;
+    };
+
+    void prepareSurfaces(const DrawList& list);
+    void prepare(Surface& surface);
+    void draw(const Pass& pass);
+    void drawBatch(const Pass& pass, const DrawList::Batch& batch);
+    void uploadQuads(const std::vector<QuadVertices>& quads);
+    const QuadProgram& programFor(const DrawState& state);
+
+    std::shared_ptr<const GpuContext> _context;
+    std::array<std::unique_ptr<QuadProgram>, 4> _programs;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    std::size_t _indexedQuads = 0;
+
+    std::unique_ptr<GpuTexture> _frame;
+    DrawList _shownList;
+    Color _shownBackground = BLACK;
+    int _drawCalls = 0;
+    int _framesDrawn = 0;
+};
+
+} // namespace platform
