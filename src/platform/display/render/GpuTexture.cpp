@@ -2,14 +2,11 @@
 
 #include <GLES3/gl3.h>
 
-// The extensions build on the types above.
-#include <GLES2/gl2ext.h>
-
-#include <string_view>
-
 namespace platform {
 namespace {
 
+/// Bitmaps have blue first. Textures could too, but Mesa 22's software renderer then takes a short cut that spoils
+/// tints.
 void swapRedAndBlue(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.pixels())
         pixel = (pixel & 0xFF00FF00) | rgb(blueOf(pixel), 0, redOf(pixel));
@@ -23,23 +20,15 @@ GLint minifyingFilter(Smoothing smoothing) {
 
 } // namespace
 
-std::shared_ptr<const GpuContext> GpuContext::describeCurrent() {
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const bool blueFirst = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
-    return std::make_shared<const GpuContext>(GpuContext{blueFirst});
-}
-
 GpuTexture::GpuTexture(const std::shared_ptr<const GpuContext>& context, PixelSize size, Bitmap pixels)
     : _context(context), _size(size) {
     if (pixels.isEmpty())
         pixels = Bitmap(size.width, size.height);
-    if (!context->storesBlueFirst)
-        swapRedAndBlue(pixels);
-    const GLenum format = context->storesBlueFirst ? GL_BGRA_EXT : GL_RGBA;
+    swapRedAndBlue(pixels);
 
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

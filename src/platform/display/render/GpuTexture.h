@@ -8,14 +8,8 @@
 
 namespace platform {
 
-/// What textures need to know of the OpenGL context. It lives exactly as long as the context can be used.
-struct GpuContext {
-    /// Asks the current context.
-    static std::shared_ptr<const GpuContext> describeCurrent();
-
-    /// Whether textures can store the channels in the order in which bitmaps and most screens have them.
-    bool storesBlueFirst = false;
-};
+/// A token that lives exactly as long as the OpenGL context can be used.
+struct GpuContext {};
 
 class GpuTexture {
 public:

@@ -81,7 +81,7 @@ Matrix pixelsToClipSpace(PixelSize size) {
 
 } // namespace
 
-Renderer::Renderer() : _context(GpuContext::describeCurrent()) {
+Renderer::Renderer() : _context(std::make_shared<GpuContext>()) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);

@@ -1,0 +1,243 @@
+#include "platform/Report.h"
+#include "platform/data/Xml.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Atf.h"
+#include "platform/display/Display.h"
+#include "platform/display/Image.h"
+#include "platform/display/Painter.h"
+#include "platform/display/QuadBatch.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Window.h"
+#include "platform/time/Loop.h"
+#include "platform/time/Random.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr Color RED = 0xFF0000;
+constexpr Color GREEN = 0x00FF00;
+constexpr Color BLUE = 0x0000FF;
+constexpr Color GROUND = 0x404040;
+
+/// 40 x 40: red at the top left, green at the top right, blue at the bottom left, clear at the bottom right.
+Bitmap quarters() {
+    Bitmap bitmap(40, 40);
+    bitmap.copyPixels(Bitmap(20, 20, RED), 0, 0);
+    bitmap.copyPixels(Bitmap(20, 20, GREEN), 20, 0);
+    bitmap.copyPixels(Bitmap(20, 20, BLUE), 0, 20);
+    return bitmap;
+}
+
+Ref<TextureAtlas> quartersAtlas(double scale = 1) {
+    return make<TextureAtlas>(Texture::fromAtf(std::make_shared<Bytes>(encodeAtf(quarters())), scale), *Xml::parse(R"(
+        <TextureAtlas>
+            <SubTexture name="top" x="0" y="0" width="40" height="20"/>
+            <SubTexture name="right" x="20" y="0" width="20" height="40"/>
+        </TextureAtlas>)"));
+}
+
+class Rendering : public testing::Test {
+protected:
+    struct Probe {
+        int x;
+        int y;
+        Color color;
+    };
+
+    Rendering() { Display::setBackground(GROUND); }
+    void TearDown() override {
+        Display::stage().destroyChildren();
+        Display::overlay().destroyChildren();
+    }
+
+    template <class T>
+    static Ref<T> put(Ref<T> node, double x, double y, Container& parent = Display::stage()) {
+        node->setPosition(x, y);
+        return parent.addChild(node);
+    }
+
+    void expectPixels(std::initializer_list<Probe> probes) {
+        const Bitmap shot = window.screenshot();
+        for (const auto& [x, y, color] : probes) {
+            for (const auto channel : {redOf, greenOf, blueOf})
+                EXPECT_NEAR(channel(shot.pixel(x, y)), channel(color), 2)
+                    << fmt::format("{:06X} instead of {:06X} at {}, {}", shot.pixel(x, y) & WHITE, color, x, y);
+        }
+    }
+
+    Window window{{.size = {200, 120}, .offscreen = true}};
+};
+
+TEST_F(Rendering, BlendsTintsAndFilters) {
+    const std::tuple<BlendMode, double, Color> cases[] = {
+        {BlendMode::Normal, 0.5, 0x9F6020}, {BlendMode::Add, 1, 0xFFC040},    {BlendMode::Multiply, 1, 0x402000},
+        {BlendMode::Screen, 1, 0xFFA040},   {BlendMode::None, 0.5, 0x804000},
+    };
+    const auto group = put(make<Sprite>(), 0, 0);
+    put(Image::fromBitmap(Bitmap(10, 10, WHITE)), 0, 0, *group)->setColor(0xFF8000);
+    for (const auto& [mode, alpha, color] : cases) {
+        group->setBlendMode(mode);
+        group->setAlpha(alpha);
+        expectPixels({{5, 5, color}});
+    }
+
+    const auto grey = put(make<Sprite>(), 50, 0);
+    grey->setFilter(ColorMatrix::saturation(0));
+    put(Image::fromBitmap(quarters()), 0, 0, *grey);
+    put(make<Quad>(10, 10, 0x800000), 50, 0, *grey)->setFilter(ColorMatrix::brightness(0.5));
+    put(make<Quad>(10, 100), 150, 0)->setVerticalGradient(RED, BLUE);
+    put(make<Quad>(10, 10, GREEN), 150, 0, Display::overlay());
+    expectPixels({{55, 5, 0x4C4C4C}, {85, 35, GROUND}, {105, 5, 0xA6A6A6}, {155, 50, 0x7F0080}, {155, 5, GREEN}});
+}
+
+TEST_F(Rendering, MirrorsAndClipsInsideClips) {
+    put(Image::fromBitmap(quarters()), 40, 0)->setScaleX(-1);
+    put(Image::fromBitmap(quarters()), 0, 100)->setScaleY(-1);
+    const auto outer = put(make<Sprite>(), 100, 10);
+    outer->setClipRect(Rect{0, 0, 40, 40});
+    const auto inner = put(make<Sprite>(), 20, 10, *outer);
+    inner->setScale(2);
+    inner->setClipRect(Rect{0, 0, 40, 10});
+    put(make<Quad>(400, 400, RED), -200, -200, *inner);
+    put(make<Quad>(10, 10, BLUE), 180, 100);
+
+    expectPixels({{5, 5, GREEN}, {35, 5, RED}, {5, 65, BLUE}, {5, 95, RED}, {185, 105, BLUE}});
+    expectPixels({{120, 20, RED}, {139, 39, RED}, {119, 20, GROUND}, {140, 39, GROUND}, {139, 40, GROUND}});
+}
+
+TEST_F(Rendering, RegionsFollowTheirTextureThroughUploadAndDisposal) {
+    const auto atlas = quartersAtlas(2);
+    const auto corner = atlas->getTexture("right")->region({0, 0, 10, 10});
+    EXPECT_EQ(put(make<Image>(corner), 0, 0)->width(), 10);
+    put(make<Image>(atlas->getTexture("top")), 50, 0)->setTexCoords({0, 0, 0.5, 1});
+    atlas->getTexture("top")->destroy();
+    expectPixels({{5, 5, GREEN}, {67, 5, RED}});
+
+    atlas->texture()->upload(Bitmap(40, 40, BLUE));
+    expectPixels({{5, 5, BLUE}});
+    atlas->destroy();
+    expectPixels({{5, 5, GROUND}, {67, 5, GROUND}});
+    EXPECT_EQ(window.counters().textureBytes, 0U);
+}
+
+TEST_F(Rendering, ARenderTextureKeepsWhatWasDrawnWhateverBecomesOfIt) {
+    const auto first = make<RenderTexture>(40, 40);
+    const auto source = Image::fromBitmap(quarters());
+    source->setVisible(false);
+    first->draw(source);
+    source->texture()->destroy();
+    const auto second = make<RenderTexture>(40, 40, 2);
+    second->draw(make<Image>(first), {}, 0.5);
+    first->draw(make<Quad>(10, 10, WHITE));
+    put(make<Image>(first), 0, 0);
+    put(make<Image>(second), 50, 0);
+    expectPixels({{5, 5, WHITE}, {15, 15, RED}, {5, 35, BLUE}, {35, 35, GROUND}, {55, 5, 0x9F2020}});
+
+    first->draw(make<Image>(first), Matrix::translation(20, 20));
+    expectPixels({{5, 5, WHITE}, {25, 25, WHITE}, {35, 35, RED}});
+    first->clear();
+    expectPixels({{5, 5, GROUND}, {55, 5, 0x9F2020}});
+}
+
+TEST_F(Rendering, TrilinearSmoothingAveragesAShrunkenPicture) {
+    Bitmap lines(64, 64, BLACK);
+    for (int x = 0; x < 64; x += 4)
+        lines.copyPixels(Bitmap(1, 64, WHITE), x, 0);
+    const auto image = put(Image::fromBitmap(lines), 0, 0);
+    image->setScale(0.125);
+    image->setSmoothing(Smoothing::Trilinear);
+    Display::setBackground(BLUE);
+    expectPixels({{4, 4, 0x404040}});
+}
+
+TEST_F(Rendering, SpritesOfOneAtlasTakeOneDrawCallAndAStillFrameTakesNone) {
+    const auto atlas = quartersAtlas();
+    for (int index = 0; index < 300; ++index) {
+        const auto sprite = put(make<Sprite>(), index % 20 * 9, index / 20 * 7);
+        sprite->setAlpha(index % 2 == 0 ? 1 : 0.5);
+        sprite->addChild(make<Image>(atlas->getTexture(index % 3 == 0 ? "top" : "right")));
+    }
+    EXPECT_TRUE(window.draw());
+    EXPECT_EQ(window.counters().drawCalls, 1);
+    EXPECT_FALSE(window.draw());
+    Display::stage().childAt(7)->setX(0);
+    EXPECT_TRUE(window.draw());
+}
+
+TEST_F(Rendering, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
+    Random random(7);
+    const auto texture = Texture::fromBitmap(quarters());
+    Stage& stage = Display::stage();
+    for (int round = 0; round < 40; ++round) {
+        const auto anyChild = [&] { return stage.childAt(random.below(stage.children().size())); };
+        stage.addChildAt(put(make<Image>(texture), random.real(-20, 200), random.real(-20, 120)), random.below(9));
+        anyChild()->setRotation(random.real(0, 6));
+        anyChild()->setAlpha(random.real(0.3, 1));
+        stage.swapChildren(anyChild(), anyChild());
+        if (round % 3 == 2)
+            anyChild()->destroy();
+        window.draw();
+    }
+    const Bitmap patched = window.screenshot();
+    Display::setBackground(BLACK);
+    window.draw();
+    Display::setBackground(GROUND);
+    const Bitmap whole = window.screenshot();
+
+    for (std::size_t index = 0; index < whole.pixels().size(); ++index) {
+        for (const auto channel : {redOf, greenOf, blueOf})
+            ASSERT_NEAR(channel(patched.pixels()[index]), channel(whole.pixels()[index]), 2) << "pixel " << index;
+    }
+}
+
+TEST(Textures, CaptionsFollowATextThroughBatchesAndRenderTextures) {
+    Bitmap word(20, 10, WHITE);
+    word.setCaption("Play");
+    const auto batch = make<QuadBatch>();
+    batch->add(Image::fromBitmap(word), Matrix::translation(5, 5));
+    batch->addCaption("12", {0, 20, 8, 8});
+    const auto button = make<RenderTexture>(40, 40);
+    button->draw(batch);
+
+    const std::vector<Caption> captions = captionsOf(*make<Image>(button), Matrix::scaling(2, 2));
+    ASSERT_EQ(captions.size(), 2U);
+    EXPECT_EQ(captions[0].text, "Play");
+    EXPECT_EQ(captions[0].bounds, (Rect{10, 10, 40, 20}));
+    EXPECT_EQ(captions[1].text, "12");
+}
+
+TEST(Textures, AnUploadAnswersLaterAndWithNothingForADamagedFile) {
+    Bytes cut = encodeAtf(quarters());
+    cut.pop_back();
+    std::vector<double> widths;
+    for (const Bytes& file : {encodeAtf(quarters()), cut}) {
+        Texture::fromAtfAsync(std::make_shared<Bytes>(file), 4,
+                              [&](const Ref<Texture>& texture) { widths.push_back(texture ? texture->width() : -1); });
+    }
+    EXPECT_TRUE(widths.empty());
+    Loop::settle();
+    EXPECT_THAT(widths, testing::ElementsAre(10, -1));
+}
+
+TEST(Textures, TheManagerFindsRegionsOfItsAtlasesAndReportsWhatIsMissing) {
+    const auto missing = std::make_shared<std::vector<std::string>>();
+    problems().add([missing](Problem, const std::string& name) { missing->push_back(name); });
+    const auto assets = make<AssetManager>();
+    assets->addTextureAtlas("quarters", quartersAtlas());
+    const Ref<Texture> top = assets->getTexture("top");
+    ASSERT_TRUE(top);
+
+    assets->removeTextureAtlas("quarters");
+    EXPECT_TRUE(top->isDisposed());
+    EXPECT_FALSE(assets->findTexture("right"));
+    EXPECT_FALSE(assets->getTexture("top"));
+    EXPECT_THAT(*missing, testing::ElementsAre("top"));
+}
+
+} // namespace
+} // namespace platform
