@@ -91,6 +91,7 @@ struct CommandLine::Parser : CLI::App {
 
 CommandLine::CommandLine(const std::string& program, const std::string& description)
     : _parser(std::make_unique<Parser>(description, program)) {
+    _parser->option_defaults()->take_last();
     addGameOptions();
 }
 

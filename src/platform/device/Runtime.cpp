@@ -1,5 +1,6 @@
 #include "platform/device/Runtime.h"
 
+#include "platform/audio/Mixer.h"
 #include "platform/data/Digest.h"
 #include "platform/device/CommandLine.h"
 #include "platform/device/Device.h"
@@ -77,12 +78,18 @@ void Runtime::showFatalError(const std::string& message) {
 Runtime::Runtime(LaunchOptions options, Screen screen)
     : _options(std::move(options)), _screen(screen), _dataLock(takeDataFolder(_options.dataDirectory)) {}
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+    Mixer::close();
+}
 
 void Runtime::setUp() {
     Display::setSize({_options.width, _options.height});
     if (_screen == Screen::Window) {
         connectWindow();
+    }
+    // An unseen run is silent too, unless the mix is to be captured.
+    if (_screen == Screen::Window || SDL_getenv("SDL_AUDIODRIVER")) {
+        Mixer::open();
     }
     installDevice();
     NativeAlert::changes().add(callback(&Runtime::presentAlert));

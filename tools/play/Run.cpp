@@ -1,0 +1,111 @@
+#include "tools/play/Run.h"
+
+#include "platform/data/Strings.h"
+#include "platform/device/Device.h"
+#include "platform/device/Runtime.h"
+#include "platform/display/Window.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "platform/time/Random.h"
+#include "platform/time/WallClock.h"
+#include "tools/play/CommandTable.h"
+#include "tools/play/CrashNote.h"
+#include "tools/play/Journal.h"
+#include "tools/play/Player.h"
+#include "tools/play/Subject.h"
+#include "tools/play/Tree.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace play {
+
+using namespace platform;
+
+namespace {
+
+/// Every run from an empty data folder starts at noon on 10 March 2026, so that it can be repeated exactly.
+constexpr std::int64_t FIRST_START_MS = 1'773'144'000'000;
+
+/// Simulated time goes on from here when the data folder is used again.
+std::filesystem::path clockFile() {
+    return Folders::data() / "play-clock";
+}
+
+void startClock(double secondsAway) {
+    const auto saved = parseNumber(asText(readFile(clockFile()).valueOr({})));
+    WallClock::simulate((saved ? truncateToInt64(*saved) : FIRST_START_MS) + truncateToInt64(secondsAway * 1000));
+}
+
+void saveClock() {
+    if (WallClock::simulated()) {
+        std::ofstream(clockFile()) << std::to_string(WallClock::nowMs());
+    }
+}
+
+void saveEvidence(Runtime& runtime, const std::string& scriptName) {
+    const auto name = fmt::format("whiskora-play-{}-{}", std::filesystem::path(scriptName).stem().string(), getpid());
+    const std::string stem = std::filesystem::temp_directory_path() / name;
+    std::ofstream(stem + ".txt") << wholeTree();
+    fmt::print(stderr, "  tree: {}.txt\n", stem);
+    if (runtime.window().screenshot().savePng(stem + ".png")) {
+        fmt::print(stderr, "  screenshot: {}.png\n", stem);
+    }
+}
+
+void runStep(Player& player, const CommandTable& commands, const Step& step) {
+    if (const auto code = Device::current().exitCode(); code && step.command != "expect-exit") {
+        throw StepFailure(fmt::format("the game has exited with code {}", *code));
+    }
+    player.journal().setLine(step.line);
+    commands.commandFor(step).run(player, step);
+    std::fflush(stdout);
+}
+
+bool runSteps(const Run& run, Player& player, const CommandTable& commands) {
+    for (const Step& step : run.steps) {
+        if (run.isVerbose) {
+            fmt::print(stderr, "[{:.1f} s] {}: {}\n", player.elapsed(), step.line, step.toString());
+        }
+        setCrashNote(fmt::format("{}:{}: {}\n  the game crashed\n", run.scriptName, step.line, step.toString()));
+        try {
+            runStep(player, commands, step);
+        } catch (const std::exception& error) {
+            const char* cause = dynamic_cast<const StepFailure*>(&error) ? "failed" : "the game threw";
+            printFailure(run.scriptName, step,
+                         fmt::format("{} at {:.1f} s: {}", cause, player.elapsed(), error.what()));
+            saveEvidence(player.runtime(), run.scriptName);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool Run::play(Subject& subject, const CommandTable& commands) const {
+    const auto runtime = make<Runtime>(options, Runtime::Screen::Offscreen);
+    Random::shared().seed(seed);
+    if (options.serverUrl.empty()) {
+        startClock(secondsAway);
+    }
+    Player player(*runtime);
+    runtime->launch([&subject](Runtime& launched) { subject.start(launched); });
+    const bool passed = runSteps(*this, player, commands);
+    Device::current().exit();
+    subject.stop();
+    saveClock();
+
+    for (const Journal::Entry& problem : player.journal().problems()) {
+        fmt::print(stderr, "{}:{}: unexpected {}\n", scriptName, problem.line, problem.text);
+    }
+    return passed && player.journal().problems().empty();
+}
+
+void printFailure(const std::string& scriptName, const Step& step, const std::string& reason) {
+    fmt::print(stderr, "{}:{}: {}\n  {}\n", scriptName, step.line, step.toString(), reason);
+}
+
+} // namespace play
