@@ -40,8 +40,8 @@ guint16 widened(unsigned channel) {
     return static_cast<guint16>(channel * 0x101);
 }
 
-void setSource(cairo_t* context, Color color) {
-    cairo_set_source_rgb(context, redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0);
+void setSource(cairo_t* context, Color color, double alpha = 1) {
+    cairo_set_source_rgba(context, redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0, alpha);
 }
 
 } // namespace
@@ -213,10 +213,11 @@ void OutlineText::draw(Bitmap& bitmap, double x, double y) const {
         const double angle = radians(_shadow->angle);
         cairo_push_group(context.get());
         cairo_translate(context.get(), _shadow->distance * std::cos(angle), _shadow->distance * std::sin(angle));
-        setSource(context.get(), _shadow->color);
         _layout->show(context.get(), _format, room);
-        cairo_pop_group_to_source(context.get());
-        cairo_paint_with_alpha(context.get(), _shadow->alpha);
+        // Used as a mask, so that coloured words cast the same shadow as the rest.
+        const CairoPtr<cairo_pattern_t> letters(cairo_pop_group(context.get()));
+        setSource(context.get(), _shadow->color, _shadow->alpha);
+        cairo_mask(context.get(), letters.get());
     }
     setSource(context.get(), _format.color);
     _layout->show(context.get(), _format, room);

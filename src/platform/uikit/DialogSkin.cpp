@@ -50,11 +50,23 @@ void addRivetRow(Drawing& drawing, Point from, Point to) {
     }
 }
 
-/// Slime that has run down from the top edge of the plate.
-void addDrip(Drawing& drawing, double x, double length) {
-    const Rect drip{x, 1, 16, length};
-    drawing.roundRect(drip, drip.width, Fill::solid(GREEN.base), {3, INK})
-        .roundRect({x + 4, length - 17, 3.5, 11}, 3.5, Fill::solid(GREEN.light));
+/// Slime spilt on the top edge of the plate, with a drip of each length running down from it.
+void addSpill(Drawing& drawing, double x, std::initializer_list<double> lengths) {
+    constexpr double DRIP = 13;
+    constexpr double PITCH = 18;
+    std::vector<Rect> blobs = {{x - 8, OUTLINE, PITCH * static_cast<double>(lengths.size()) + 11, 17}};
+    for (const double length : lengths) {
+        blobs.push_back({x, OUTLINE, DRIP, length});
+        x += PITCH;
+    }
+    // All the outlines go first, so that the blobs run together.
+    for (const Rect& blob : blobs) {
+        drawing.roundRect(blob.inflated(3), DRIP + 6, Fill::solid(INK));
+    }
+    for (const Rect& blob : blobs) {
+        drawing.roundRect(blob, DRIP, Fill::solid(GREEN.base));
+    }
+    drawing.roundRect({blobs[0].x + 6, blobs[0].y + 3, blobs[0].width / 2, 3.5}, 3.5, Fill::solid(GREEN.light));
 }
 
 Bitmap painted(const Drawing& drawing, double width, double height, double scale) {
@@ -75,9 +87,8 @@ Bitmap plate(double width, double height, double scale) {
     const double cut = FRAME * 1.5;
     addRivetRow(drawing, {rivets.x, rivets.y + cut}, {rivets.x, rivets.bottom() + cut});
     addRivetRow(drawing, {rivets.right(), rivets.y + cut}, {rivets.right(), rivets.bottom() + cut});
-    addDrip(drawing, 38, 58);
-    addDrip(drawing, 54, 38);
-    addDrip(drawing, width - 62, 46);
+    addSpill(drawing, 34, {56, 36, 44});
+    addSpill(drawing, width - 72, {34, 50});
     return painted(drawing, width, height, scale);
 }
 
