@@ -17,6 +17,8 @@ public:
     struct Move {
         int card = NONE;
         int cell = NONE;
+
+        bool operator==(const Move&) const = default;
     };
 
     /// A card that a placement changed.

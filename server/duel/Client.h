@@ -1,0 +1,61 @@
+// One connection to the duel server, and the player behind it once it has logged in.
+#pragma once
+
+#include "platform/net/Socket.h"
+#include "rules/DuelMessages.h"
+#include "server/Prelude.h"
+
+namespace platform {
+class Timer;
+}
+
+namespace server {
+
+class Room;
+
+/// `destroy()` closes the connection. So do a frame that cannot be read, and silence.
+class Client : public Object {
+public:
+    struct Handlers {
+        Callback<Client&, Frame> onFrame;
+        /// It logged in, took a seat or left one.
+        Callback<Client&> onStatusChange;
+        Callback<Client&> onGone;
+    };
+
+    Client(Ref<Socket> socket, Handlers handlers);
+
+    template <typename Message>
+    void send(Message message) {
+        _socket->write(encodeMessage(std::move(message)));
+    }
+
+    /// 0 until it has logged in.
+    int accountId() const { return _accountId; }
+    void logIn(int accountId);
+
+    /// One of the statuses of `PlayerStatusMessage`.
+    int status() const;
+
+    /// A room lives as long as a client sits in it.
+    Ref<Room> room() const { return _room; }
+    void setRoom(Ref<Room> room);
+
+protected:
+    void setUp() override;
+    void tearDown() override;
+
+private:
+    void onData(ByteView bytes);
+    void ping();
+
+    Ref<Socket> _socket;
+    Handlers _handlers;
+    FrameReader _frames;
+    Ref<Timer> _pings;
+    int _silentPings = 0;
+    int _accountId = 0;
+    Ref<Room> _room;
+};
+
+} // namespace server

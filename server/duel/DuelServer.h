@@ -1,0 +1,61 @@
+// The real-time side of the server: it logs connections in, tells who is online, and hands each message to the room,
+// match or challenge that it concerns.
+#pragma once
+
+#include "server/Catalogue.h"
+#include "server/duel/Client.h"
+
+namespace server {
+
+class Challenges;
+class Store;
+
+/// A message that cannot be read closes its connection. One that is unknown or comes at the wrong time is ignored.
+class DuelServer : public Object {
+public:
+    DuelServer(Store& store, const Catalogue& catalogue);
+
+    Status listen(const std::string& address, int port);
+    int port() const { return _listener->port(); }
+
+    /// Does nothing when the account is not online.
+    void notifyInbox(int accountId);
+
+protected:
+    void tearDown() override;
+
+private:
+    void accept(const Ref<Socket>& socket);
+    void onFrame(Client& client, const Frame& frame);
+    void onGone(Client& client);
+    void announceStatus(Client& client);
+    Client* online(int accountId) const;
+
+    template <typename... Messages>
+    void route(Client& client, const Frame& frame);
+    template <typename Message>
+    void deliver(Client& client, const Frame& frame);
+
+    void handle(Client& client, const AuthTryMessage& message);
+    void handle(Client& client, const GetCurrentRoomMessage& message);
+    void handle(Client& client, const LeaveRoomMessage& message);
+    void handle(Client& client, const PlayerSettingsMessage& message);
+    void handle(Client& client, const PlayerReadyMessage& message);
+    void handle(Client& client, const AskGameMessage& message);
+    void handle(Client& client, const AnswerChallengeMessage& message);
+    /// Every other message is a match's.
+    template <typename Message>
+    void handle(Client& client, const Message& message);
+
+    Ref<Room> rankedRoomFor(int accountId);
+    Ref<Room> bossRoomFor(int accountId, int bossId);
+
+    Store& _store;
+    const Catalogue& _catalogue;
+    Ref<Listener> _listener;
+    Ref<Challenges> _challenges;
+    /// Oldest first.
+    std::vector<Ref<Client>> _clients;
+};
+
+} // namespace server

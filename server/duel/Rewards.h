@@ -1,0 +1,25 @@
+// What a duel earns or costs a player.
+#pragma once
+
+#include "rules/Campaign.h"
+#include "rules/DuelMessages.h"
+#include "server/store/Account.h"
+
+namespace server {
+
+/// A duel's end, from one player's side.
+struct Outcome {
+    enum class Verdict { Won, Drawn, Lost, Abandoned };
+    enum class Opponent { Stranger, Friend, Computer };
+
+    Verdict verdict = Verdict::Drawn;
+    /// Null in a ranked duel.
+    const Boss* boss = nullptr;
+    /// Of a ranked duel.
+    Opponent opponent = Opponent::Stranger;
+};
+
+/// Changes the account, and enters the amounts and the new rank in `result`.
+void creditOutcome(Account& account, const Outcome& outcome, GameResultMessage& result);
+
+} // namespace server

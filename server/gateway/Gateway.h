@@ -1,0 +1,11 @@
+// Answers the game's HTTP requests: the monitor's poll, the analytics collector, and signed remote calls.
+#pragma once
+
+#include "server/gateway/Call.h"
+#include "server/gateway/HttpServer.h"
+
+namespace server {
+
+WebResponse answerRequest(GatewayServices& services, const WebRequest& request);
+
+} // namespace server

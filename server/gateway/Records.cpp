@@ -1,0 +1,92 @@
+#include "server/gateway/Records.h"
+
+#include "platform/data/Digest.h"
+#include "server/store/NewAccount.h"
+
+#include <fmt/chrono.h>
+
+namespace server {
+namespace {
+
+constexpr std::size_t SECRET_BYTES = 16;
+/// The game carries keys but never spends one.
+constexpr int KEYS = 5;
+
+std::string issueSecret(Call& call, std::string_view kind, const Account& account) {
+    const std::string secret = toHex(secureRandomBytes(SECRET_BYTES));
+    call.store().addCredential(kind, secret, account);
+    return secret;
+}
+
+} // namespace
+
+Value userRecord(Transaction& store, const Account& account) {
+    const int position = store.positionOf(account);
+    return Value::record(
+        {
+            {"auid", account.id},
+            {"firstname", account.firstname},
+            {"lastname", account.lastname},
+            {"gender", account.gender},
+            {"picture", account.picture},
+            {"nid", account.nid},
+            {"fbuid", account.nid},
+            {"locale", account.locale},
+            {"dateRegister", fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(account.registeredAt))},
+            {"credit_1", account.credit1},
+            {"credit_2", account.credit2},
+            {"lotteryTokens", account.lotteryTokens},
+            {"keys", KEYS},
+            {"keysUpdate", 0},
+            {"cards", account.cards.size()},
+            {"decks", deckRecords(account)},
+            {"currentBoss", account.currentBoss},
+            {"map", account.map},
+            {"rank", account.rank},
+            {"ranking", account.ranking},
+            {"weekRanking", account.pointsThisWeek()},
+            {"position", position},
+            {"oldPosition", position},
+            {"victories", account.victories},
+            {"draws", account.draws},
+            {"defeats", account.defeats},
+            {"data", account.data},
+            {"ftu", account.ftu},
+        },
+        "GameUser");
+}
+
+Value deckRecords(const Account& account) {
+    return Value::list({Value::record({{"uid", fmt::format("deck{}", account.id)}, {"cards", Value::listOf(account.deck)}})});
+}
+
+Value cardRecord(const Account& owner, const OwnedCard& card) {
+    return Value::record({
+        {"uid", card.uid},
+        {"cid", card.cid},
+        {"currentUpgrade", card.level},
+        {"upgradeTime", card.upgradeTime},
+        {"evolveTime", card.evolveTime},
+        {"bookmark", false},
+        {"oo", owner.id},
+        {"trading", false},
+        {"requests", 0},
+    });
+}
+
+Account& registerAccount(Call& call) {
+    Account& account = call.store().create();
+    equipNewAccount(account);
+    if (const auto preset = std::exchange(call.services().nextAccount, std::nullopt)) {
+        applyPreset(account, *preset, call.catalogue());
+    }
+    return account;
+}
+
+Value logIn(Call& call, const Account& account) {
+    // The base URL is empty, since the game has all its files with it.
+    return Value::list({issueSecret(call, Credential::TOKEN, account), issueSecret(call, Credential::SESSION, account),
+                        userRecord(call.store(), account), ""});
+}
+
+} // namespace server

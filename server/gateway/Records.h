@@ -1,0 +1,22 @@
+// The forms in which accounts, cards and logins travel to the game.
+#pragma once
+
+#include "server/gateway/Call.h"
+
+namespace server {
+
+/// The "GameUser" record.
+Value userRecord(Transaction& store, const Account& account);
+
+/// The list of the account's decks; it has one.
+Value deckRecords(const Account& account);
+
+Value cardRecord(const Account& owner, const OwnedCard& card);
+
+/// A new account, equipped; as `LocalServer::prepareAccount` asked, if it did.
+Account& registerAccount(Call& call);
+
+/// Opens a session and gives the answer of a login: user token, session id, player record, base URL.
+Value logIn(Call& call, const Account& account);
+
+} // namespace server

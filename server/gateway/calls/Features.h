@@ -1,0 +1,12 @@
+// Each file of this folder holds the calls of one feature, and adds them to the table with one of these.
+#pragma once
+
+#include "server/gateway/CallTable.h"
+
+namespace server {
+
+void addSessionCalls(CallTable& table);
+void addPlayerCalls(CallTable& table);
+void addCollectionCalls(CallTable& table);
+
+} // namespace server

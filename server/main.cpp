@@ -1,0 +1,59 @@
+// whiskora-server: the game server and the duel server, for games that run in other processes.
+#include "platform/Report.h"
+#include "platform/net/Socket.h"
+#include "platform/storage/Folders.h"
+#include "platform/time/Loop.h"
+#include "server/LocalServer.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+constexpr int DEFAULT_PORT = 8470;
+constexpr int DEFAULT_DUEL_PORT = 4242;
+/// Also how late a timer can be.
+constexpr double LONGEST_SLEEP_SECONDS = 0.05;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void describeOptions(CLI::App& commandLine, server::ServerOptions& options) {
+    const CLI::Range anyPort(0, 65535);
+    commandLine.option_defaults()->always_capture_default();
+    commandLine.add_option("--data-dir", options.dataDirectory, "Where the accounts are kept")->type_name("DIR");
+    commandLine.add_option("--port", options.port, "The gateway's port; 0 takes any free one")->check(anyPort);
+    commandLine.add_option("--duel-port", options.duelPort, "The duel server's port; 0 takes any free one")->check(anyPort);
+    commandLine.add_option("--listen", options.address, "The address to listen on")->type_name("ADDRESS");
+}
+
+void printError(platform::Problem problem, const std::string& detail) {
+    if (problem == platform::Problem::Error) std::cerr << detail << '\n';
+}
+
+void serveUntilStopped() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+    while (stopRequested == 0) {
+        platform::waitForSockets(LONGEST_SLEEP_SECONDS);
+        platform::Loop::poll();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options{.dataDirectory = platform::Folders::data() / "server", .port = DEFAULT_PORT, .duelPort = DEFAULT_DUEL_PORT};
+    CLI::App commandLine("Whiskora's game and duel server", "whiskora-server");
+    describeOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    platform::problems().add(&printError);
+    const auto running = server::LocalServer::start(options);
+    if (!running) {
+        std::cerr << "whiskora-server: " << running.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    std::cout << "gateway " << running->gatewayUrl() << std::endl;
+    serveUntilStopped();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,68 @@
+#include "server/store/Account.h"
+
+#include "platform/data/Strings.h"
+#include "platform/time/WallClock.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+/// Weeks begin on Monday, three days before the epoch's Thursday.
+int currentWeek() {
+    constexpr std::int64_t DAY = 24 * 60 * 60;
+    return static_cast<int>((WallClock::nowSeconds() + 3 * DAY) / (7 * DAY));
+}
+
+int saturatedSum(int first, int second) {
+    return truncateToInt(static_cast<double>(first) + second);
+}
+
+} // namespace
+
+OwnedCard& Account::grantCard(int cid) {
+    library.insert(cid);
+    const auto created = static_cast<std::uint32_t>(WallClock::nowSeconds());
+    return cards.emplace_back(OwnedCard{fmt::format("{:08x}{:08x}{:08x}", created, id, ++cardsEverMade), cid});
+}
+
+OwnedCard* Account::findCard(std::string_view uid) {
+    const auto found = std::ranges::find(cards, uid, &OwnedCard::uid);
+    return found == cards.end() ? nullptr : &*found;
+}
+
+void Account::removeCard(std::string uid) {
+    std::erase(deck, uid);
+    std::erase_if(cards, [&uid](const OwnedCard& card) { return card.uid == uid; });
+}
+
+bool Account::pay(std::int64_t amount1, std::int64_t amount2) {
+    if (amount1 < 0 || amount2 < 0 || amount1 > credit1 || amount2 > credit2) return false;
+    credit1 -= static_cast<int>(amount1);
+    credit2 -= static_cast<int>(amount2);
+    return true;
+}
+
+void Account::earn(int amount1, int amount2) {
+    credit1 = saturatedSum(credit1, amount1);
+    credit2 = saturatedSum(credit2, amount2);
+}
+
+bool Account::claimBossReward() {
+    if (pendingRewardCard == 0) return false;
+    grantCard(std::exchange(pendingRewardCard, 0));
+    return true;
+}
+
+void Account::addRankingPoints(int points) {
+    ranking = std::max(saturatedSum(ranking, points), 0);
+    weekRanking = std::max(saturatedSum(pointsThisWeek(), points), 0);
+    rankingWeek = currentWeek();
+}
+
+int Account::pointsThisWeek() const {
+    return rankingWeek == currentWeek() ? weekRanking : 0;
+}
+
+} // namespace server

@@ -1,0 +1,56 @@
+#include "server/store/NewAccount.h"
+
+#include "platform/time/WallClock.h"
+#include "server/Catalogue.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+// These include the tutorial's winnings and its gift, which the game shows but never sends.
+constexpr int STARTING_CREDIT_1 = 500;
+constexpr int STARTING_CREDIT_2 = 25;
+constexpr int PRESET_BONUS_STOCK = 3;
+
+void pickStrongestDeck(Account& account, const Catalogue& catalogue) {
+    std::vector<OwnedCard> cards = account.cards;
+    std::ranges::stable_sort(cards, std::greater{}, [&](const OwnedCard& card) { return catalogue.cards.find(card.cid)->power(); });
+    cards.resize(DECK_LENGTH);
+    account.deck.clear();
+    for (const OwnedCard& card : cards) account.deck.push_back(card.uid);
+}
+
+void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
+    account.currentBoss = bossId;
+    account.ftu = Value::record({{"step", TUTORIAL_COMPLETE_STEP}, {"bonus", 0}, {"nbView", 1}, {"complete", 1}});
+    for (const auto& [id, boss] : catalogue.campaign.bosses()) {
+        if (id <= bossId) account.map = std::max(account.map, catalogue.campaign.zoneOfBoss(id));
+        if (id < bossId && catalogue.cards.find(boss.rewardCard)) account.grantCard(boss.rewardCard);
+    }
+    for (const BonusKind& bonus : BONUS_KINDS) {
+        if (bonus.level <= bossId) account.bonusStock[bonus.id] = PRESET_BONUS_STOCK;
+    }
+    pickStrongestDeck(account, catalogue);
+}
+
+} // namespace
+
+void equipNewAccount(Account& account) {
+    account.firstname = "Player";
+    account.registeredAt = WallClock::nowSeconds();
+    account.earn(STARTING_CREDIT_1, STARTING_CREDIT_2);
+    for (const int cid : STARTER_DECK) account.deck.push_back(account.grantCard(cid).uid);
+}
+
+void applyPreset(Account& account, const AccountPreset& preset, const Catalogue& catalogue) {
+    if (preset.boss > 1) advanceTo(account, preset.boss, catalogue);
+    account.firstname = preset.name;
+    account.credit1 = preset.credit1.value_or(account.credit1);
+    account.credit2 = preset.credit2.value_or(account.credit2);
+    account.lotteryTokens = preset.lotteryTokens.value_or(account.lotteryTokens);
+    account.rank = preset.rank.value_or(account.rank);
+    account.map = preset.map.value_or(account.map);
+}
+
+} // namespace server

@@ -1,0 +1,112 @@
+#include "server/store/Store.h"
+
+#include "platform/data/Amf3.h"
+#include "platform/data/Digest.h"
+#include "server/store/Fields.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view SCHEMA[] = {
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, ranking INTEGER NOT NULL, record BLOB)",
+    "CREATE INDEX IF NOT EXISTS accounts_by_ranking ON accounts (ranking)",
+    "CREATE TABLE IF NOT EXISTS credentials (kind TEXT NOT NULL, digest TEXT NOT NULL,"
+    " account INTEGER NOT NULL REFERENCES accounts, UNIQUE (kind, digest))",
+    "CREATE INDEX IF NOT EXISTS credentials_by_account ON credentials (account, kind)",
+};
+
+constexpr int CREDENTIALS_KEPT = 8;
+
+} // namespace
+
+Result<Store> Store::open(const std::filesystem::path& file) {
+    auto database = Database::open(file);
+    if (!database) return Failure{database.error()};
+    Store store(std::move(*database));
+    try {
+        Transaction transaction(store);
+        for (const std::string_view statement : SCHEMA) transaction.execute(statement);
+        transaction.commit();
+    } catch (const StoreError& error) {
+        return Failure{"Cannot write " + file.string() + ": " + error.what()};
+    }
+    return store;
+}
+
+Transaction::Transaction(Store& store) : _database(store._database) {
+    execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    // It fails only when the error that brought us here has already rolled back.
+    if (!_committed) (void)_database.execute("ROLLBACK");
+}
+
+void Transaction::commit() {
+    for (const auto& [id, loaded] : _loaded) {
+        Bytes record = encodeAmf3(Fields::write(loaded.account));
+        if (record == loaded.asStored) continue;
+        execute("UPDATE accounts SET ranking = ?, record = ? WHERE id = ?",
+                {loaded.account.ranking, Value::bytes(std::move(record)), id});
+    }
+    execute("COMMIT");
+    _committed = true;
+}
+
+Value::List Transaction::execute(std::string_view sql, const Value::List& parameters) {
+    auto rows = _database.execute(sql, parameters);
+    if (!rows) throw StoreError(rows.error());
+    return std::move(*rows);
+}
+
+Account* Transaction::find(int accountId) {
+    if (const auto known = _loaded.find(accountId); known != _loaded.end()) return &known->second.account;
+    const Value::List rows = execute("SELECT record FROM accounts WHERE id = ?", {accountId});
+    if (rows.empty()) return nullptr;
+
+    const ByteView stored = rows.front()["record"].toBytes();
+    const auto record = decodeAmf3(stored);
+    if (!record) throw StoreError("Account " + std::to_string(accountId) + " is damaged: " + record.error());
+    Loaded& loaded = _loaded[accountId] = {Fields::read<Account>(*record), {stored.begin(), stored.end()}};
+    loaded.account.id = accountId;
+    return &loaded.account;
+}
+
+Account& Transaction::get(int accountId) {
+    Account* account = find(accountId);
+    if (!account) throw StoreError("Account " + std::to_string(accountId) + " is missing");
+    return *account;
+}
+
+Account& Transaction::create() {
+    execute("INSERT INTO accounts (ranking) VALUES (0)");
+    const auto id = static_cast<int>(_database.lastInsertId());
+    Account& account = _loaded[id].account;
+    account.id = id;
+    return account;
+}
+
+std::vector<int> Transaction::accountIds() {
+    std::vector<int> ids;
+    for (const Value& row : execute("SELECT id FROM accounts ORDER BY id")) ids.push_back(row["id"].toInt());
+    return ids;
+}
+
+int Transaction::positionOf(const Account& account) {
+    const auto rows = execute("SELECT count(*) AS ahead FROM accounts WHERE ranking > ? AND id != ?", {account.ranking, account.id});
+    return rows.front()["ahead"].toInt() + 1;
+}
+
+Account* Transaction::identify(std::string_view kind, std::string_view secret) {
+    const auto rows = execute("SELECT account FROM credentials WHERE kind = ? AND digest = ?", {kind, sha256Hex(secret)});
+    return rows.empty() ? nullptr : find(rows.front()["account"].toInt());
+}
+
+void Transaction::addCredential(std::string_view kind, std::string_view secret, const Account& account) {
+    execute("INSERT OR REPLACE INTO credentials VALUES (?, ?, ?)", {kind, sha256Hex(secret), account.id});
+    execute("DELETE FROM credentials WHERE rowid IN"
+            " (SELECT rowid FROM credentials WHERE account = ? AND kind = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+            {account.id, kind, CREDENTIALS_KEPT});
+}
+
+} // namespace server
