@@ -13,12 +13,14 @@ namespace {
 Status fillInDefaults(ServerOptions& options) {
     if (options.signingString.empty()) {
         const auto signingString = loadSigningString();
-        if (!signingString) return Failure{signingString.error()};
+        if (!signingString)
+            return Failure{signingString.error()};
         options.signingString = *signingString;
     }
     if (!options.catalogue) {
         auto catalogue = Catalogue::load();
-        if (!catalogue) return Failure{catalogue.error()};
+        if (!catalogue)
+            return Failure{catalogue.error()};
         options.catalogue = std::make_shared<Catalogue>(std::move(*catalogue));
     }
     return Done{};
@@ -26,8 +28,10 @@ Status fillInDefaults(ServerOptions& options) {
 
 /// How a program on this machine reaches a listener on `address`.
 std::string hostOf(const std::string& address) {
-    if (address == "0.0.0.0") return "127.0.0.1";
-    if (address == "::") return "[::1]";
+    if (address == "0.0.0.0")
+        return "127.0.0.1";
+    if (address == "::")
+        return "[::1]";
     return address.find(':') == std::string::npos ? address : "[" + address + "]";
 }
 
@@ -35,8 +39,10 @@ std::string hostOf(const std::string& address) {
 
 struct LocalServer::Services {
     Services(ServerOptions givenOptions, FolderLock givenLock, Store givenStore)
-        : options(std::move(givenOptions)), lock(std::move(givenLock)), store(std::move(givenStore)),
-          gateway{.store = store, .catalogue = *options.catalogue, .signingString = options.signingString},
+        : options(std::move(givenOptions)), lock(std::move(givenLock)),
+          store(std::move(givenStore)), gateway{.store = store,
+                                                .catalogue = *options.catalogue,
+                                                .signingString = options.signingString},
           duels(make<DuelServer>(store, *options.catalogue)),
           web(make<HttpServer>(std::bind_front(answerRequest, std::ref(gateway)))) {
         gateway.notifyInbox = std::bind_front(&DuelServer::notifyInbox, duels);
@@ -48,7 +54,8 @@ struct LocalServer::Services {
     }
 
     Status listen() {
-        if (Status listening = duels->listen(options.address, options.duelPort); !listening) return listening;
+        if (Status listening = duels->listen(options.address, options.duelPort); !listening)
+            return listening;
         gateway.duelPort = duels->port();
         return web->listen(options.address, options.port);
     }
@@ -63,13 +70,17 @@ struct LocalServer::Services {
 
 Result<LocalServer> LocalServer::start(ServerOptions options) {
     auto lock = FolderLock::acquire(options.dataDirectory);
-    if (!lock) return Failure{lock.error()};
-    if (const Status filled = fillInDefaults(options); !filled) return Failure{filled.error()};
+    if (!lock)
+        return Failure{lock.error()};
+    if (const Status filled = fillInDefaults(options); !filled)
+        return Failure{filled.error()};
     auto store = Store::open(options.dataDirectory / "server.db");
-    if (!store) return Failure{store.error()};
+    if (!store)
+        return Failure{store.error()};
 
     auto services = std::make_unique<Services>(std::move(options), std::move(*lock), std::move(*store));
-    if (const Status listening = services->listen(); !listening) return Failure{listening.error()};
+    if (const Status listening = services->listen(); !listening)
+        return Failure{listening.error()};
     return LocalServer(std::move(services));
 }
 

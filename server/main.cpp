@@ -23,16 +23,19 @@ void describeOptions(CLI::App& commandLine, server::ServerOptions& options) {
     commandLine.option_defaults()->always_capture_default();
     commandLine.add_option("--data-dir", options.dataDirectory, "Where the accounts are kept")->type_name("DIR");
     commandLine.add_option("--port", options.port, "The gateway's port; 0 takes any free one")->check(anyPort);
-    commandLine.add_option("--duel-port", options.duelPort, "The duel server's port; 0 takes any free one")->check(anyPort);
+    commandLine.add_option("--duel-port", options.duelPort, "The duel server's port; 0 takes any free one")
+        ->check(anyPort);
     commandLine.add_option("--listen", options.address, "The address to listen on")->type_name("ADDRESS");
 }
 
 void printError(platform::Problem problem, const std::string& detail) {
-    if (problem == platform::Problem::Error) std::cerr << detail << '\n';
+    if (problem == platform::Problem::Error)
+        std::cerr << detail << '\n';
 }
 
 void serveUntilStopped() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { stopRequested = 1; });
     while (stopRequested == 0) {
         platform::waitForSockets(LONGEST_SLEEP_SECONDS);
         platform::Loop::poll();
@@ -42,7 +45,8 @@ void serveUntilStopped() {
 } // namespace
 
 int main(int argc, char** argv) {
-    server::ServerOptions options{.dataDirectory = platform::Folders::data() / "server", .port = DEFAULT_PORT, .duelPort = DEFAULT_DUEL_PORT};
+    server::ServerOptions options{
+        .dataDirectory = platform::Folders::data() / "server", .port = DEFAULT_PORT, .duelPort = DEFAULT_DUEL_PORT};
     CLI::App commandLine("Whiskora's game and duel server", "whiskora-server");
     describeOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);

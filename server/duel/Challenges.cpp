@@ -15,15 +15,20 @@ constexpr double PACT_SECONDS = 15;
 
 } // namespace
 
-void Challenges::ask(Client& challenger, const std::string& challengerName, const AskGameMessage& message, Client* challenged) {
+void Challenges::ask(Client& challenger, const std::string& challengerName, const AskGameMessage& message,
+                     Client* challenged) {
     // A computer opponent is always game: the room that follows seats one.
-    if (message.player < 0) return challenger.send(ChallengeResultMessage{message.player, Answer::ACCEPTED});
+    if (message.player < 0)
+        return challenger.send(ChallengeResultMessage{message.player, Answer::ACCEPTED});
 
-    const bool available = challenged && challenged != &challenger && !challenged->room() && !_pending.contains(message.player);
-    if (!available || challenger.room()) return challenger.send(ChallengeResultMessage{message.player, Answer::REFUSED});
+    const bool available =
+        challenged && challenged != &challenger && !challenged->room() && !_pending.contains(message.player);
+    if (!available || challenger.room())
+        return challenger.send(ChallengeResultMessage{message.player, Answer::REFUSED});
 
-    _pending[message.player] = {refOf(&challenger), challenger.accountId(),
-                                Timer::after(ANSWER_SECONDS, callback(&Challenges::settle, message.player, Answer::TIMED_OUT))};
+    _pending[message.player] = {
+        refOf(&challenger), challenger.accountId(),
+        Timer::after(ANSWER_SECONDS, callback(&Challenges::settle, message.player, Answer::TIMED_OUT))};
     challenged->send(ChallengeAskMessage{challenger.accountId(), message.replay, challengerName});
 }
 
@@ -36,7 +41,8 @@ void Challenges::answer(const Client& challenged, const AnswerChallengeMessage& 
 }
 
 void Challenges::forget(const Client& client) {
-    if (_pending.contains(client.accountId())) settle(client.accountId(), Answer::REFUSED);
+    if (_pending.contains(client.accountId()))
+        settle(client.accountId(), Answer::REFUSED);
     _pacts.erase(client.accountId());
 }
 
@@ -44,10 +50,12 @@ void Challenges::settle(int challengedId, int answer) {
     const Pending pending = std::move(_pending.extract(challengedId).mapped());
     pending.timeOut->destroy();
     const Ref<Client> challenger = pending.challenger.lock();
-    if (!challenger) return;
+    if (!challenger)
+        return;
 
     // An acceptance would pull a challenger who has found another duel meanwhile off the board.
-    if (challenger->room()) answer = Answer::REFUSED;
+    if (challenger->room())
+        answer = Answer::REFUSED;
     if (answer == Answer::ACCEPTED) {
         const double until = WallClock::uptime() + PACT_SECONDS;
         _pacts[challengedId] = {pending.challengerId, until};

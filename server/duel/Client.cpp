@@ -19,7 +19,9 @@ Client::Client(Ref<Socket> socket, Handlers handlers)
 
 void Client::setUp() {
     Object::setUp();
-    _socket->setHandlers({.onData = callback(&Client::onData), .onClose = callback(&Object::destroy), .onError = callback(&Object::destroy)});
+    _socket->setHandlers({.onData = callback(&Client::onData),
+                          .onClose = callback(&Object::destroy),
+                          .onError = callback(&Object::destroy)});
     _pings = Timer::every(PING_SECONDS, callback(&Client::ping));
 }
 
@@ -37,27 +39,32 @@ void Client::logIn(int accountId) {
 }
 
 int Client::status() const {
-    if (destroyed() || _accountId == 0) return PlayerStatusMessage::DISCONNECTED;
+    if (destroyed() || _accountId == 0)
+        return PlayerStatusMessage::DISCONNECTED;
     return _room ? PlayerStatusMessage::INGAME : PlayerStatusMessage::CONNECTED;
 }
 
 void Client::setRoom(Ref<Room> room) {
     _room = std::move(room);
-    if (!destroyed()) _handlers.onStatusChange(*this);
+    if (!destroyed())
+        _handlers.onStatusChange(*this);
 }
 
 void Client::onData(ByteView bytes) {
     _frames.feed(bytes);
     for (auto frame = _frames.next(); frame && !destroyed(); frame = _frames.next()) {
         _handlers.onFrame(*this, *frame);
-        if (_accountId != 0) _silentPings = 0;
+        if (_accountId != 0)
+            _silentPings = 0;
     }
-    if (_frames.broken()) destroy();
+    if (_frames.broken())
+        destroy();
 }
 
 // Only this timer starts an exchange. The game answers a pong with a ping, so a reply to either would never end.
 void Client::ping() {
-    if (++_silentPings > (_accountId == 0 ? MAX_PINGS_BEFORE_LOGIN : MAX_SILENT_PINGS)) return destroy();
+    if (++_silentPings > (_accountId == 0 ? MAX_PINGS_BEFORE_LOGIN : MAX_SILENT_PINGS))
+        return destroy();
     send(PingMessage{});
 }
 

@@ -21,7 +21,8 @@ public:
         int bestScore = -BEYOND_ANY_SCORE;
         for (const Duel::Move& move : moves) {
             const int score = scoreOf(duel, move, depth, bestScore, BEYOND_ANY_SCORE);
-            if (score > bestScore) std::tie(best, bestScore) = std::pair(move, score);
+            if (score > bestScore)
+                std::tie(best, bestScore) = std::pair(move, score);
         }
         return _positionsLeft > 0 ? std::optional(best) : std::nullopt;
     }
@@ -30,15 +31,18 @@ private:
     int scoreOf(Duel duel, Duel::Move move, int depth, int floor, int ceiling) {
         const int mover = duel.playerInTurn();
         duel.place(move);
-        if (--_positionsLeft <= 0 || depth == 1 || duel.finished()) return duel.heldBy(mover) - duel.heldBy(otherPlayer(mover));
+        if (--_positionsLeft <= 0 || depth == 1 || duel.finished())
+            return duel.heldBy(mover) - duel.heldBy(otherPlayer(mover));
         return -bestScore(duel, depth - 1, -ceiling, -floor);
     }
 
     int bestScore(const Duel& duel, int depth, int floor, int ceiling) {
         for (int card = 0; card < Duel::CARDS; ++card) {
-            if (!duel.canPlay(card)) continue;
+            if (!duel.canPlay(card))
+                continue;
             for (int cell = 0; cell < BOARD_CELLS && floor < ceiling; ++cell) {
-                if (duel.isFree(cell)) floor = std::max(floor, scoreOf(duel, {card, cell}, depth, floor, ceiling));
+                if (duel.isFree(cell))
+                    floor = std::max(floor, scoreOf(duel, {card, cell}, depth, floor, ceiling));
             }
         }
         return floor;
@@ -57,14 +61,16 @@ Skill Skill::ofBoss(int bossId) {
 Duel::Move chooseMove(const Duel& duel, Skill skill, Random& random) {
     std::vector<Duel::Move> moves = duel.legalMoves();
     random.shuffle(moves);
-    if (random.real() < skill.mistakeChance) return moves.front();
+    if (random.real() < skill.mistakeChance)
+        return moves.front();
 
     // A masked hand is hidden from the computer too: it cannot foresee the reply.
     const int foresight = duel.masked(otherPlayer(duel.playerInTurn())) ? 1 : skill.foresight;
     Search search;
     for (int depth = 1; depth <= foresight; ++depth) {
         const auto best = search.bestOf(duel, moves, depth);
-        if (!best) break;
+        if (!best)
+            break;
         // Tried first, the best move so far cuts the deeper search short, and wins its ties.
         std::swap(moves.front(), *std::ranges::find(moves, *best));
     }

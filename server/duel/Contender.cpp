@@ -17,10 +17,10 @@ struct Persona {
 };
 
 constexpr Persona PERSONAS[] = {
-    {"Mortimer", "Mildew", "male"}, {"Greta", "Grout", "female"},   {"Otto", "Overflow", "male"},
-    {"Wanda", "Washer", "female"},  {"Silas", "Sump", "male"},      {"Fifi", "Faucet", "female"},
-    {"Bruno", "Bilge", "male"},     {"Nadia", "Nozzle", "female"},  {"Caspar", "Culvert", "male"},
-    {"Tilda", "Trickle", "female"}, {"Rufus", "Rustbolt", "male"},  {"Moira", "Manhole", "female"},
+    {"Mortimer", "Mildew", "male"}, {"Greta", "Grout", "female"},  {"Otto", "Overflow", "male"},
+    {"Wanda", "Washer", "female"},  {"Silas", "Sump", "male"},     {"Fifi", "Faucet", "female"},
+    {"Bruno", "Bilge", "male"},     {"Nadia", "Nozzle", "female"}, {"Caspar", "Culvert", "male"},
+    {"Tilda", "Trickle", "female"}, {"Rufus", "Rustbolt", "male"}, {"Moira", "Manhole", "female"},
 };
 
 /// A computer opponent plays like the boss of this number, plus so many for each rank level.
@@ -45,13 +45,15 @@ Cards deckOf(Account& account, const Catalogue& catalogue) {
     // The game asks for a room only with a full deck; should it ever not, the collection fills the hand.
     std::vector<std::string> uids = account.deck;
     for (const OwnedCard& spare : account.cards) {
-        if (uids.size() < HAND_SIZE && std::ranges::count(uids, spare.uid) == 0) uids.push_back(spare.uid);
+        if (uids.size() < HAND_SIZE && std::ranges::count(uids, spare.uid) == 0)
+            uids.push_back(spare.uid);
     }
     Cards deck;
     for (const std::string& uid : uids) {
         const OwnedCard* owned = account.findCard(uid);
         const Ref<Card> definition = owned ? catalogue.cards.find(owned->cid) : nullptr;
-        if (definition) deck.push_back(copyOf(*definition, uid, owned->level));
+        if (definition)
+            deck.push_back(copyOf(*definition, uid, owned->level));
     }
     return deck;
 }
@@ -79,7 +81,8 @@ Cards deckLike(const Cards& model, const Catalogue& catalogue) {
     Cards deck;
     for (const Ref<Card>& card : model) {
         Random::shared().shuffle(levels);
-        std::ranges::stable_sort(levels, {}, [power = card->power()](const CardLevel& level) { return std::abs(level.power - power); });
+        std::ranges::stable_sort(
+            levels, {}, [power = card->power()](const CardLevel& level) { return std::abs(level.power - power); });
         const CardLevel& drawn = levels.at(Random::shared().below(std::min(LOOKALIKES, levels.size())));
         deck.push_back(copyOf(*drawn.definition, computerCardId(deck.size()), drawn.level));
     }
@@ -90,8 +93,14 @@ Cards deckLike(const Cards& model, const Catalogue& catalogue) {
 
 Contender Contender::ofPlayer(Client& client, Transaction& store, const Catalogue& catalogue) {
     Account& account = store.get(client.accountId());
-    return {.profile = {.auid = account.id, .name = account.firstname, .lastName = account.lastname, .picture = account.picture,
-                        .rank = account.rank, .position = store.positionOf(account), .nid = account.nid, .gender = account.gender},
+    return {.profile = {.auid = account.id,
+                        .name = account.firstname,
+                        .lastName = account.lastname,
+                        .picture = account.picture,
+                        .rank = account.rank,
+                        .position = store.positionOf(account),
+                        .nid = account.nid,
+                        .gender = account.gender},
             .deck = deckOf(account, catalogue),
             .client = refOf(&client)};
 }
@@ -111,8 +120,12 @@ Contender Contender::ofBoss(const Boss& boss, const Catalogue& catalogue) {
 Contender Contender::matching(const Contender& player, const Catalogue& catalogue) {
     const int index = Random::shared().below(std::size(PERSONAS));
     const Persona& persona = PERSONAS[index];
-    return {.profile = {.auid = -1 - index, .name = persona.firstname, .lastName = persona.lastname, .rank = player.profile.rank,
-                        .position = player.profile.position + 1, .gender = persona.gender},
+    return {.profile = {.auid = -1 - index,
+                        .name = persona.firstname,
+                        .lastName = persona.lastname,
+                        .rank = player.profile.rank,
+                        .position = player.profile.position + 1,
+                        .gender = persona.gender},
             .deck = deckLike(player.deck, catalogue),
             .skill = Skill::ofBoss(BASE_SKILL + SKILL_PER_LEVEL * rankLevel(player.profile.rank))};
 }

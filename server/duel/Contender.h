@@ -27,7 +27,8 @@ struct Contender {
 
     template <typename Message>
     void send(const Message& message) const {
-        if (const Ref<Client> receiver = client.lock()) receiver->send(message);
+        if (const Ref<Client> receiver = client.lock())
+            receiver->send(message);
     }
 };
 

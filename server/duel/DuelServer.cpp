@@ -14,7 +14,8 @@ namespace {
 constexpr std::size_t MAX_CLIENTS = 512;
 
 void leaveRoom(Client& client) {
-    if (const Ref<Room> room = client.room()) room->leave(client);
+    if (const Ref<Room> room = client.room())
+        room->leave(client);
 }
 
 } // namespace
@@ -24,7 +25,8 @@ DuelServer::DuelServer(Store& store, const Catalogue& catalogue)
 
 Status DuelServer::listen(const std::string& address, int port) {
     const auto listener = Listener::open(address, port, callback(&DuelServer::accept));
-    if (!listener) return Failure{listener.error()};
+    if (!listener)
+        return Failure{listener.error()};
     _listener = *listener;
     return Done{};
 }
@@ -34,7 +36,8 @@ void DuelServer::tearDown() {
     destroyAndReset(_listener);
     destroyAndReset(_challenges);
     for (const Ref<Client>& client : std::exchange(_clients, {})) {
-        if (const Ref<Room> room = client->room()) room->destroy();
+        if (const Ref<Room> room = client->room())
+            room->destroy();
         client->destroy();
     }
     Object::tearDown();
@@ -44,15 +47,19 @@ void DuelServer::accept(const Ref<Socket>& socket) {
     if (_clients.size() >= MAX_CLIENTS) {
         // The oldest connection that never logged in makes room, so that idle ones cannot shut players out.
         const auto idle = std::ranges::find(_clients, 0, &Client::accountId);
-        if (idle == _clients.end()) return;
+        if (idle == _clients.end())
+            return;
         (*idle)->destroy();
     }
-    _clients.push_back(make<Client>(socket, Client::Handlers{callback(&DuelServer::onFrame), callback(&DuelServer::announceStatus), callback(&DuelServer::onGone)}));
+    _clients.push_back(
+        make<Client>(socket, Client::Handlers{callback(&DuelServer::onFrame), callback(&DuelServer::announceStatus),
+                                              callback(&DuelServer::onGone)}));
 }
 
 void DuelServer::onGone(Client& client) {
     std::erase(_clients, refOf(&client));
-    if (client.accountId() == 0) return;
+    if (client.accountId() == 0)
+        return;
     leaveRoom(client);
     _challenges->forget(client);
     announceStatus(client);
@@ -60,7 +67,8 @@ void DuelServer::onGone(Client& client) {
 
 void DuelServer::announceStatus(Client& client) {
     for (const Ref<Client>& other : _clients) {
-        if (other->accountId() != 0 && other.get() != &client) other->send(PlayerStatusMessage{client.accountId(), client.status()});
+        if (other->accountId() != 0 && other.get() != &client)
+            other->send(PlayerStatusMessage{client.accountId(), client.status()});
     }
 }
 
@@ -70,12 +78,14 @@ Client* DuelServer::online(int accountId) const {
 }
 
 void DuelServer::notifyInbox(int accountId) {
-    if (Client* client = online(accountId)) client->send(InboxReceiptMessage{});
+    if (Client* client = online(accountId))
+        client->send(InboxReceiptMessage{});
 }
 
 void DuelServer::onFrame(Client& client, const Frame& frame) {
     try {
-        if (client.accountId() == 0) return route<AuthTryMessage>(client, frame);
+        if (client.accountId() == 0)
+            return route<AuthTryMessage>(client, frame);
         route<GetCurrentRoomMessage, LeaveRoomMessage, PlayerSettingsMessage, PlayerReadyMessage, AskGameMessage,
               AnswerChallengeMessage, PlaceCardMessage, TurnReadyMessage, UseInjectionMessage, UseMaskMessage,
               UseLockMessage, UseTrapMessage>(client, frame);
@@ -92,24 +102,29 @@ void DuelServer::route(Client& client, const Frame& frame) {
 
 template <typename Message>
 void DuelServer::deliver(Client& client, const Frame& frame) {
-    if (frame.type != Message::TYPE) return;
+    if (frame.type != Message::TYPE)
+        return;
     const auto message = decodeMessage<Message>(frame.payload);
     message ? handle(client, *message) : client.destroy();
 }
 
 void DuelServer::handle(Client& client, const AuthTryMessage& message) {
-    if (message.version != LOGIN_VERSION) return client.send(AuthErrorMessage{AuthErrorMessage::WRONG_VERSION});
+    if (message.version != LOGIN_VERSION)
+        return client.send(AuthErrorMessage{AuthErrorMessage::WRONG_VERSION});
     const int accountId = [&] {
         Transaction transaction(_store);
         const Account* account = transaction.identify(Credential::TOKEN, message.token);
         return account ? account->id : 0;
     }();
-    if (accountId == 0) return client.send(AuthErrorMessage{AuthErrorMessage::UNKNOWN_TOKEN});
+    if (accountId == 0)
+        return client.send(AuthErrorMessage{AuthErrorMessage::UNKNOWN_TOKEN});
 
-    if (Client* earlier = online(accountId)) earlier->destroy();
+    if (Client* earlier = online(accountId))
+        earlier->destroy();
     client.send(AuthSuccessMessage{});
     for (const Ref<Client>& other : _clients) {
-        if (other->accountId() != 0) client.send(PlayerStatusMessage{other->accountId(), other->status()});
+        if (other->accountId() != 0)
+            client.send(PlayerStatusMessage{other->accountId(), other->status()});
     }
     client.logIn(accountId);
 }
@@ -120,17 +135,21 @@ void DuelServer::handle(Client& client, const GetCurrentRoomMessage& message) {
         Transaction transaction(_store);
         return Contender::ofPlayer(client, transaction, _catalogue);
     }();
-    if (player.deck.size() < HAND_SIZE) return client.send(RoomErrorMessage{RoomErrorMessage::TOO_FEW_CARDS});
+    if (player.deck.size() < HAND_SIZE)
+        return client.send(RoomErrorMessage{RoomErrorMessage::TOO_FEW_CARDS});
 
-    const Ref<Room> room = message.boss == 0 ? rankedRoomFor(client.accountId()) : bossRoomFor(client.accountId(), message.boss);
-    if (!room) return client.send(RoomErrorMessage{RoomErrorMessage::BOSS_OUT_OF_REACH});
+    const Ref<Room> room =
+        message.boss == 0 ? rankedRoomFor(client.accountId()) : bossRoomFor(client.accountId(), message.boss);
+    if (!room)
+        return client.send(RoomErrorMessage{RoomErrorMessage::BOSS_OUT_OF_REACH});
     room->enter(std::move(player));
 }
 
 Ref<Room> DuelServer::rankedRoomFor(int accountId) {
     const int partner = _challenges->takePartner(accountId);
     for (const Ref<Client>& other : _clients) {
-        if (other->room() && other->room()->admits(accountId, partner)) return other->room();
+        if (other->room() && other->room()->admits(accountId, partner))
+            return other->room();
     }
     return make<Room>(_store, _catalogue, nullptr, partner);
 }
@@ -141,7 +160,8 @@ Ref<Room> DuelServer::bossRoomFor(int accountId, int bossId) {
     const Boss* boss = _catalogue.campaign.boss(bossId);
     const bool zoneOpen = _catalogue.campaign.zoneOfBoss(bossId) <= std::max(account.map, LAST_FREE_ZONE);
     const bool reached = boss && bossId <= account.currentBoss && zoneOpen;
-    if (!reached || Contender::ofBoss(*boss, _catalogue).deck.size() < HAND_SIZE) return nullptr;
+    if (!reached || Contender::ofBoss(*boss, _catalogue).deck.size() < HAND_SIZE)
+        return nullptr;
     return make<Room>(_store, _catalogue, boss, 0);
 }
 
@@ -151,11 +171,13 @@ void DuelServer::handle(Client& client, const LeaveRoomMessage&) {
 
 // An account has one deck, so only the moment of the choice matters.
 void DuelServer::handle(Client& client, const PlayerSettingsMessage&) {
-    if (const Ref<Room> room = client.room()) room->chooseDeck(client);
+    if (const Ref<Room> room = client.room())
+        room->chooseDeck(client);
 }
 
 void DuelServer::handle(Client& client, const PlayerReadyMessage&) {
-    if (const Ref<Room> room = client.room()) room->setReady(client);
+    if (const Ref<Room> room = client.room())
+        room->setReady(client);
 }
 
 void DuelServer::handle(Client& client, const AskGameMessage& message) {
@@ -170,9 +192,11 @@ void DuelServer::handle(Client& client, const AnswerChallengeMessage& message) {
 template <typename Message>
 void DuelServer::handle(Client& client, const Message& message) {
     const Ref<Room> room = client.room();
-    if (const Ref<Match> match = room ? room->match() : nullptr) return match->handle(room->seatOf(client), message);
+    if (const Ref<Match> match = room ? room->match() : nullptr)
+        return match->handle(room->seatOf(client), message);
     // The game's screen stays locked until a placement is answered.
-    if (Message::TYPE == PlaceCardMessage::TYPE) client.send(BoardErrorMessage{BoardErrorMessage::NOT_YOUR_TURN});
+    if (Message::TYPE == PlaceCardMessage::TYPE)
+        client.send(BoardErrorMessage{BoardErrorMessage::NOT_YOUR_TURN});
 }
 
 } // namespace server

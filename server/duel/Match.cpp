@@ -24,7 +24,9 @@ Cards dealHands(const std::array<Contender, PLAYERS>& contenders) {
 
 std::array<SideList, Duel::CARDS> sidesOf(const Cards& cards) {
     std::array<SideList, Duel::CARDS> sides;
-    std::ranges::transform(cards, sides.begin(), [](const Ref<Card>& card) { return card->tabSideCard() ? *card->tabSideCard() : SideList{}; });
+    std::ranges::transform(cards, sides.begin(), [](const Ref<Card>& card) {
+        return card->tabSideCard() ? *card->tabSideCard() : SideList{};
+    });
     return sides;
 }
 
@@ -41,14 +43,16 @@ void Match::tearDown() {
 
 template <typename Message>
 void Match::broadcast(const Message& message) const {
-    for (const Contender& contender : _contenders) contender.send(message);
+    for (const Contender& contender : _contenders)
+        contender.send(message);
 }
 
 void Match::start() {
     for (int index = 0; index < Duel::CARDS; ++index) {
         const Card& card = *_cards[index];
         const SideList sides = _duel.sidesOf(index);
-        broadcast(PlayerHandCardMessage{Duel::ownerOf(index), card.id, card.cid, card.upgrade(), valuesOf(sides), elementsOf(sides)});
+        broadcast(PlayerHandCardMessage{Duel::ownerOf(index), card.id, card.cid, card.upgrade(), valuesOf(sides),
+                                        elementsOf(sides)});
     }
     broadcast(GameStartMessage{BOARD_SIDE, BOARD_SIDE});
     beginTurn();
@@ -56,7 +60,8 @@ void Match::start() {
 
 void Match::beginTurn() {
     broadcast(PlayerTurnMessage{_duel.playerInTurn()});
-    if (_contenders[_duel.playerInTurn()].human()) return wait(PATIENCE_SECONDS, callback(&Match::onTimeUp));
+    if (_contenders[_duel.playerInTurn()].human())
+        return wait(PATIENCE_SECONDS, callback(&Match::onTimeUp));
     wait(_duel.placedCards() == 0 ? OPENING_SECONDS : THINKING_SECONDS, callback(&Match::playComputer));
 }
 
@@ -66,8 +71,10 @@ void Match::playComputer() {
 
 void Match::handle(int seat, const PlaceCardMessage& message) {
     const Duel::Move move{cardNamed(message.idCard), message.pos};
-    if (!mayAct(seat)) return _contenders[seat].send(BoardErrorMessage{BoardErrorMessage::NOT_YOUR_TURN});
-    if (!_duel.canPlace(move)) return _contenders[seat].send(BoardErrorMessage{BoardErrorMessage::ILLEGAL_MOVE});
+    if (!mayAct(seat))
+        return _contenders[seat].send(BoardErrorMessage{BoardErrorMessage::NOT_YOUR_TURN});
+    if (!_duel.canPlace(move))
+        return _contenders[seat].send(BoardErrorMessage{BoardErrorMessage::ILLEGAL_MOVE});
     play(move);
 }
 
@@ -86,7 +93,8 @@ void Match::play(Duel::Move move) {
 }
 
 void Match::handle(int seat, const TurnReadyMessage&) {
-    if (!std::exchange(_showing[seat], false) || _showing[otherPlayer(seat)]) return;
+    if (!std::exchange(_showing[seat], false) || _showing[otherPlayer(seat)])
+        return;
     _duel.finished() ? _handlers.onFinished() : beginTurn();
 }
 
@@ -98,7 +106,8 @@ void Match::handle(int seat, const UseInjectionMessage& message) {
 }
 
 void Match::handle(int seat, const UseMaskMessage&) {
-    if (useBonus(seat, MASK, &Duel::mask)) broadcast(SendMaskMessage{seat});
+    if (useBonus(seat, MASK, &Duel::mask))
+        broadcast(SendMaskMessage{seat});
 }
 
 void Match::handle(int seat, const UseLockMessage& message) {
@@ -117,11 +126,13 @@ void Match::handle(int seat, const UseTrapMessage& message) {
 /// The bonus takes effect only once it has been paid for.
 bool Match::useBonus(int seat, const BonusKind& kind, const std::function<bool(Duel&)>& apply) {
     Duel after = _duel;
-    if (!mayAct(seat) || !apply(after)) return false;
+    if (!mayAct(seat) || !apply(after))
+        return false;
 
     Transaction transaction(_store);
     int& stock = transaction.get(_contenders[seat].profile.auid).bonusStock[kind.id];
-    if (stock <= 0) return false;
+    if (stock <= 0)
+        return false;
     --stock;
     transaction.commit();
     _duel = after;

@@ -46,7 +46,8 @@ void countGame(Account& account, std::string_view counter) {
 
 void creditBossDuel(Account& account, const Boss& boss, Verdict verdict, GameResultMessage& result) {
     result.igc1 = pillsFor(verdict, BOSS_PILLS + PILLS_PER_BOSS * boss.id);
-    if (verdict != Verdict::Won || boss.id != account.currentBoss) return;
+    if (verdict != Verdict::Won || boss.id != account.currentBoss)
+        return;
 
     result.bonus = boss.major != 0 ? MAJOR_BOSS_CHEESE : BOSS_CHEESE;
     // A reward that the game never came to ask for is not lost to the next.

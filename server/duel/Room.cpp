@@ -14,7 +14,8 @@ constexpr double GUEST_SECONDS = 10;
 constexpr int CHALLENGER = 0;
 
 int leaderOf(const Duel& duel) {
-    if (duel.heldBy(0) == duel.heldBy(1)) return GameResultMessage::DRAW;
+    if (duel.heldBy(0) == duel.heldBy(1))
+        return GameResultMessage::DRAW;
     return duel.heldBy(0) > duel.heldBy(1) ? 0 : 1;
 }
 
@@ -26,19 +27,22 @@ Room::Room(Store& store, const Catalogue& catalogue, const Boss* boss, int guest
 void Room::tearDown() {
     destroyAndReset(_timer);
     destroyAndReset(_match);
-    for (int seat = 0; seat < PLAYERS; ++seat) vacate(seat);
+    for (int seat = 0; seat < PLAYERS; ++seat)
+        vacate(seat);
     Object::tearDown();
 }
 
 template <typename Message>
 void Room::broadcast(const Message& message) const {
     for (const auto& seat : _seats) {
-        if (seat) seat->contender.send(message);
+        if (seat)
+            seat->contender.send(message);
     }
 }
 
 bool Room::admits(int accountId, int host) const {
-    if (full() || !_seats[0]) return false;
+    if (full() || !_seats[0])
+        return false;
     return host == 0 ? _guest == 0 : _guest == accountId && _seats[0]->contender.profile.auid == host;
 }
 
@@ -63,7 +67,8 @@ void Room::enter(Contender player) {
 
 void Room::awaitOpponent() {
     broadcast(RoomStateMessage{1});
-    if (_boss) return seatComputer();
+    if (_boss)
+        return seatComputer();
     wait(_guest == 0 ? ALONE_SECONDS : GUEST_SECONDS, callback(&Room::seatComputer));
 }
 
@@ -75,7 +80,8 @@ void Room::seatComputer() {
 
 void Room::introduce() {
     broadcast(RoomStateMessage{PLAYERS});
-    for (int seat = 0; seat < PLAYERS; ++seat) _seats[seat]->contender.send(_seats[otherPlayer(seat)]->contender.profile);
+    for (int seat = 0; seat < PLAYERS; ++seat)
+        _seats[seat]->contender.send(_seats[otherPlayer(seat)]->contender.profile);
     wait(PATIENCE_SECONDS, callback(&Room::kickSlowest));
     advance();
 }
@@ -91,9 +97,12 @@ void Room::setReady(const Client& client) {
 }
 
 void Room::advance() {
-    if (_match || !all(&Seat::deckChosen)) return;
-    if (!std::exchange(_announced, true)) broadcast(RoomReadyMessage{});
-    if (!all(&Seat::ready)) return;
+    if (_match || !all(&Seat::deckChosen))
+        return;
+    if (!std::exchange(_announced, true))
+        broadcast(RoomReadyMessage{});
+    if (!all(&Seat::ready))
+        return;
 
     destroyAndReset(_timer);
     _match = make<Match>(std::array{_seats[0]->contender, _seats[1]->contender}, _store,
@@ -107,7 +116,8 @@ bool Room::all(bool Seat::*flag) const {
 
 void Room::leave(const Client& client) {
     const int seat = seatOf(client);
-    if (const auto& other = _seats[otherPlayer(seat)]) other->contender.send(PlayerLeftMessage{seat});
+    if (const auto& other = _seats[otherPlayer(seat)])
+        other->contender.send(PlayerLeftMessage{seat});
     withdraw(seat);
 }
 
@@ -129,7 +139,8 @@ void Room::withdraw(int seat) {
     const auto& other = _seats[otherPlayer(seat)];
     const bool somebodyStays = other && other->contender.human();
     // A game that already shows the board takes its opponent's leaving for the end.
-    if (_match || (somebodyStays && other->ready)) return stop(seat);
+    if (_match || (somebodyStays && other->ready))
+        return stop(seat);
 
     if (_announced) {
         const Contender& leaver = _seats[seat]->contender;
@@ -142,16 +153,19 @@ void Room::withdraw(int seat) {
 
 void Room::vacate(int seat) {
     const auto left = std::exchange(_seats[seat], std::nullopt);
-    if (const Ref<Client> client = left ? left->contender.client.lock() : nullptr) client->setRoom(nullptr);
+    if (const Ref<Client> client = left ? left->contender.client.lock() : nullptr)
+        client->setRoom(nullptr);
 }
 
 void Room::finish() {
     const Duel& duel = _match->duel();
     GameResultMessage result{.winner = leaderOf(duel)};
     if (_boss) {
-        const bool met = _boss->condition.metBy(duel.capturesBy(CHALLENGER), duel.weakeningsBy(CHALLENGER), duel.heldBy(CHALLENGER));
+        const bool met =
+            _boss->condition.metBy(duel.capturesBy(CHALLENGER), duel.weakeningsBy(CHALLENGER), duel.heldBy(CHALLENGER));
         result.goal = met ? 1 : 0;
-        if (result.winner == CHALLENGER && !met) result.winner = otherPlayer(CHALLENGER);
+        if (result.winner == CHALLENGER && !met)
+            result.winner = otherPlayer(CHALLENGER);
     }
     conclude(GameEndMessage{}, result, std::nullopt);
 }
@@ -165,27 +179,32 @@ template <typename Message>
 void Room::conclude(const Message& ending, const GameResultMessage& common, std::optional<int> quitter) {
     const auto results = credit(common, quitter);
     broadcast(ending);
-    for (int seat = 0; seat < PLAYERS; ++seat) _seats[seat]->contender.send(results[seat]);
+    for (int seat = 0; seat < PLAYERS; ++seat)
+        _seats[seat]->contender.send(results[seat]);
     destroy();
 }
 
 std::array<GameResultMessage, PLAYERS> Room::credit(const GameResultMessage& common, std::optional<int> quitter) {
     std::array<GameResultMessage, PLAYERS> uncredited{common, common};
-    for (int seat = 0; seat < PLAYERS; ++seat) uncredited[seat].rank = _seats[seat]->contender.profile.rank;
+    for (int seat = 0; seat < PLAYERS; ++seat)
+        uncredited[seat].rank = _seats[seat]->contender.profile.rank;
     try {
         auto results = uncredited;
         Transaction transaction(_store);
         for (int seat = 0; seat < PLAYERS; ++seat) {
             const Contender& contender = _seats[seat]->contender;
-            if (!contender.human()) continue;
-            creditOutcome(transaction.get(contender.profile.auid), outcomeFor(seat, common.winner, quitter), results[seat]);
+            if (!contender.human())
+                continue;
+            creditOutcome(transaction.get(contender.profile.auid), outcomeFor(seat, common.winner, quitter),
+                          results[seat]);
         }
         transaction.commit();
         return results;
     } catch (const StoreError& error) {
         report(Problem::Error, std::string("The server could not record a duel: ") + error.what());
         // A win that was not recorded must not move the game on to the next boss.
-        for (GameResultMessage& result : uncredited) result = {.winner = GameResultMessage::DRAW, .rank = result.rank, .cond = 1};
+        for (GameResultMessage& result : uncredited)
+            result = {.winner = GameResultMessage::DRAW, .rank = result.rank, .cond = 1};
         return uncredited;
     }
 }

@@ -14,7 +14,8 @@ constexpr std::size_t MAX_RECORD_SIZE = std::size_t{32} << 10U;
 constexpr int MAX_RECORD_DEPTH = 16;
 
 void require(bool satisfied, std::size_t index, std::string_view what) {
-    if (!satisfied) throw Fault(Fault::BAD_ARGUMENT, fmt::format("Argument {} must be {}", index + 1, what));
+    if (!satisfied)
+        throw Fault(Fault::BAD_ARGUMENT, fmt::format("Argument {} must be {}", index + 1, what));
 }
 
 bool isSoundText(const Value& value) {
@@ -23,13 +24,15 @@ bool isSoundText(const Value& value) {
 
 bool nestsWithin(const Value& value, int levels) {
     const auto fits = [levels](const Value& inner) { return nestsWithin(inner, levels - 1); };
-    return levels > 0 && std::ranges::all_of(value.items(), fits) && std::ranges::all_of(value.members(), fits, &Value::Member::value);
+    return levels > 0 && std::ranges::all_of(value.items(), fits) &&
+           std::ranges::all_of(value.members(), fits, &Value::Member::value);
 }
 
 } // namespace
 
 Call::Call(GatewayServices& services, const Value::List& arguments, std::string sessionId, std::string localAddress)
-    : _services(services), _arguments(arguments), _sessionId(std::move(sessionId)), _localAddress(std::move(localAddress)), _transaction(services.store) {}
+    : _services(services), _arguments(arguments), _sessionId(std::move(sessionId)),
+      _localAddress(std::move(localAddress)), _transaction(services.store) {}
 
 const Value& Call::argument(std::size_t index) const {
     static const Value absent;
@@ -51,7 +54,8 @@ std::vector<std::string> Call::texts(std::size_t index) const {
     const Value& list = argument(index);
     require(list.isList() && std::ranges::all_of(list.items(), isSoundText), index, "a list of texts");
     std::vector<std::string> texts;
-    for (const Value& item : list.items()) texts.push_back(item.toText());
+    for (const Value& item : list.items())
+        texts.push_back(item.toText());
     return texts;
 }
 
@@ -64,14 +68,17 @@ const Value& Call::record(std::size_t index) const {
 }
 
 Account& Call::player() {
-    if (!_player) _player = _transaction.identify(Credential::SESSION, _sessionId);
-    if (!_player) throw Fault(Fault::BAD_SESSION, "The session is unknown; log in again");
+    if (!_player)
+        _player = _transaction.identify(Credential::SESSION, _sessionId);
+    if (!_player)
+        throw Fault(Fault::BAD_SESSION, "The session is unknown; log in again");
     return *_player;
 }
 
 void Call::commit() {
     _transaction.commit();
-    for (const int accountId : _inboxesChanged) _services.notifyInbox(accountId);
+    for (const int accountId : _inboxesChanged)
+        _services.notifyInbox(accountId);
 }
 
 } // namespace server

@@ -26,19 +26,23 @@ void CallTable::addPublic(std::string_view name, Handler handler) {
 }
 
 void CallTable::insert(std::string_view name, Entry entry) {
-    if (!_entries.emplace(name, entry).second) throw std::logic_error("Two features answer " + std::string(name));
+    if (!_entries.emplace(name, entry).second)
+        throw std::logic_error("Two features answer " + std::string(name));
 }
 
 Value CallTable::run(std::string_view name, Call& call) const {
     const auto found = _entries.find(name);
-    if (found == _entries.end()) throw Fault(Fault::UNKNOWN_CALL, "There is no call " + std::string(name));
-    if (found->second.needsSession) call.player();
+    if (found == _entries.end())
+        throw Fault(Fault::UNKNOWN_CALL, "There is no call " + std::string(name));
+    if (found->second.needsSession)
+        call.player();
     return found->second.handler(call);
 }
 
 Value CallTable::getStaticData(Call& call) {
     Value answer = Value::record();
-    for (const StaticData fill : instance()._staticData) fill(call, answer);
+    for (const StaticData fill : instance()._staticData)
+        fill(call, answer);
     return answer;
 }
 

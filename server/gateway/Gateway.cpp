@@ -31,12 +31,15 @@ std::string sessionIdOf(const WebRequest& request) {
 
 Value runCall(GatewayServices& services, const WebRequest& request, const RemotingMessage& message) {
     checkSignature(services, request);
-    if (!message.target.starts_with(METHOD_PREFIX)) throw Fault(Fault::UNKNOWN_CALL, "Unknown service or version");
-    if (!message.body.isList()) throw Fault(Fault::BAD_ARGUMENT, "The arguments must be a list");
+    if (!message.target.starts_with(METHOD_PREFIX))
+        throw Fault(Fault::UNKNOWN_CALL, "Unknown service or version");
+    if (!message.body.isList())
+        throw Fault(Fault::BAD_ARGUMENT, "The arguments must be a list");
 
     Call call(services, message.body.items(), sessionIdOf(request), request.localAddress);
     Value result = CallTable::instance().run(message.target.substr(METHOD_PREFIX.size()), call);
-    if (result.isNullish()) throw std::logic_error("The handler answered null");
+    if (result.isNullish())
+        throw std::logic_error("The handler answered null");
     call.commit();
     return result;
 }
@@ -46,7 +49,8 @@ RemotingMessage answerTo(const RemotingMessage& message, std::string_view kind, 
 }
 
 RemotingMessage faultTo(const RemotingMessage& message, std::string_view code, std::string_view description) {
-    return answerTo(message, REMOTING_FAULT, Value::record({{"level", "error"}, {"code", code}, {"description", description}}));
+    return answerTo(message, REMOTING_FAULT,
+                    Value::record({{"level", "error"}, {"code", code}, {"description", description}}));
 }
 
 RemotingMessage answerCall(GatewayServices& services, const WebRequest& request, const RemotingMessage& message) {
@@ -62,9 +66,11 @@ RemotingMessage answerCall(GatewayServices& services, const WebRequest& request,
 
 WebResponse answerRemoting(GatewayServices& services, const WebRequest& request) {
     const auto calls = decodeRemoting(request.body);
-    if (!calls || calls->messages.size() > MAX_CALLS_PER_REQUEST) return {.status = BAD_REQUEST};
+    if (!calls || calls->messages.size() > MAX_CALLS_PER_REQUEST)
+        return {.status = BAD_REQUEST};
     RemotingPacket answers;
-    for (const RemotingMessage& message : calls->messages) answers.messages.push_back(answerCall(services, request, message));
+    for (const RemotingMessage& message : calls->messages)
+        answers.messages.push_back(answerCall(services, request, message));
     return {.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(answers)};
 }
 
@@ -75,8 +81,10 @@ bool isCollector(std::string_view path) {
 } // namespace
 
 WebResponse answerRequest(GatewayServices& services, const WebRequest& request) {
-    if (request.method == "GET" || request.method == "HEAD") return {};
-    if (request.method != "POST") return {.status = METHOD_NOT_ALLOWED};
+    if (request.method == "GET" || request.method == "HEAD")
+        return {};
+    if (request.method != "POST")
+        return {.status = METHOD_NOT_ALLOWED};
     // Nobody reads a local server's analytics, so they are acknowledged and dropped.
     return isCollector(request.path) ? WebResponse{} : answerRemoting(services, request);
 }

@@ -23,7 +23,8 @@ constexpr double PATIENCE_SECONDS = 30;
 std::string WebRequest::parameter(std::string_view name) const {
     const std::string prefix = std::string(name) + "=";
     for (const std::string& pair : split(query, "&")) {
-        if (pair.starts_with(prefix)) return pair.substr(prefix.size());
+        if (pair.starts_with(prefix))
+            return pair.substr(prefix.size());
     }
     return {};
 }
@@ -35,7 +36,9 @@ public:
 
 protected:
     void setUp() override {
-        _socket->setHandlers({.onData = callback(&Connection::onData), .onClose = callback(&Object::destroy), .onError = callback(&Object::destroy)});
+        _socket->setHandlers({.onData = callback(&Connection::onData),
+                              .onClose = callback(&Object::destroy),
+                              .onError = callback(&Object::destroy)});
         awaitRequest();
     }
 
@@ -56,13 +59,17 @@ private:
 
     void onData(ByteView bytes) {
         _unread += asText(bytes);
-        if (_unread.size() > MAX_BODY_SIZE) return refuse();
+        if (_unread.size() > MAX_BODY_SIZE)
+            return refuse();
         while (!destroyed() && !_unread.empty()) {
             boost::beast::error_code error;
             _unread.erase(0, _parser->put(boost::asio::buffer(_unread), error));
-            if (error == http::error::need_more) return;
-            if (error) return refuse();
-            if (_parser->is_done()) answer(_parser->get());
+            if (error == http::error::need_more)
+                return;
+            if (error)
+                return refuse();
+            if (_parser->is_done())
+                answer(_parser->get());
         }
     }
 
@@ -70,16 +77,18 @@ private:
         const std::string_view target = request.target();
         const std::size_t mark = std::min(target.find('?'), target.size());
         const std::string_view query = target.substr(std::min(mark + 1, target.size()));
-        send(_handler({request.method_string(), target.substr(0, mark), query, asBytes(request.body()), _socket->localAddress()}),
+        send(_handler({request.method_string(), target.substr(0, mark), query, asBytes(request.body()),
+                       _socket->localAddress()}),
              request.keep_alive());
     }
 
     void refuse() { send({.status = static_cast<int>(http::status::bad_request)}, false); }
 
     void send(const WebResponse& response, bool keepAlive) {
-        std::string message = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n", response.status,
-                        std::string_view(http::obsolete_reason(static_cast<http::status>(response.status))),
-                        response.contentType, response.body.size(), keepAlive ? "keep-alive" : "close");
+        std::string message = fmt::format(
+            "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n", response.status,
+            std::string_view(http::obsolete_reason(static_cast<http::status>(response.status))), response.contentType,
+            response.body.size(), keepAlive ? "keep-alive" : "close");
         _socket->write(asBytes(message.append(asText(response.body))));
         keepAlive ? awaitRequest() : destroy();
     }
@@ -94,14 +103,16 @@ private:
 
 Status HttpServer::listen(const std::string& address, int port) {
     const auto listener = Listener::open(address, port, callback(&HttpServer::accept));
-    if (!listener) return Failure{listener.error()};
+    if (!listener)
+        return Failure{listener.error()};
     _listener = *listener;
     return Done{};
 }
 
 void HttpServer::accept(const Ref<Socket>& socket) {
     // The oldest makes room, so that idle connections cannot shut everybody out.
-    if (_connections.size() >= MAX_CONNECTIONS) _connections.front()->destroy();
+    if (_connections.size() >= MAX_CONNECTIONS)
+        _connections.front()->destroy();
     _connections.push_back(make<Connection>(socket, _handler, callback(&HttpServer::forgetClosed)));
 }
 
@@ -111,7 +122,8 @@ void HttpServer::forgetClosed() {
 
 void HttpServer::tearDown() {
     destroyAndReset(_listener);
-    for (const Ref<Connection>& connection : std::exchange(_connections, {})) connection->destroy();
+    for (const Ref<Connection>& connection : std::exchange(_connections, {}))
+        connection->destroy();
     Object::tearDown();
 }
 

@@ -57,7 +57,8 @@ Value userRecord(Transaction& store, const Account& account) {
 }
 
 Value deckRecords(const Account& account) {
-    return Value::list({Value::record({{"uid", fmt::format("deck{}", account.id)}, {"cards", Value::listOf(account.deck)}})});
+    return Value::list(
+        {Value::record({{"uid", fmt::format("deck{}", account.id)}, {"cards", Value::listOf(account.deck)}})});
 }
 
 Value cardRecord(const Account& owner, const OwnedCard& card) {

@@ -38,7 +38,8 @@ void Account::removeCard(std::string uid) {
 }
 
 bool Account::pay(std::int64_t amount1, std::int64_t amount2) {
-    if (amount1 < 0 || amount2 < 0 || amount1 > credit1 || amount2 > credit2) return false;
+    if (amount1 < 0 || amount2 < 0 || amount1 > credit1 || amount2 > credit2)
+        return false;
     credit1 -= static_cast<int>(amount1);
     credit2 -= static_cast<int>(amount2);
     return true;
@@ -50,7 +51,8 @@ void Account::earn(int amount1, int amount2) {
 }
 
 bool Account::claimBossReward() {
-    if (pendingRewardCard == 0) return false;
+    if (pendingRewardCard == 0)
+        return false;
     grantCard(std::exchange(pendingRewardCard, 0));
     return true;
 }

@@ -22,11 +22,14 @@ struct Fields {
             return Value::list({write(from.first), write(from.second)});
         } else if constexpr (requires { from.begin(); }) {
             Value list = Value::list();
-            for (const auto& element : from) list.push(write(element));
+            for (const auto& element : from)
+                list.push(write(element));
             return list;
         } else {
             Value record = Value::record();
-            const auto writeField = [&record](std::string_view name, const auto& field) { record.set(name, write(field)); };
+            const auto writeField = [&record](std::string_view name, const auto& field) {
+                record.set(name, write(field));
+            };
             // One list serves both directions, so it cannot be const; this direction only reads.
             const_cast<T&>(from).fields(writeField);
             return record;
@@ -51,12 +54,14 @@ struct Fields {
             return map;
         } else if constexpr (requires { typename T::value_type; }) {
             T elements;
-            for (const Value& item : from.items()) elements.insert(elements.end(), read<typename T::value_type>(item));
+            for (const Value& item : from.items())
+                elements.insert(elements.end(), read<typename T::value_type>(item));
             return elements;
         } else {
             T record;
             const auto readField = [&from]<typename Field>(std::string_view name, Field& field) {
-                if (from.has(name)) field = read<Field>(from[name]);
+                if (from.has(name))
+                    field = read<Field>(from[name]);
             };
             record.fields(readField);
             return record;

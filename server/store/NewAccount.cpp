@@ -15,21 +15,26 @@ constexpr int PRESET_BONUS_STOCK = 3;
 
 void pickStrongestDeck(Account& account, const Catalogue& catalogue) {
     std::vector<OwnedCard> cards = account.cards;
-    std::ranges::stable_sort(cards, std::greater{}, [&](const OwnedCard& card) { return catalogue.cards.find(card.cid)->power(); });
+    std::ranges::stable_sort(cards, std::greater{},
+                             [&](const OwnedCard& card) { return catalogue.cards.find(card.cid)->power(); });
     cards.resize(DECK_LENGTH);
     account.deck.clear();
-    for (const OwnedCard& card : cards) account.deck.push_back(card.uid);
+    for (const OwnedCard& card : cards)
+        account.deck.push_back(card.uid);
 }
 
 void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
     account.currentBoss = bossId;
     account.ftu = Value::record({{"step", TUTORIAL_COMPLETE_STEP}, {"bonus", 0}, {"nbView", 1}, {"complete", 1}});
     for (const auto& [id, boss] : catalogue.campaign.bosses()) {
-        if (id <= bossId) account.map = std::max(account.map, catalogue.campaign.zoneOfBoss(id));
-        if (id < bossId && catalogue.cards.find(boss.rewardCard)) account.grantCard(boss.rewardCard);
+        if (id <= bossId)
+            account.map = std::max(account.map, catalogue.campaign.zoneOfBoss(id));
+        if (id < bossId && catalogue.cards.find(boss.rewardCard))
+            account.grantCard(boss.rewardCard);
     }
     for (const BonusKind& bonus : BONUS_KINDS) {
-        if (bonus.level <= bossId) account.bonusStock[bonus.id] = PRESET_BONUS_STOCK;
+        if (bonus.level <= bossId)
+            account.bonusStock[bonus.id] = PRESET_BONUS_STOCK;
     }
     pickStrongestDeck(account, catalogue);
 }
@@ -40,11 +45,13 @@ void equipNewAccount(Account& account) {
     account.firstname = "Player";
     account.registeredAt = WallClock::nowSeconds();
     account.earn(STARTING_CREDIT_1, STARTING_CREDIT_2);
-    for (const int cid : STARTER_DECK) account.deck.push_back(account.grantCard(cid).uid);
+    for (const int cid : STARTER_DECK)
+        account.deck.push_back(account.grantCard(cid).uid);
 }
 
 void applyPreset(Account& account, const AccountPreset& preset, const Catalogue& catalogue) {
-    if (preset.boss > 1) advanceTo(account, preset.boss, catalogue);
+    if (preset.boss > 1)
+        advanceTo(account, preset.boss, catalogue);
     account.firstname = preset.name;
     account.credit1 = preset.credit1.value_or(account.credit1);
     account.credit2 = preset.credit2.value_or(account.credit2);

@@ -21,11 +21,13 @@ constexpr int CREDENTIALS_KEPT = 8;
 
 Result<Store> Store::open(const std::filesystem::path& file) {
     auto database = Database::open(file);
-    if (!database) return Failure{database.error()};
+    if (!database)
+        return Failure{database.error()};
     Store store(std::move(*database));
     try {
         Transaction transaction(store);
-        for (const std::string_view statement : SCHEMA) transaction.execute(statement);
+        for (const std::string_view statement : SCHEMA)
+            transaction.execute(statement);
         transaction.commit();
     } catch (const StoreError& error) {
         return Failure{"Cannot write " + file.string() + ": " + error.what()};
@@ -39,13 +41,15 @@ Transaction::Transaction(Store& store) : _database(store._database) {
 
 Transaction::~Transaction() {
     // It fails only when the error that brought us here has already rolled back.
-    if (!_committed) (void)_database.execute("ROLLBACK");
+    if (!_committed)
+        (void)_database.execute("ROLLBACK");
 }
 
 void Transaction::commit() {
     for (const auto& [id, loaded] : _loaded) {
         Bytes record = encodeAmf3(Fields::write(loaded.account));
-        if (record == loaded.asStored) continue;
+        if (record == loaded.asStored)
+            continue;
         execute("UPDATE accounts SET ranking = ?, record = ? WHERE id = ?",
                 {loaded.account.ranking, Value::bytes(std::move(record)), id});
     }
@@ -55,18 +59,22 @@ void Transaction::commit() {
 
 Value::List Transaction::execute(std::string_view sql, const Value::List& parameters) {
     auto rows = _database.execute(sql, parameters);
-    if (!rows) throw StoreError(rows.error());
+    if (!rows)
+        throw StoreError(rows.error());
     return std::move(*rows);
 }
 
 Account* Transaction::find(int accountId) {
-    if (const auto known = _loaded.find(accountId); known != _loaded.end()) return &known->second.account;
+    if (const auto known = _loaded.find(accountId); known != _loaded.end())
+        return &known->second.account;
     const Value::List rows = execute("SELECT record FROM accounts WHERE id = ?", {accountId});
-    if (rows.empty()) return nullptr;
+    if (rows.empty())
+        return nullptr;
 
     const ByteView stored = rows.front()["record"].toBytes();
     const auto record = decodeAmf3(stored);
-    if (!record) throw StoreError("Account " + std::to_string(accountId) + " is damaged: " + record.error());
+    if (!record)
+        throw StoreError("Account " + std::to_string(accountId) + " is damaged: " + record.error());
     Loaded& loaded = _loaded[accountId] = {Fields::read<Account>(*record), {stored.begin(), stored.end()}};
     loaded.account.id = accountId;
     return &loaded.account;
@@ -74,7 +82,8 @@ Account* Transaction::find(int accountId) {
 
 Account& Transaction::get(int accountId) {
     Account* account = find(accountId);
-    if (!account) throw StoreError("Account " + std::to_string(accountId) + " is missing");
+    if (!account)
+        throw StoreError("Account " + std::to_string(accountId) + " is missing");
     return *account;
 }
 
@@ -88,17 +97,20 @@ Account& Transaction::create() {
 
 std::vector<int> Transaction::accountIds() {
     std::vector<int> ids;
-    for (const Value& row : execute("SELECT id FROM accounts ORDER BY id")) ids.push_back(row["id"].toInt());
+    for (const Value& row : execute("SELECT id FROM accounts ORDER BY id"))
+        ids.push_back(row["id"].toInt());
     return ids;
 }
 
 int Transaction::positionOf(const Account& account) {
-    const auto rows = execute("SELECT count(*) AS ahead FROM accounts WHERE ranking > ? AND id != ?", {account.ranking, account.id});
+    const auto rows =
+        execute("SELECT count(*) AS ahead FROM accounts WHERE ranking > ? AND id != ?", {account.ranking, account.id});
     return rows.front()["ahead"].toInt() + 1;
 }
 
 Account* Transaction::identify(std::string_view kind, std::string_view secret) {
-    const auto rows = execute("SELECT account FROM credentials WHERE kind = ? AND digest = ?", {kind, sha256Hex(secret)});
+    const auto rows =
+        execute("SELECT account FROM credentials WHERE kind = ? AND digest = ?", {kind, sha256Hex(secret)});
     return rows.empty() ? nullptr : find(rows.front()["account"].toInt());
 }
 

@@ -14,7 +14,8 @@ constexpr int HARD_DECK_POWER_MARGIN = 30;
 
 Value getCards(Call& call) {
     Value records = Value::list();
-    for (const OwnedCard& card : call.player().cards) records.push(cardRecord(call.player(), card));
+    for (const OwnedCard& card : call.player().cards)
+        records.push(cardRecord(call.player(), card));
     return records;
 }
 
@@ -26,8 +27,11 @@ Value getDecks(Call& call) {
 Value setDeck(Call& call) {
     Account& player = call.player();
     const std::vector<std::string> uids = call.texts(1);
-    const auto ownedAndOnce = [&](const std::string& uid) { return player.findCard(uid) && std::ranges::count(uids, uid) == 1; };
-    if (call.integer(0) != 0 || uids.size() > DECK_LENGTH || !std::ranges::all_of(uids, ownedAndOnce)) return false;
+    const auto ownedAndOnce = [&](const std::string& uid) {
+        return player.findCard(uid) && std::ranges::count(uids, uid) == 1;
+    };
+    if (call.integer(0) != 0 || uids.size() > DECK_LENGTH || !std::ranges::all_of(uids, ownedAndOnce))
+        return false;
     player.deck = uids;
     return true;
 }
@@ -59,7 +63,8 @@ Value getBonuses(Call& call) {
 void addDeckLimits(Call&, Value& answer) {
     for (int level = 1; level <= RANK_LEVELS; ++level) {
         const int soft = SOFT_DECK_POWER + DECK_POWER_PER_LEVEL * level;
-        answer.member("ranks").push(Value::record({{"rank", level}, {"soft", soft}, {"hard", soft + HARD_DECK_POWER_MARGIN}}));
+        answer.member("ranks").push(
+            Value::record({{"rank", level}, {"soft", soft}, {"hard", soft + HARD_DECK_POWER_MARGIN}}));
     }
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::size_t MAX_NAME_LENGTH = 24;
 constexpr std::size_t MAX_LOCALE_LENGTH = 35;
-constexpr std::array LIGHT_MEMBERS{"credit_1", "credit_2", "keys", "keysUpdate", "lotteryTokens", "victories", "currentBoss"};
+constexpr std::array LIGHT_MEMBERS{"credit_1",      "credit_2",  "keys",       "keysUpdate",
+                                   "lotteryTokens", "victories", "currentBoss"};
 
 Value getUser(Call& call) {
     return userRecord(call.store(), call.player());
@@ -20,14 +21,16 @@ Value getUser(Call& call) {
 Value getLightUser(Call& call) {
     const Value user = getUser(call);
     Value light = Value::record();
-    for (const std::string_view name : LIGHT_MEMBERS) light.set(name, user[name]);
+    for (const std::string_view name : LIGHT_MEMBERS)
+        light.set(name, user[name]);
     return light;
 }
 
 Value changePseudo(Call& call) {
     const std::string name(trimmed(call.text(0)));
     const bool printable = std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
-    if (name.empty() || utf8Length(name) > MAX_NAME_LENGTH || !printable) return false;
+    if (name.empty() || utf8Length(name) > MAX_NAME_LENGTH || !printable)
+        return false;
     call.player().firstname = name;
     return true;
 }
