@@ -1,8 +1,8 @@
 #include "platform/time/Loop.h"
 #include "server/Catalogue.h"
 #include "server/duel/ComputerPlayer.h"
-#include "tests/support/DuelBot.h"
-#include "tests/support/TestServer.h"
+#include "tests/support/server/DuelBot.h"
+#include "tests/support/server/TestServer.h"
 
 namespace server {
 namespace {

@@ -4,7 +4,7 @@
 #include "server/Catalogue.h"
 #include "server/store/Fields.h"
 #include "server/store/Store.h"
-#include "tests/support/TestServer.h"
+#include "tests/support/server/TestServer.h"
 
 #include <csignal>
 #include <sys/wait.h>

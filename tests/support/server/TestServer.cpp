@@ -1,4 +1,4 @@
-#include "tests/support/TestServer.h"
+#include "tests/support/server/TestServer.h"
 
 #include "platform/net/RemoteConnection.h"
 #include "platform/storage/Files.h"

@@ -1,4 +1,4 @@
-#include "tests/support/DuelBot.h"
+#include "tests/support/server/DuelBot.h"
 
 #include "platform/time/Loop.h"
 
