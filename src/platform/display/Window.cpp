@@ -162,7 +162,8 @@ DisplayCounters Window::counters() const {
 }
 
 void Window::pumpEvents(double timeout) {
-    if (const int milliseconds = static_cast<int>(timeout * 1000); milliseconds > 0)
+    // Rounded up, or the last fraction of a millisecond before each frame would be spent spinning.
+    if (const int milliseconds = static_cast<int>(std::ceil(timeout * 1000)); milliseconds > 0)
         SDL_WaitEventTimeout(nullptr, milliseconds);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         handle(event);
