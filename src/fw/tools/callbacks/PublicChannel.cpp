@@ -3,8 +3,8 @@
 namespace fw {
 
 PublicChannel& PublicChannel::getInstance() {
-    static PublicChannel instance;
-    return instance;
+    static NeverDestroyed<PublicChannel> instance;
+    return *instance;
 }
 
 } // namespace fw

@@ -4,7 +4,7 @@
 #include "fw/tools/system/NetworkType.h"
 
 namespace platform {
-class DisplayObject;
+class Node;
 class Stage;
 } // namespace platform
 
@@ -30,9 +30,9 @@ public:
 
     /// Reads what can be read at once and starts reading the browser's values. The callback comes when that is over,
     /// even if it failed. A later call only replaces the callback, or calls it at once.
-    static void initialize(DisplayObject* contextView, Callback<> onAsyncPropertiesRetrieved = {});
+    static void initialize(Node* contextView, Callback<> onAsyncPropertiesRetrieved = {});
     /// Needs a view that is on a stage.
-    static void retrieveAsyncProperties(DisplayObject* contextView, Callback<> onAsyncPropertiesRetrieved = {});
+    static void retrieveAsyncProperties(Node* contextView, Callback<> onAsyncPropertiesRetrieved = {});
     static bool areSyncPropertiesRetrieved();
     static bool areAsyncPropertiesRetrieved();
 

@@ -1,6 +1,7 @@
 #include "fw/tools/time/Ticker.h"
 
 #include "fw/tools/time/DelayedCall.h"
+#include "platform/NeverDestroyed.h"
 
 namespace fw {
 
@@ -10,8 +11,8 @@ bool Ticker::Registration::live() const {
 }
 
 Ticker& Ticker::getInstance() {
-    static const Ref<Ticker> instance = make<Ticker>();
-    return *instance;
+    static NeverDestroyed<Ref<Ticker>> instance(make<Ticker>());
+    return **instance;
 }
 
 void Ticker::addListener(TickerListener* listener) {
