@@ -70,7 +70,8 @@ void ICloudService::setNotificationToken(Text notificationToken, Callbacks callb
 }
 
 void ICloudService::sendOpenGraph(Text accessToken, Text action, Text object, const Story& story, Callbacks callbacks) {
-    const Value details = Value::record({{"title", story.title}, {"description", story.description}, {"image", story.image}, {"link", story.link}});
+    const Value details = Value::record(
+        {{"title", story.title}, {"description", story.description}, {"image", story.image}, {"link", story.link}});
     callOperation("sendOpenGraph", {accessToken, action, object, encodeJson(details)}, callbacks);
 }
 

@@ -1,0 +1,10 @@
+#include "fw/core/modules/ApplicationModuleContext.h"
+
+#include "platform/display/Container.h"
+
+namespace fw {
+
+ApplicationModuleContext::ApplicationModuleContext(Container* view, const Ref<Injector>& parentInjector)
+    : Context(parentInjector), _view(refOf(view)) {}
+
+} // namespace fw
