@@ -1,0 +1,21 @@
+// What nearly every screen and widget uses, for its source file to include at once.
+#pragma once
+
+#include "core/DisplayScale.h"
+#include "core/GpuAssets.h"
+#include "core/UtilsDisplayGpu.h"
+#include "fw/tools/system/ScaleFactor.h"
+#include "fw/tools/text/GetTrad.h"
+#include "fw/tools/time/DelayedCall.h"
+#include "platform/data/Strings.h"
+#include "platform/display/Display.h"
+#include "platform/display/Image.h"
+#include "platform/display/QuadBatch.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Clocks.h"
+#include "utils/text/Labels.h"
+#include "utils/ui/Compose.h"
+#include "utils/ui/Sizes.h"
+#include "utils/ui/UIAlign.h"
