@@ -1,0 +1,102 @@
+#include "utils/ui/Compose.h"
+
+#include "core/GpuAssets.h"
+#include "platform/display/Display.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace utils {
+namespace {
+
+void scaleBy(Node& node, double factor) {
+    if (std::isfinite(factor))
+        node.setScale(node.scaleX() * factor, node.scaleY() * factor);
+}
+
+} // namespace
+
+Ref<Sprite> addSprite(AnyContainer parent, double x, double y) {
+    return addAt(parent, make<Sprite>(), x, y);
+}
+
+Ref<Quad> addQuad(AnyContainer parent, const Rect& area, Color color, double alpha) {
+    const auto quad = make<Quad>(area.width, area.height, color);
+    quad->setAlpha(alpha);
+    return addAt(parent, quad, area.x, area.y);
+}
+
+Ref<Image> makeImage(std::string_view textureName) {
+    return make<Image>(GpuAssets::getTexture(textureName));
+}
+
+Ref<Image> addImage(AnyContainer parent, std::string_view textureName, double x, double y) {
+    return addAt(parent, makeImage(textureName), x, y);
+}
+
+Ref<Image> addCenteredImage(AnyContainer parent, std::string_view textureName, double x, double y) {
+    const auto image = addImage(parent, textureName, x, y);
+    image->alignPivot();
+    return image;
+}
+
+void changeImage(Image& image, std::string_view textureName) {
+    changeImage(image, GpuAssets::getTexture(textureName));
+}
+
+void changeImage(Image& image, Ref<Texture> texture) {
+    image.setTexture(std::move(texture));
+    image.readjustSize();
+}
+
+double stageWidth() {
+    return Display::stage().stageWidth();
+}
+
+double stageHeight() {
+    return Display::stage().stageHeight();
+}
+
+Rect stageRect() {
+    return {0, 0, stageWidth(), stageHeight()};
+}
+
+double wholeHalf(double difference) {
+    return std::floor(std::trunc(difference) / 2);
+}
+
+void centerIn(AnyNode node, const Rect& area) {
+    centerHorizontally(node, area.center().x);
+    centerVertically(node, area.center().y);
+}
+
+// Whole pixels keep pictures of text sharp.
+void centerHorizontally(AnyNode node, double centerX) {
+    node.pointer->setX(std::round(node.pointer->x() + centerX - node.pointer->bounds().center().x));
+}
+
+void centerVertically(AnyNode node, double centerY) {
+    node.pointer->setY(std::round(node.pointer->y() + centerY - node.pointer->bounds().center().y));
+}
+
+void scaleToWidth(AnyNode node, double width) {
+    scaleBy(*node.pointer, width / node.pointer->width());
+}
+
+void scaleToHeight(AnyNode node, double height) {
+    scaleBy(*node.pointer, height / node.pointer->height());
+}
+
+void shrinkToFit(AnyNode node, double maxWidth, double maxHeight) {
+    const Rect bounds = node.pointer->bounds();
+    scaleBy(*node.pointer, std::min({1.0, maxWidth / bounds.width, maxHeight / bounds.height}));
+}
+
+void onRelease(AnyNode node, const Callback<>& action) {
+    node.pointer->addEventListener(TouchEvent::ENDED, action);
+}
+
+} // namespace utils
