@@ -1,0 +1,19 @@
+#include "plugins/application/commands/events/EventApplication.h"
+
+#include "platform/mvc/CommandMap.h"
+#include "plugins/application/commands/challenge/ChallengeCommands.h"
+#include "plugins/application/commands/session/GatewayCommands.h"
+#include "plugins/application/commands/session/ShowDisconnectedPopup.h"
+//@ CmdApplicationInitialize LoadApplicationAtlas
+
+namespace game {
+
+void EventApplication::map(CommandMap& commandMap) {
+    commandMap.mapEvent<CmdApplicationInitialize>(INITIALIZE);
+    commandMap.mapEvent<LoadApplicationAtlas>(LOAD_APPLICATION_ATF);
+    commandMap.mapEvent<GetConfig>(GET_SERVICES_VERSION);
+    commandMap.mapEvent<ShowDisconnectedPopup>(SHOW_DISCONNECTED_POPUP);
+    commandMap.mapEvent<ChallengeCommand>(CHALLENGE_ACTION);
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "plugins/application/commands/events/GameLBEvent.h"
+
+#include "platform/mvc/CommandMap.h"
+#include "plugins/application/commands/game/DuelRequests.h"
+#include "plugins/application/commands/game/GameCommand.h"
+
+namespace game {
+
+void GameLBEvent::map(CommandMap& commandMap) {
+    commandMap.mapEvent<GameCommand>(GAME_FTU);
+    commandMap.mapEvent<PlaceCardCommand>(PLACE_CARD);
+    commandMap.mapEvent<TurnReadyCommand>(TURN_READY);
+    commandMap.mapEvent<GameLeaveCommand>(GAME_LEAVE);
+    commandMap.mapEvent<GetGamePlayersCommand>(GET_PLAYERS);
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+#include "plugins/application/commands/events/StartUpEvent.h"
+
+#include "platform/mvc/CommandMap.h"
+#include "plugins/application/commands/session/LinkCommands.h"
+#include "plugins/application/commands/startup/CheckBeginningPopup.h"
+#include "plugins/application/commands/startup/LoadStaticDataCommand.h"
+//@ LoadCardsCommand
+
+namespace game {
+
+void StartUpEvent::map(CommandMap& commandMap) {
+    commandMap.mapEvent<LoadCardsCommand>(LOAD_CARDS);
+    commandMap.mapEvent<LoadStaticDataCommand>(LOAD_STATIC);
+    commandMap.mapEvent<CheckBeginningPopup>(CHECK_BEGINNING_POPUP);
+    commandMap.mapEvent<SocketBadConnection>(BAD_CONNECTION);
+}
+
+} // namespace game

@@ -1,0 +1,44 @@
+#include "plugins/application/commands/game/DuelRequests.h"
+
+#include "fw/tools/loggers/ConsoleLog.h"
+#include "plugins/application/commands/events/RoomEvent.h"
+#include "plugins/application/model/ModelGame.h"
+#include "plugins/application/services/communication/CommunicationManager.h"
+
+namespace game {
+
+void PlaceCardCommand::execute(const CardPlacement& placement) {
+    inject<CommunicationManager>().placeCard(placement.player, placement.idCard, placement.pos);
+}
+
+void TurnReadyCommand::execute() {
+    inject<CommunicationManager>().turnReady();
+}
+
+void SendPlayerReadyCommand::execute() {
+    inject<CommunicationManager>().sendPlayerReady();
+}
+
+void SendChoosenDeckCommand::execute(int deck) {
+    inject<CommunicationManager>().sendSelectedDeck(deck);
+}
+
+void LeaveRoomCommand::execute() {
+    inject<CommunicationManager>().leaveRoom();
+    // No end is announced for a duel that never started.
+    if (ModelGame& game = inject<ModelGame>(); game.status == ModelGame::IN_ROOM)
+        game.endGame();
+}
+
+void GameLeaveCommand::execute() {
+    dispatch(RoomEvent::LEAVE_ROOM);
+    log("game leave command");
+    inject<ModelGame>().endGame();
+}
+
+void GetGamePlayersCommand::execute(const Callback<PlayersVO>& answer) {
+    const ModelGame& game = inject<ModelGame>();
+    callBack(answer, {game.getPlayer(), game.getOpponent()});
+}
+
+} // namespace game

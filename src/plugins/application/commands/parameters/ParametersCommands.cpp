@@ -1,0 +1,30 @@
+#include "plugins/application/commands/parameters/ParametersCommands.h"
+
+#include "fw/tools/audio/AudioEngine.h"
+#include "fw/tools/audio/Channel.h"
+#include "fw/tools/system/SystemProperties.h"
+#include "plugins/application/model/ModelParameters.h"
+
+namespace game {
+
+void GetParameters::execute(const Callback<ParametersVO>& callBackFct) {
+    callBack(callBackFct, inject<ModelParameters>().getParameters());
+}
+
+void SetParameters::execute(const ParametersVO& parameters) {
+    inject<ModelParameters>().setParameters(parameters);
+}
+
+void SoundsUpdateCommand::execute(bool active) {
+    const ParametersVO& settings = inject<ModelParameters>().getParameters();
+    const bool desktop = SystemProperties::isDesktopDevice();
+    AudioEngine::createChannel("music")->setMute(!desktop && !(active && settings.music));
+    AudioEngine::createChannel("fx")->setMute(!desktop && !(active && settings.sound));
+    // A duel has music of its own, which a return from the background must not double.
+    if (!AudioEngine::isSoundPlaying("musicMenu") && !AudioEngine::isSoundPlaying("musicGame"))
+        AudioEngine::playSound("musicMenu", true);
+    if (desktop)
+        AudioEngine::stopAll();
+}
+
+} // namespace game

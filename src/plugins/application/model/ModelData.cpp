@@ -1,0 +1,28 @@
+#include "plugins/application/model/ModelData.h"
+
+namespace game {
+
+SoldPrice ModelData::getSoldPrice(int type, int index) const {
+    if (type < 0 || type >= std::ssize(soldPrices) || index < 0 || index >= std::ssize(soldPrices[type]))
+        return {};
+    return soldPrices[type][index];
+}
+
+Ref<BonusVo> ModelData::getBonusById(int id) const {
+    for (const Ref<BonusVo>& bonus : bonuses)
+        if (bonus->id == id)
+            return bonus;
+    return nullptr;
+}
+
+void ModelData::updateBonuses(int boss) {
+    for (const Ref<BonusVo>& bonus : bonuses)
+        bonus->available = bonus->level <= boss;
+}
+
+std::optional<DeckLimitVo> ModelData::getDeckLimit(int rank) const {
+    const auto found = deckLimits.find(rank);
+    return found == deckLimits.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace game
