@@ -88,14 +88,6 @@ void Alerts::debug(const std::string& text) {
     show("DEBUG", text, {{"OK"}});
 }
 
-void Alerts::brokenInstallation(const std::string& detail) {
-    // Not translated: the texts may be the very file that is missing.
-    const Callback<> quit = [] { Device::current().exit(1); };
-    show("Whiskora cannot start", "A file of the game is missing or damaged.\n" + detail, {{"OK", quit}});
-    if (!_dialog)
-        quit();
-}
-
 void Alerts::close() {
     if (_dialog)
         _dialog->hide();

@@ -35,8 +35,6 @@ public:
     void adV4VCNotAvailable(Callback<> onClosed);
     void adV4VCProblem(Callback<> onClosed);
     void debug(const std::string& text);
-    /// A file that the game cannot do without is missing or damaged. The only way on is out.
-    void brokenInstallation(const std::string& detail);
 
     void close();
 

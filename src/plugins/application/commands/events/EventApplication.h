@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ApplicationGpu;
+
 /// What the player wants done about a challenge.
 struct ChallengeAction {
     enum class Type { AskChallenge, AcceptChallenge, RefuseChallenge };
@@ -21,7 +23,8 @@ struct ChallengeAction {
 /// Navigation, the header and the other events that concern the whole application.
 /// `CHANGE_VIEW` and `LOAD_APPLICATION_ATF` come from the toolkit, which raises and serves them.
 struct EventApplication : BasicEvent, ToolkitEvents {
-    static constexpr EventType<> INITIALIZE{"EventApplication.initialize"};
+    /// With the root of the display.
+    static constexpr EventType<Ref<ApplicationGpu>> INITIALIZE{"EventApplication.initialize"};
 
     /// Each with a screen's name.
     static constexpr EventType<std::string> REPLACE_VIEW{"EventApplication.replaceView"};

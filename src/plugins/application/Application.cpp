@@ -1,0 +1,46 @@
+//@ Application
+
+//@ Consts XMLManager Archive Device Runtime GpuInitializer BinManager
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr const char* TEXTS_ID = "i18n";
+
+} // namespace
+
+std::string Application::chooseLanguage() {
+    const std::string language = Device::current().capabilities().language.substr(0, 2);
+    return std::ranges::count(AVAILABLE_LANGS, language) > 0 ? language : std::string(DEFAULT_LANG);
+}
+
+void Application::setUp() {
+    Consts::LANG = Consts::LANG_FOLDER = chooseLanguage();
+    loadRequiredArchive("xml/" + Consts::LANG + "/i18n.bin", TEXTS_ID, callback(&Application::onTextsLoaded));
+}
+
+void Application::tearDown() {
+    destroyAndReset(_gpuInitializer);
+}
+
+void Application::onTextsLoaded() {
+    const Ref<const Archive> texts = BinManager::getInstance().getObject(TEXTS_ID);
+    XMLManager::TRAD = texts->xml("strings.xml");
+    for (const std::string table : {"shop", "ftu", "story", "cards"})
+        XMLManager::TRADS[table] = texts->xml(table + ".xml");
+    _gpuInitializer = make<GpuInitializer>();
+    _gpuInitializer->initialize();
+}
+
+void loadRequiredArchive(const std::string& url, const std::string& id, Callback<> onLoaded) {
+    BinManager::getInstance().loadBin(url, id, std::move(onLoaded), [url] { failToStart(url); });
+}
+
+void failToStart(const std::string& file) {
+    // Not translated: the texts may be the very file that is missing.
+    Runtime::showFatalError("A file of the game is missing or damaged: " + file);
+}
+
+} // namespace game

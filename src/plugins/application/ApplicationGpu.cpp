@@ -1,0 +1,34 @@
+//@ ApplicationGpu
+
+//@ GpuAssets PublicChannel Application ApplicationContext ManagerRats
+
+namespace game {
+namespace {
+
+constexpr std::array FIRST_ATLASES{"navigation", "cards", "popup", "pushPopup"};
+constexpr int FIRST_PROGRESS = 50;
+constexpr int PROGRESS_PER_ATLAS = 10;
+
+} // namespace
+
+void ApplicationGpu::tearDown() {
+    destroyAndReset(_context);
+    Sprite::tearDown();
+}
+
+void ApplicationGpu::prepareAtlas(std::size_t index) {
+    PublicChannel::getInstance().callEvent(PublicChannel::UPDATE_PRELOADER,
+                                           FIRST_PROGRESS + PROGRESS_PER_ATLAS * static_cast<int>(index));
+    if (index == FIRST_ATLASES.size())
+        return ManagerRats::getInstance().initialize(1, ManagerRats::nAtlas, callback(&ApplicationGpu::createContext));
+    const std::string name = FIRST_ATLASES[index];
+    GpuAssets::getTextureAtlasAsync(name, callback(&ApplicationGpu::prepareAtlas, index + 1),
+                                    {.onFailure = [name] { failToStart(name + ".atf"); }});
+}
+
+void ApplicationGpu::createContext() {
+    _context = make<ApplicationContext>(refOf(this));
+    _context->startup();
+}
+
+} // namespace game

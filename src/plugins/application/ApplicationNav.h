@@ -1,0 +1,19 @@
+#pragma once
+
+//@ Prelude NavigationMap
+
+namespace game {
+
+/// The table of the game's screens and their mediators.
+class ApplicationNav {
+public:
+    static ApplicationNav& getInstance();
+    ApplicationNav(const ApplicationNav&) = delete;
+
+    const Ref<NavigationMap> map;
+
+private:
+    ApplicationNav();
+};
+
+} // namespace game

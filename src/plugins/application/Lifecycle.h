@@ -1,0 +1,24 @@
+#pragma once
+
+//@ Actor Prelude
+
+namespace game {
+
+/// Pauses the game in the background. A short absence resumes it; after a long one everything is torn down and the
+/// player is logged in again. It also answers the back key.
+class Lifecycle : public Actor {
+protected:
+    void setUp() override;
+
+private:
+    void onStop();
+    void onStart();
+    void onKeyDown(int keyCode);
+
+    void wakeUp();
+    void restart();
+
+    bool _stopped = false;
+};
+
+} // namespace game

@@ -1,0 +1,82 @@
+//@ CmdApplicationInitialize
+
+//@ PublicChannel TrackerManager AssetsManager LocalStorage SystemProperties fw/DelayedCall Bitmap Stage Texture MediatorMap BitmapFont ApplicationGpu ApplicationNav ConnectionEvent FacebookEvent SoundsEvent StartUpEvent Alerts ModelParameters Waiting StageMediator UIBuilder FontsManager
+
+namespace game {
+namespace {
+
+constexpr int EVENT_ACCOUNT_CHOICE = 20020;
+
+struct BitmapFontSource {
+    const char* name;
+    const char* assetStem;
+};
+
+constexpr BitmapFontSource BITMAP_FONTS[] = {
+    {"FeastBmp", "feast"},       {"FeastOrange", "feast_orange"},   {"FeastVert", "feast_vert"},
+    {"FeastGris", "feast_gris"}, {"VezeduRavurBmp", "vezeduRavur"}, {"ArialBmp", "arial"},
+};
+
+void registerFonts() {
+    FontsManager& fonts = FontsManager::getInstance();
+    for (const char* name : {"Feast", "VezeduRavur", "Arial", "Arialbold"})
+        fonts.addFont(name);
+    for (const auto& [name, assetStem] : BITMAP_FONTS) {
+        const Ref<const Bitmap> picture = AssetsManager::ASSETS[assetStem + std::string("_png")].bitmap;
+        const Xml glyphs = AssetsManager::ASSETS[assetStem + std::string("_xml")].xml;
+        fonts.addBitmapFont(name, make<BitmapFont>(Texture::fromBitmap(picture ? *picture : Bitmap(1, 1)), glyphs));
+    }
+}
+
+void announceReady() {
+    PublicChannel::getInstance().callEvent(PublicChannel::APP_READY);
+}
+
+} // namespace
+
+void CmdApplicationInitialize::execute(const Ref<ApplicationGpu>& root) {
+    if (SystemProperties::isMobileDevice())
+        dispatch(FacebookEvent::INITIALIZE);
+    loadLocalData();
+    dispatch(SoundsEvent::UPDATE, true);
+    registerFonts();
+    mapMediators(*root);
+    listenOnce(StartUpEvent::CARDS_LOADED, &CmdApplicationInitialize::onCardsLoaded);
+    dispatch(StartUpEvent::LOAD_CARDS);
+}
+
+void CmdApplicationInitialize::loadLocalData() {
+    LocalStorage::getInstance().initialize();
+    inject<ModelParameters>().initialize();
+    UIBuilder::UI_LIST = AssetsManager::ASSETS["uiBuilders"].xml;
+}
+
+void CmdApplicationInitialize::mapMediators(ApplicationGpu& root) {
+    MediatorMap& mediators = context().mediatorMap();
+    for (const auto& [name, screen] : ApplicationNav::getInstance().map->views())
+        screen.mediator(mediators);
+    mediators.watch(*root.stage());
+    mediators.mapView<ApplicationGpu, StageMediator>();
+    mediators.createMediator(root);
+}
+
+void CmdApplicationInitialize::onCardsLoaded() {
+    dispatch(StartUpEvent::LOAD_FTU);
+    onTutorialLoaded();
+}
+
+void CmdApplicationInitialize::onTutorialLoaded() {
+    PublicChannel::getInstance().callEvent(PublicChannel::UPDATE_PRELOADER, 100);
+    Alerts::getInstance().dispatcher = refOf(&eventDispatcher());
+    constexpr bool IN_FRAMES = true;
+    delayedCall(1, &hideLoading, IN_FRAMES);
+    delayedCall(2, &announceReady, IN_FRAMES);
+    delayedCall(3, callback(&CmdApplicationInitialize::chooseAccount), IN_FRAMES);
+}
+
+void CmdApplicationInitialize::chooseAccount() {
+    TrackerManager::getInstance().trackInsightsEID(EVENT_ACCOUNT_CHOICE);
+    dispatch(ConnectionEvent::RESUME_ACCOUNT);
+}
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+//@ Command Prelude
+
+namespace game {
+
+/// Reads the card definitions, once, at start-up.
+class LoadCardsCommand : public Command {
+public:
+    void execute();
+
+private:
+    void onLoaded();
+};
+
+} // namespace game

@@ -1,0 +1,34 @@
+//@ ConnectionMediator
+
+//@ ConnectionEvent FacebookEvent WhiskoraUserEvent Waiting ConnectionScreen UIConnection
+
+namespace game {
+
+void ConnectionMediator::onRegister() {
+    view().addEvent(UIConnection::CONNECT, callback(&ConnectionMediator::signIn));
+    view().addEvent(UIConnection::PLAY_WITHOUT_CONNECTION, callback(&ConnectionMediator::play));
+    view().initialize();
+}
+
+void ConnectionMediator::signIn() {
+    listen(FacebookEvent::LOGIN_COMPLETE, &ConnectionMediator::onSignedIn);
+    listen(FacebookEvent::LOGIN_CANCELED, &ConnectionMediator::onSignInCanceled);
+    dispatch(FacebookEvent::CONNECT, nullptr);
+}
+
+void ConnectionMediator::onSignedIn() {
+    unlistenAll();
+    dispatch(WhiskoraUserEvent::GET_USER_TOKEN);
+}
+
+void ConnectionMediator::onSignInCanceled() {
+    unlistenAll();
+    stopWaiting();
+    view().enableConnectButton();
+}
+
+void ConnectionMediator::play() {
+    dispatch(ConnectionEvent::CONNECT_WITH_DID);
+}
+
+} // namespace game

@@ -1,0 +1,67 @@
+//@ HeaderMediator
+
+//@ fw/DelayedCall EventApplication ParametersEvent SoundsEvent WhiskoraUserEvent Waiting ParametersPopup Header
+
+namespace game {
+
+template <class... Args, class Method, class... Bound>
+void HeaderMediator::forward(const EventType<Args...>& type, Method method, Bound... bound) {
+    eventDispatcher().addEventListener(type, callbackOn(refOf(&view()), method, bound...));
+}
+
+void HeaderMediator::onRegister() {
+    forward(WhiskoraUserEvent::USER_UPDATED, &Header::showUser);
+    forward(EventApplication::SHOW_HEADER, &Header::show);
+    forward(EventApplication::HIDE_HEADER, &Header::hide);
+    forward(EventApplication::ACTIVE_HEADER, &Header::setTouchable, true);
+    forward(EventApplication::DESACTIVE_HEADER, &Header::setTouchable, false);
+    forward(EventApplication::ACTIVE_BTN_NAV, &Header::activeBtn);
+    forward(EventApplication::DISACTIVE_BTN_NAV, &Header::desactiveBtn);
+    forward(EventApplication::ACTIVE_ALL_BTN_NAV, &Header::activeAllBtn);
+    listen(WhiskoraUserEvent::INBOX_UPDATED, &HeaderMediator::onInboxUpdated);
+    listen(EventApplication::SHOW_INBOX, &HeaderMediator::openInbox);
+
+    view().addEvent(Header::GET_PARAMETERS, callback(&HeaderMediator::openSettings));
+    view().addEvent(ParametersPopup::SET_PARAMETERS, callback(&HeaderMediator::storeSettings));
+    view().addEvent(ParametersPopup::LOGOUT, callback(&HeaderMediator::logOut));
+    view().addEvent(Header::SHOW_COMPLETE, callback(&HeaderMediator::onShown));
+    view().addEvent(Header::HIDE_COMPLETE, callback(&HeaderMediator::announceHidden));
+    view().addEvent(Header::OPEN_INBOX, callback(&HeaderMediator::openInbox));
+    view().initialize();
+}
+
+void HeaderMediator::onInboxUpdated(const InBoxRequests& requests) {
+    view().updateInbox(static_cast<int>(requests.size()));
+}
+
+void HeaderMediator::openInbox() {
+    showLoading();
+    dispatch(WhiskoraUserEvent::GET_INBOX, false);
+}
+
+void HeaderMediator::openSettings() {
+    dispatch(ParametersEvent::GET_PARAMETERS, callbackOn(refOf(&view()), &Header::showParameters));
+}
+
+void HeaderMediator::storeSettings(const ParametersVO& parameters) {
+    dispatch(ParametersEvent::SET_PARAMETERS, parameters);
+    dispatch(SoundsEvent::UPDATE, true);
+}
+
+void HeaderMediator::logOut() {
+    dispatch(WhiskoraUserEvent::LOGOUT);
+}
+
+void HeaderMediator::onShown() {
+    gpuDelayCall(callback(&HeaderMediator::announceShown), 1);
+}
+
+void HeaderMediator::announceShown() {
+    dispatch(EventApplication::SHOW_HEADER_COMPLETE, view().hasUser());
+}
+
+void HeaderMediator::announceHidden() {
+    dispatch(EventApplication::HIDE_HEADER_COMPLETE);
+}
+
+} // namespace game

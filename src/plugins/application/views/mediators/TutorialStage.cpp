@@ -1,0 +1,66 @@
+//@ TutorialStage
+
+//@ EventApplication WhiskoraUserEvent Screens Toolkit StNavigationView
+
+namespace game {
+namespace {
+
+constexpr double MASK_ALPHA = 0.5;
+
+struct Unlock {
+    const char* button;
+    int boss;
+};
+
+constexpr Unlock UNLOCKS[] = {
+    {NavButtons::MAP, 0}, {NavButtons::LABO, 3}, {NavButtons::SHOP, 3}, {NavButtons::MULTIPLAYER, 5}};
+
+} // namespace
+
+TutorialStage::TutorialStage(const Ref<Container>& root, const Ref<Container>& popupContainer)
+    : _root(root), _popupContainer(popupContainer) {}
+
+void TutorialStage::setUp() {
+    EventDispatcher& bus = eventDispatcher();
+    bus.addEventListener(WhiskoraUserEvent::SEND_IS_FTU, callback(&TutorialStage::onStep, false));
+    bus.addEventListener(WhiskoraUserEvent::FTU_TUTO, callback(&TutorialStage::onStep, true));
+    bus.addEventListener(EventApplication::SHOW_MASK, callback(&TutorialStage::fadeMask, MASK_ALPHA));
+    bus.addEventListener(EventApplication::HIDE_MASK, callback(&TutorialStage::fadeMask, 0.0));
+    listen(WhiskoraUserEvent::HIDE_FTU, &TutorialStage::end);
+}
+
+void TutorialStage::setCurrentScreen(const Ref<StNavigationView>& screen) {
+    _currentScreen = screen;
+}
+
+void TutorialStage::onStep(bool, const FTUStatus& status) {
+    openButtonsUpTo(status.boss);
+    if (status.push)
+        return end();
+    if (!_mask) {
+        _mask = addQuad(_root.lock(), stageRect(), BLACK, 0);
+        _mask->setName("_mask");
+        _mask->setTouchable(false);
+    }
+    dispatch(EventApplication::DESACTIVE_HEADER);
+}
+
+void TutorialStage::openButtonsUpTo(int boss) {
+    for (const Unlock& unlock : UNLOCKS)
+        dispatch(boss >= unlock.boss ? EventApplication::ACTIVE_BTN_NAV : EventApplication::DISACTIVE_BTN_NAV,
+                 unlock.button);
+}
+
+void TutorialStage::end() {
+    dispatch(EventApplication::ACTIVE_HEADER);
+    destroyAndReset(_mask);
+}
+
+void TutorialStage::fadeMask(double alpha) {
+    if (!_mask)
+        return;
+    displayClock().removeTweens(_mask);
+    tween(_mask, 0.5).to(prop::alpha, alpha).ease(Ease::Out);
+}
+
+} // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+//@ SpriteRemovable Ticker Prelude
+
+namespace platform {
+class QuadBatch;
+}
+
+namespace game {
+
+/// A toast about a challenge. All but the refusal count down, from the moment they are made, shown or not.
+class LittleNotification : public SpriteRemovable, public CountTickerListener {
+public:
+    static constexpr std::string_view ASK_CHALLENGE = "askChallenge";
+    static constexpr std::string_view CHALLENGE_ASKED = "challengeAsked";
+    static constexpr std::string_view CHALLENGE_ASKED_REPLAY = "challengeAskedReplay";
+    static constexpr std::string_view CHALLENGE_REFUSED = "challengeRefused";
+
+    /// At most one of the two answers is ever raised.
+    static constexpr EventType<Ref<LittleNotification>> ACCEPT_CHALLENGE{"acceptChallenge"};
+    static constexpr EventType<Ref<LittleNotification>> REFUSE_CHALLENGE{"refuseChallenge"};
+    /// It has slid out of sight.
+    static constexpr EventType<Ref<LittleNotification>> DESTROY_LITTLE_NOTIF{"LittleNotification.destroyLittleNotif"};
+
+    /// `playerName` and `gender` are the other player's.
+    explicit LittleNotification(std::string_view type, bool queued = true, std::string playerName = {},
+                                std::string gender = {});
+
+    const std::string& type() const { return _type; }
+    bool queued() const { return _queued; }
+    int numNotif() const { return _numNotif; }
+    bool endChrono() const { return _endChrono; }
+    bool isClosed() const { return _isClosed; }
+
+    /// Slides up from where it is, just below the stage.
+    void show();
+    void close();
+
+    void tick() override;
+    void tickComplete() override;
+
+protected:
+    void setUp() override;
+
+private:
+    std::string title() const;
+    std::string message() const;
+    void drawTexts();
+    void addAnswerButtons();
+    void answer(bool accept);
+    void announceGone();
+
+    static inline int indNotif = 0;
+
+    std::string _type;
+    bool _queued;
+    std::string _playerName;
+    std::string _gender;
+    int _numNotif = indNotif++;
+    int _secondsLeft = 10;
+    bool _endChrono = false;
+    bool _isClosed = false;
+    Rect _area;
+    Ref<QuadBatch> _countdown;
+};
+
+} // namespace game
