@@ -1,6 +1,7 @@
 #include "server/LocalServer.h"
 
 #include "platform/storage/FolderLock.h"
+#include "platform/storage/Folders.h"
 #include "platform/storage/SigningString.h"
 #include "server/duel/DuelServer.h"
 #include "server/gateway/Gateway.h"
@@ -82,6 +83,14 @@ Result<LocalServer> LocalServer::start(ServerOptions options) {
     if (const Status listening = services->listen(); !listening)
         return Failure{listening.error()};
     return LocalServer(std::move(services));
+}
+
+LocalServer LocalServer::hostForGame(ServerOptions options) {
+    options.dataDirectory = platform::Folders::data() / "server";
+    auto server = start(std::move(options));
+    if (!server)
+        throw std::runtime_error(server.error());
+    return std::move(*server);
 }
 
 LocalServer::LocalServer(std::unique_ptr<Services> services) : _services(std::move(services)) {}

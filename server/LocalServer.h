@@ -37,6 +37,8 @@ class LocalServer {
 public:
     /// The failure is one line, fit for standard error.
     static platform::Result<LocalServer> start(ServerOptions options);
+    /// Beside the game's own saves. Throws the failure, as a sentence for the player.
+    static LocalServer hostForGame(ServerOptions options = {});
 
     LocalServer(LocalServer&& other) noexcept;
     LocalServer& operator=(LocalServer&& other) noexcept;

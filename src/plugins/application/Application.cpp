@@ -1,6 +1,12 @@
-//@ Application
+#include "plugins/application/Application.h"
 
-//@ Consts XMLManager Archive Device Runtime GpuInitializer BinManager
+#include "fw/Consts.h"
+#include "fw/tools/loaders/XMLManager.h"
+#include "platform/data/Archive.h"
+#include "platform/device/Device.h"
+#include "platform/device/Runtime.h"
+#include "plugins/application/GpuInitializer.h"
+#include "utils/loader/BinManager.h"
 
 #include <algorithm>
 

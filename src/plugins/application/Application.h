@@ -1,6 +1,6 @@
 #pragma once
 
-//@ Prelude
+#include "plugins/application/Prelude.h"
 
 #include <array>
 

@@ -1,6 +1,20 @@
-//@ ApplicationContext
+#include "plugins/application/ApplicationContext.h"
 
-//@ ApplicationGpu Lifecycle EventApplication EventList ModelChallenge ModelData ModelGame ModelInBox ModelNavigation ModelParameters ModelPlayers ModelShop MyUserModel CommunicationManager CustomAMFService
+#include "plugins/application/ApplicationGpu.h"
+#include "plugins/application/Lifecycle.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/EventList.h"
+#include "plugins/application/model/ModelChallenge.h"
+#include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/ModelGame.h"
+#include "plugins/application/model/ModelInBox.h"
+#include "plugins/application/model/ModelNavigation.h"
+#include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelShop.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/services/communication/CommunicationManager.h"
+#include "plugins/application/services/communication/CustomAMFService.h"
 
 namespace game {
 

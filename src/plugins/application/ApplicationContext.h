@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Context Prelude
+#include "platform/mvc/Context.h"
+#include "plugins/application/Prelude.h"
 
 namespace game {
 

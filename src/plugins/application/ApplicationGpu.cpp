@@ -1,6 +1,10 @@
-//@ ApplicationGpu
+#include "plugins/application/ApplicationGpu.h"
 
-//@ GpuAssets PublicChannel Application ApplicationContext ManagerRats
+#include "core/GpuAssets.h"
+#include "fw/tools/callbacks/PublicChannel.h"
+#include "plugins/application/Application.h"
+#include "plugins/application/ApplicationContext.h"
+#include "utils/loader/ManagerRats.h"
 
 namespace game {
 namespace {

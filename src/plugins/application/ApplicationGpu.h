@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Sprite Prelude
+#include "platform/display/Sprite.h"
+#include "plugins/application/Prelude.h"
 
 namespace game {
 

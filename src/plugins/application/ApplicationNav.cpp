@@ -1,6 +1,10 @@
-//@ ApplicationNav
+#include "plugins/application/ApplicationNav.h"
 
-//@ Screens ConnectionMediator HeaderMediator ConnectionScreen Header
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/mediators/ConnectionMediator.h"
+#include "plugins/application/views/mediators/HeaderMediator.h"
+#include "plugins/application/views/screen/ConnectionScreen.h"
+#include "plugins/application/views/screen/Header.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Prelude NavigationMap
+#include "plugins/application/Prelude.h"
+#include "utils/views/NavigationMap.h"
 
 namespace game {
 

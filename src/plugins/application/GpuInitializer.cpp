@@ -1,6 +1,18 @@
-//@ GpuInitializer
+#include "plugins/application/GpuInitializer.h"
 
-//@ GpuAssets StaticAtlas Consts iOSUtils Archive Device AssetManager Display Stage Application ApplicationGpu BinManager InAppLogger
+#include "core/GpuAssets.h"
+#include "core/StaticAtlas.h"
+#include "fw/Consts.h"
+#include "fw/tools/system/iOSUtils.h"
+#include "platform/data/Archive.h"
+#include "platform/device/Device.h"
+#include "platform/display/AssetManager.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
+#include "plugins/application/Application.h"
+#include "plugins/application/ApplicationGpu.h"
+#include "utils/loader/BinManager.h"
+#include "utils/ui/InAppLogger.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ DisplayScale Prelude
+#include "core/DisplayScale.h"
+#include "plugins/application/Prelude.h"
 
 namespace game {
 

@@ -1,6 +1,22 @@
-//@ Lifecycle
+#include "plugins/application/Lifecycle.h"
 
-//@ LocalStorage SystemProperties Ticker Device KeyCode Display Clocks WallClock ConnectionEvent EventApplication SoundsEvent FacebookCommand Alerts ServicesMonitor Datas Waiting PopupManager
+#include "fw/tools/storage/LocalStorage.h"
+#include "fw/tools/system/SystemProperties.h"
+#include "fw/tools/time/Ticker.h"
+#include "platform/device/Device.h"
+#include "platform/device/KeyCode.h"
+#include "platform/display/Display.h"
+#include "platform/time/Clocks.h"
+#include "platform/time/WallClock.h"
+#include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/SoundsEvent.h"
+#include "plugins/application/commands/facebook/FacebookCommand.h"
+#include "plugins/application/managers/Alerts.h"
+#include "plugins/application/services/communication/ServicesMonitor.h"
+#include "plugins/application/statics/Datas.h"
+#include "plugins/application/statics/Waiting.h"
+#include "utils/popup/PopupManager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Actor Prelude
+#include "platform/mvc/Actor.h"
+#include "plugins/application/Prelude.h"
 
 namespace game {
 

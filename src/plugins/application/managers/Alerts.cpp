@@ -47,15 +47,17 @@ void Alerts::facebookErrorAlert() {
 }
 
 void Alerts::confirmMerge(Callback<> onConfirm, Callback<> onCancel) {
-    show(text("FBMERGE_PROPOSAL"), text("FBMERGE_ALERT_MERGEACCOUNTS"),
-         {{text("SERVERISSUE_ALERT_BUTTON"), onConfirm},
-          {text("CHALLENGEINVIT_BUTTON_WAITINGRANDOM_CANCEL"), onCancel}}, 1);
+    show(
+        text("FBMERGE_PROPOSAL"), text("FBMERGE_ALERT_MERGEACCOUNTS"),
+        {{text("SERVERISSUE_ALERT_BUTTON"), onConfirm}, {text("CHALLENGEINVIT_BUTTON_WAITINGRANDOM_CANCEL"), onCancel}},
+        1);
 }
 
 void Alerts::mergeError(Callback<> onRetry, Callback<> onCancel) {
     show(text("FBMERGE_PROPOSAL"), text("SERVERISSUE_ALERT_UNAVAILABLE_MESSAGE"),
          {{text("LOADINGERROR_POPUP_ROOM_FULL_BUTTON_RECONNECT"), onRetry},
-          {text("CHALLENGEINVIT_BUTTON_WAITINGRANDOM_CANCEL"), onCancel}}, 1);
+          {text("CHALLENGEINVIT_BUTTON_WAITINGRANDOM_CANCEL"), onCancel}},
+         1);
 }
 
 void Alerts::didAlreadyLinked() {
@@ -98,7 +100,8 @@ void Alerts::offerReconnect(std::string_view titleKey, std::string_view messageK
          {{text("LOADINGERROR_POPUP_GAMECONNECTION_FAIL_BUTTON_RECONNECT"), callback(&Alerts::reconnect)}});
 }
 
-void Alerts::show(const std::string& title, const std::string& message, std::vector<Choice> choices, int backKeyChoice) {
+void Alerts::show(const std::string& title, const std::string& message, std::vector<Choice> choices,
+                  int backKeyChoice) {
     if (!_dialog)
         return;
     _choices = std::move(choices);

@@ -50,8 +50,7 @@ private:
     void setUp() override;
 
     void offerReconnect(std::string_view titleKey, std::string_view messageKey);
-    void show(const std::string& title, const std::string& message, std::vector<Choice> choices,
-              int backKeyChoice = 0);
+    void show(const std::string& title, const std::string& message, std::vector<Choice> choices, int backKeyChoice = 0);
     void onClosed(int index);
     void reconnect();
 

@@ -1,6 +1,11 @@
-//@ EmbeddedFiles
+#include "plugins/application/statics/EmbeddedFiles.h"
 
-//@ Report Bitmap Image Files Folders
+#include "platform/NeverDestroyed.h"
+#include "platform/Report.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
 
 namespace game {
 namespace {
@@ -29,7 +34,8 @@ Xml embeddedXml(std::string_view url) {
 }
 
 Ref<Image> makeSpinnerImage() {
-    const Ref<Image> spinner = embeddedImage("images/spinner.png");
+    static NeverDestroyed<Ref<Texture>> picture(embeddedImage("images/spinner.png")->texture());
+    const auto spinner = make<Image>(*picture);
     spinner->setSmoothing(Smoothing::Trilinear);
     spinner->alignPivot();
     return spinner;

@@ -1,7 +1,8 @@
 // The few content files that are needed before, or apart from, the loading queue. They are read at once.
 #pragma once
 
-//@ Prelude Xml
+#include "platform/data/Xml.h"
+#include "plugins/application/Prelude.h"
 
 namespace platform {
 class Image;

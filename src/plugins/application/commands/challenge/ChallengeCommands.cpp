@@ -8,7 +8,7 @@
 #include "plugins/application/services/communication/CommunicationManager.h"
 #include "plugins/application/statics/Config.h"
 #include "plugins/application/statics/Screens.h"
-//@ LittleNotification
+#include "plugins/application/views/screen/ui/stage/LittleNotification.h"
 
 #include <algorithm>
 

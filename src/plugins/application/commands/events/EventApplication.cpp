@@ -1,10 +1,11 @@
 #include "plugins/application/commands/events/EventApplication.h"
 
+#include "core/LoadApplicationAtlas.h"
 #include "platform/mvc/CommandMap.h"
 #include "plugins/application/commands/challenge/ChallengeCommands.h"
 #include "plugins/application/commands/session/GatewayCommands.h"
 #include "plugins/application/commands/session/ShowDisconnectedPopup.h"
-//@ CmdApplicationInitialize LoadApplicationAtlas
+#include "plugins/application/commands/startup/CmdApplicationInitialize.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ToolkitEvents.h"
 #include "plugins/application/commands/events/BasicEvent.h"
-//@ ToolkitEvents
 
 namespace game {
 

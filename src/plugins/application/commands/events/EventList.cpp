@@ -35,7 +35,9 @@ void mapAll(CommandMap& commandMap) {
 } // namespace
 
 void EventList::map(CommandMap& commandMap) {
-    mapAll<EventApplication, ConnectionEvent, FacebookEvent, GameLBEvent, BonusEvent, CardEvent, PushEvent, DeckEvent, WhiskoraUserEvent, MapEvent, LotteryEvent, NavigateEvent, ParametersEvent, RoomEvent, ShopEvent, SoundsEvent, StartUpEvent, StorageEvent, SwapEvent, TournamentEvent, TutorialEvent, SocketEvent, BossEvent>(commandMap);
+    mapAll<EventApplication, ConnectionEvent, FacebookEvent, GameLBEvent, BonusEvent, CardEvent, PushEvent, DeckEvent,
+           WhiskoraUserEvent, MapEvent, LotteryEvent, NavigateEvent, ParametersEvent, RoomEvent, ShopEvent, SoundsEvent,
+           StartUpEvent, StorageEvent, SwapEvent, TournamentEvent, TutorialEvent, SocketEvent, BossEvent>(commandMap);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "plugins/application/commands/events/NavigateEvent.h"
 
 #include "platform/mvc/CommandMap.h"
-//@ NavigateCommand
+#include "plugins/application/commands/navigation/NavigateCommand.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "platform/mvc/CommandMap.h"
 #include "plugins/application/commands/session/LinkCommands.h"
 #include "plugins/application/commands/startup/CheckBeginningPopup.h"
+#include "plugins/application/commands/startup/LoadCardsCommand.h"
 #include "plugins/application/commands/startup/LoadStaticDataCommand.h"
-//@ LoadCardsCommand
 
 namespace game {
 

@@ -7,7 +7,6 @@ namespace game {
 /// The record of invitations already sent.
 struct StorageEvent : BasicEvent {
 
-
     static void map(CommandMap& commandMap);
 };
 

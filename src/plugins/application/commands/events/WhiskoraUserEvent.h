@@ -55,7 +55,8 @@ struct WhiskoraUserEvent : BasicEvent {
     static constexpr EventType<InBoxRequests> SEND_INBOX{"WhiskoraUserEvent.sendInbox"};
     static constexpr EventType<InBoxRequests> VALIDATE_INBOX{"WhiskoraUserEvent.validateInbox"};
     /// The remote call's name, the ids joined by commas, and what to do on success.
-    static constexpr EventType<std::string, std::string, Callback<>> SET_INBOX_REQUEST{"WhiskoraUserEvent.setInboxRequest"};
+    static constexpr EventType<std::string, std::string, Callback<>> SET_INBOX_REQUEST{
+        "WhiskoraUserEvent.setInboxRequest"};
 
     static void map(CommandMap& commandMap);
 };

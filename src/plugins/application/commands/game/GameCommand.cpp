@@ -39,7 +39,9 @@ GameResult resultOf(const GameResultMessage& message, const ModelGame& game, con
 
 void rememberFirstResult(const GameResult& result, MyUserVo& player) {
     if (!player.anonymous && !player.data["lastGameResult"].truthy())
-        player.data.set("lastGameResult", result.win ? "victory" : result.winner == GameResult::DRAW ? "draw" : "defeat");
+        player.data.set("lastGameResult", result.win                          ? "victory"
+                                          : result.winner == GameResult::DRAW ? "draw"
+                                                                              : "defeat");
 }
 
 } // namespace

@@ -119,7 +119,8 @@ Ref<MyUserVo> GetRoomCommand::describePlayer(const RoomPlayerMessage& joined) co
 
 Ref<MyUserVo> GetRoomCommand::describeBoss() const {
     const auto boss = make<MyUserVo>();
-    boss->firstname = GetTrad::getString(fmt::format("BOSS{}_NAME", inject<MyUserModel>().myUser->currentBoss), "story");
+    boss->firstname =
+        GetTrad::getString(fmt::format("BOSS{}_NAME", inject<MyUserModel>().myUser->currentBoss), "story");
     return boss;
 }
 

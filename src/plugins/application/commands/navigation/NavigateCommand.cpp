@@ -1,6 +1,9 @@
-//@ NavigateCommand
+#include "plugins/application/commands/navigation/NavigateCommand.h"
 
-//@ EventApplication UIEvent ModelNavigation LittleNotification
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/UIEvent.h"
+#include "plugins/application/model/ModelNavigation.h"
+#include "plugins/application/views/screen/ui/stage/LittleNotification.h"
 
 namespace game {
 

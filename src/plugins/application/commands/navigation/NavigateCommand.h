@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Command NavigateEvent
+#include "platform/mvc/Command.h"
+#include "plugins/application/commands/events/NavigateEvent.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "fw/tools/insights/TrackerManager.h"
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/storage/EncryptedStorage.h"
+#include "fw/tools/storage/LocalStorage.h"
 #include "fw/tools/system/SystemProperties.h"
 #include "fw/tools/text/GetTrad.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
@@ -32,6 +33,18 @@ std::string desktopDid() {
     if (Config::text("randomDid").empty())
         Config::setText("randomDid", UIDUtils::generate("RANDOMDIDXXXXXXXX"));
     return Config::text("randomDid");
+}
+
+std::string accountDeviceId() {
+    if (Config::isDevServer())
+        return desktopDid();
+    if (SystemProperties::isMobileDevice())
+        return SystemProperties::deviceID();
+    // A desktop has no id of its own, and an empty one would be everybody's.
+    LocalStorage& settings = LocalStorage::getInstance();
+    if (!settings.dataExist("desktopDid"))
+        settings.addData("desktopDid", UIDUtils::generate());
+    return settings.getData("desktopDid").toText();
 }
 
 } // namespace
@@ -81,7 +94,7 @@ void ConnectWithDid::execute() {
 }
 
 void ConnectWithDid::logIn() {
-    const std::string deviceId = Config::isDevServer() ? desktopDid() : SystemProperties::deviceID();
+    const std::string deviceId = accountDeviceId();
     callOrFail(ServicesList::LOGIN_WITH_DID, callback(&ConnectWithDid::onResult), callback(&ConnectWithDid::onError),
                {deviceId, SystemProperties::isDeviceANDROID() ? "android" : "iphone"});
 }

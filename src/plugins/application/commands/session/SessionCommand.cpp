@@ -6,7 +6,7 @@
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/statics/Waiting.h"
-//@ PopupManager
+#include "utils/popup/PopupManager.h"
 
 namespace game {
 

@@ -33,7 +33,10 @@ void ShowDisconnectedPopup::execute() {
     banner->setAlpha(0);
 
     tween(banner, FADE_SECONDS).to(prop::alpha, 1);
-    tween(banner, FADE_SECONDS).to(prop::alpha, 0).delay(FADE_OUT_AFTER).onComplete(callbackOn(banner, &Sprite::destroy));
+    tween(banner, FADE_SECONDS)
+        .to(prop::alpha, 0)
+        .delay(FADE_OUT_AFTER)
+        .onComplete(callbackOn(banner, &Sprite::destroy));
 }
 
 } // namespace game

@@ -1,6 +1,28 @@
-//@ CmdApplicationInitialize
+#include "plugins/application/commands/startup/CmdApplicationInitialize.h"
 
-//@ PublicChannel TrackerManager AssetsManager LocalStorage SystemProperties fw/DelayedCall Bitmap Stage Texture MediatorMap BitmapFont ApplicationGpu ApplicationNav ConnectionEvent FacebookEvent SoundsEvent StartUpEvent Alerts ModelParameters Waiting StageMediator UIBuilder FontsManager
+#include "fw/tools/callbacks/PublicChannel.h"
+#include "fw/tools/insights/TrackerManager.h"
+#include "fw/tools/loaders/AssetsManager.h"
+#include "fw/tools/storage/LocalStorage.h"
+#include "fw/tools/system/SystemProperties.h"
+#include "fw/tools/time/DelayedCall.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
+#include "platform/mvc/MediatorMap.h"
+#include "platform/text/BitmapFont.h"
+#include "plugins/application/ApplicationGpu.h"
+#include "plugins/application/ApplicationNav.h"
+#include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/commands/events/SoundsEvent.h"
+#include "plugins/application/commands/events/StartUpEvent.h"
+#include "plugins/application/managers/Alerts.h"
+#include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/statics/Waiting.h"
+#include "plugins/application/views/mediators/StageMediator.h"
+#include "utils/builder/UIBuilder.h"
+#include "utils/text/FontsManager.h"
 
 namespace game {
 namespace {

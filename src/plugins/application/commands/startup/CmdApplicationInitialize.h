@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Command Prelude
+#include "platform/mvc/Command.h"
+#include "plugins/application/Prelude.h"
 
 namespace game {
 

@@ -1,6 +1,10 @@
-//@ LoadCardsCommand
+#include "plugins/application/commands/startup/LoadCardsCommand.h"
 
-//@ Archive Application StartUpEvent ModelData BinManager
+#include "platform/data/Archive.h"
+#include "plugins/application/Application.h"
+#include "plugins/application/commands/events/StartUpEvent.h"
+#include "plugins/application/model/ModelData.h"
+#include "utils/loader/BinManager.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,8 @@ namespace {
 std::vector<std::vector<SoldPrice>> readSoldPrices(const Value& entries) {
     std::vector<std::vector<SoldPrice>> byType(entries.items().size() / ShopItemVo::RARITY_CLASSES);
     for (std::size_t i = 0; i < byType.size() * ShopItemVo::RARITY_CLASSES; ++i)
-        byType[i / ShopItemVo::RARITY_CLASSES].push_back({entries.at(i)["value"].toInt(), entries.at(i)["bonus"].toInt()});
+        byType[i / ShopItemVo::RARITY_CLASSES].push_back(
+            {entries.at(i)["value"].toInt(), entries.at(i)["bonus"].toInt()});
     return byType;
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/application/commands/user/UserCommands.h"
 
+#include "core/GpuAssets.h"
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "platform/mvc/Context.h"
 #include "plugins/application/managers/PushDataManager.h"
@@ -8,7 +9,6 @@
 #include "plugins/application/model/ModelInBox.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/MyUserModel.h"
-//@ GpuAssets
 
 namespace game {
 namespace {
@@ -26,7 +26,8 @@ void apply(const DataChange& change, Value& data) {
 
 void GetUserInfos::execute() {
     const MyUserModel& user = inject<MyUserModel>();
-    dispatch(WhiskoraUserEvent::SEND_USER_INFOS, Ref(user.myUser), inject<ModelGame>().currentIdPlayer(), user.myVOFriends.value_or(Users{}));
+    dispatch(WhiskoraUserEvent::SEND_USER_INFOS, Ref(user.myUser), inject<ModelGame>().currentIdPlayer(),
+             user.myVOFriends.value_or(Users{}));
 }
 
 void UpdateUserCommand::execute(Refresh refresh) {

@@ -152,7 +152,9 @@ bool CommunicationManager::receiveLinkMessage(const Frame& frame) {
 }
 
 bool CommunicationManager::receiveRoomMessage(const Frame& frame) {
-    const auto logError = [&](auto fault) { Log::e(fmt::format("Room message {}: {}", frame.type.id, fault.error), this); };
+    const auto logError = [&](auto fault) {
+        Log::e(fmt::format("Room message {}: {}", frame.type.id, fault.error), this);
+    };
     return relay(frame, SocketEvent::GET_ROOM) || relay(frame, SocketEvent::ERROR_ROOM) ||
            relay(frame, SocketEvent::CLOSE_ROOM) || relay(frame, SocketEvent::ROOM_STATE) ||
            relay(frame, SocketEvent::ROOM_PLAYER) || relay(frame, SocketEvent::PLAYER_LEFT) ||

@@ -23,8 +23,8 @@ void ServicesMonitor::start(const std::string& serviceUrl, Callback<> noNetworkF
     log("ServicesMonitor :: Start");
     _noNetworkFct = std::move(noNetworkFct);
     _onConnectionStart = std::move(onConnectionStart);
-    _monitor = make<UrlMonitor>(serviceUrl, std::vector{200, 304, 400}, POLL_SECONDS,
-                                callback(&ServicesMonitor::onStatus));
+    _monitor =
+        make<UrlMonitor>(serviceUrl, std::vector{200, 304, 400}, POLL_SECONDS, callback(&ServicesMonitor::onStatus));
     _monitor->start();
 }
 

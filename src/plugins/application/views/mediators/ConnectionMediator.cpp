@@ -1,6 +1,11 @@
-//@ ConnectionMediator
+#include "plugins/application/views/mediators/ConnectionMediator.h"
 
-//@ ConnectionEvent FacebookEvent WhiskoraUserEvent Waiting ConnectionScreen UIConnection
+#include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/statics/Waiting.h"
+#include "plugins/application/views/screen/ConnectionScreen.h"
+#include "plugins/application/views/screen/ui/connection/UIConnection.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Mediator Prelude
+#include "platform/mvc/Mediator.h"
+#include "plugins/application/Prelude.h"
 
 namespace game {
 

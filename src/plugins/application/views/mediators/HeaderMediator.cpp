@@ -1,6 +1,13 @@
-//@ HeaderMediator
+#include "plugins/application/views/mediators/HeaderMediator.h"
 
-//@ fw/DelayedCall EventApplication ParametersEvent SoundsEvent WhiskoraUserEvent Waiting ParametersPopup Header
+#include "fw/tools/time/DelayedCall.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/ParametersEvent.h"
+#include "plugins/application/commands/events/SoundsEvent.h"
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/statics/Waiting.h"
+#include "plugins/application/views/popup/parameters/ParametersPopup.h"
+#include "plugins/application/views/screen/Header.h"
 
 namespace game {
 

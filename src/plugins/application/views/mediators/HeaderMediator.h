@@ -1,6 +1,8 @@
 #pragma once
 
-//@ Mediator InBoxRequest ParametersVO
+#include "platform/mvc/Mediator.h"
+#include "plugins/application/model/vo/InBoxRequest.h"
+#include "plugins/application/model/vo/ParametersVO.h"
 
 namespace game {
 

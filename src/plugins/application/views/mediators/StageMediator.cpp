@@ -1,6 +1,29 @@
-//@ StageMediator
+#include "plugins/application/views/mediators/StageMediator.h"
 
-//@ PublicChannel Log UtilsString Context ApplicationGpu ApplicationNav EventApplication NavigateEvent RoomEvent ShopEvent SocketEvent UIEvent PushDataManager ModelNavigation Screens TutorialStage BackgroundScreen Header LittleNotification StageSpinner Toolkit BtnNavigation PopupManager TimeLessPopup
+#include "fw/tools/callbacks/PublicChannel.h"
+#include "fw/tools/loggers/Log.h"
+#include "fw/tools/text/UtilsString.h"
+#include "platform/mvc/Context.h"
+#include "plugins/application/ApplicationGpu.h"
+#include "plugins/application/ApplicationNav.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/NavigateEvent.h"
+#include "plugins/application/commands/events/RoomEvent.h"
+#include "plugins/application/commands/events/ShopEvent.h"
+#include "plugins/application/commands/events/SocketEvent.h"
+#include "plugins/application/commands/events/UIEvent.h"
+#include "plugins/application/managers/PushDataManager.h"
+#include "plugins/application/model/ModelNavigation.h"
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/mediators/TutorialStage.h"
+#include "plugins/application/views/screen/BackgroundScreen.h"
+#include "plugins/application/views/screen/Header.h"
+#include "plugins/application/views/screen/ui/stage/LittleNotification.h"
+#include "plugins/application/views/screen/ui/stage/StageSpinner.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/BtnNavigation.h"
+#include "utils/popup/PopupManager.h"
+#include "utils/popup/TimeLessPopup.h"
 
 #include <stdexcept>
 
@@ -165,7 +188,8 @@ void StageMediator::onPlayerKicked(bool isLocalPlayer, const std::string& gender
     if (!isDuelShown())
         return;
     dispatch(RoomEvent::LEAVE_ROOM);
-    const std::string title = GetTrad::getString(isLocalPlayer ? "IG_POPUP_PLAYERKICK_TITLE" : "IG_POPUP_OPPONENTKICK_TITLE");
+    const std::string title =
+        GetTrad::getString(isLocalPlayer ? "IG_POPUP_PLAYERKICK_TITLE" : "IG_POPUP_OPPONENTKICK_TITLE");
     const std::string text =
         genderedText(isLocalPlayer ? "IG_POPUP_PLAYERKICK_DESCRIPTION" : "IG_POPUP_OPPONENTKICK_DESCRIPTION", gender);
     PopupManager::getInstance().addPopup(make<TimeLessPopup>(_popupContainer, nullptr, title, text));

@@ -1,6 +1,10 @@
-//@ TutorialStage
+#include "plugins/application/views/mediators/TutorialStage.h"
 
-//@ EventApplication WhiskoraUserEvent Screens Toolkit StNavigationView
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/statics/Screens.h"
+#include "utils/Toolkit.h"
+#include "utils/views/StNavigationView.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Actor FTUStatus
+#include "platform/mvc/Actor.h"
+#include "plugins/application/model/vo/FTUStatus.h"
 
 namespace platform {
 class Container;

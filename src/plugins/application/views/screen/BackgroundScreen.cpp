@@ -1,6 +1,8 @@
-//@ BackgroundScreen
+#include "plugins/application/views/screen/BackgroundScreen.h"
 
-//@ Bitmap Drawing Toolkit
+#include "platform/display/Bitmap.h"
+#include "platform/display/Drawing.h"
+#include "utils/Toolkit.h"
 
 namespace game {
 namespace {
@@ -29,7 +31,8 @@ void BackgroundScreen::setMainBackground() {
 void BackgroundScreen::drawGradient() {
     Bitmap half(static_cast<int>(stageWidth() / 2), static_cast<int>(stageHeight() / 2), DEEP_PLUM);
     Drawing()
-        .circle(half.rect().center(), stageWidth() / 4, Fill::radial(half.rect(), {{130.0 / 255, PLUM}, {1, DEEP_PLUM}}))
+        .circle(half.rect().center(), stageWidth() / 4,
+                Fill::radial(half.rect(), {{130.0 / 255, PLUM}, {1, DEEP_PLUM}}))
         .drawInto(half);
     addChild(Image::fromBitmap(std::move(half)))->setSize(stageWidth(), stageHeight());
 }

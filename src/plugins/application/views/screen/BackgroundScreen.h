@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Prelude BasicStView
+#include "plugins/application/Prelude.h"
+#include "utils/views/BasicStView.h"
 
 namespace game {
 

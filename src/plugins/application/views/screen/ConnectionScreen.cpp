@@ -1,6 +1,8 @@
-//@ ConnectionScreen
+#include "plugins/application/views/screen/ConnectionScreen.h"
 
-//@ Screens UIConnection Toolkit
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/screen/ui/connection/UIConnection.h"
+#include "utils/Toolkit.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Prelude StNavigationView
+#include "plugins/application/Prelude.h"
+#include "utils/views/StNavigationView.h"
 
 namespace game {
 

@@ -1,6 +1,16 @@
-//@ Header
+#include "plugins/application/views/screen/Header.h"
 
-//@ AudioEngine TrackerManager MyUserVo Screens ParametersPopup UICredits Toolkit BtnNavigation BtnWhiskora PopupManager UIAlign
+#include "fw/tools/audio/AudioEngine.h"
+#include "fw/tools/insights/TrackerManager.h"
+#include "plugins/application/model/vo/MyUserVo.h"
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/popup/parameters/ParametersPopup.h"
+#include "plugins/application/views/screen/ui/header/UICredits.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/BtnNavigation.h"
+#include "utils/buttons/BtnWhiskora.h"
+#include "utils/popup/PopupManager.h"
+#include "utils/ui/UIAlign.h"
 
 #include <algorithm>
 
@@ -132,7 +142,10 @@ void Header::showComplete() {
 BasicStView& Header::hide() {
     if (_isShown) {
         displayClock().removeTweens(this);
-        tween(this, SLIDE_SECONDS).to(prop::y, -height()).ease(Ease::InBack).onComplete(callback(&Header::hideComplete));
+        tween(this, SLIDE_SECONDS)
+            .to(prop::y, -height())
+            .ease(Ease::InBack)
+            .onComplete(callback(&Header::hideComplete));
     }
     return *this;
 }

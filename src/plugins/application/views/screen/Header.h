@@ -1,6 +1,9 @@
 #pragma once
 
-//@ InBoxRequest ParametersVO Prelude StNavigationView
+#include "plugins/application/Prelude.h"
+#include "plugins/application/model/vo/InBoxRequest.h"
+#include "plugins/application/model/vo/ParametersVO.h"
+#include "utils/views/StNavigationView.h"
 
 #include <array>
 

@@ -1,6 +1,8 @@
-//@ ParametersPopup
+#include "plugins/application/views/popup/parameters/ParametersPopup.h"
 
-//@ Header Toolkit SwitchButton
+#include "plugins/application/views/screen/Header.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/SwitchButton.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ ParametersVO Popup
+#include "plugins/application/model/vo/ParametersVO.h"
+#include "utils/popup/Popup.h"
 
 namespace game {
 

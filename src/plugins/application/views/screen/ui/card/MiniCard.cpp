@@ -1,6 +1,8 @@
-//@ MiniCard
+#include "plugins/application/views/screen/ui/card/MiniCard.h"
 
-//@ UtilsString BonusVo Toolkit
+#include "fw/tools/text/UtilsString.h"
+#include "plugins/application/model/vo/BonusVo.h"
+#include "utils/Toolkit.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-//@ SpriteRemovable SideValues
+#include "core/SpriteRemovable.h"
+#include "plugins/application/views/screen/ui/card/SideValues.h"
 
 namespace platform {
 class Image;

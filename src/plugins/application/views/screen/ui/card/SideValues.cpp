@@ -1,6 +1,9 @@
-//@ SideValues
+#include "plugins/application/views/screen/ui/card/SideValues.h"
 
-//@ ScaleFactor QuadBatch BitmapFont FontsManager
+#include "fw/tools/system/ScaleFactor.h"
+#include "platform/display/QuadBatch.h"
+#include "platform/text/BitmapFont.h"
+#include "utils/text/FontsManager.h"
 
 namespace game {
 

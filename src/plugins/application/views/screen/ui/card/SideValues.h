@@ -1,6 +1,8 @@
 #pragma once
 
-//@ Prelude Color Geometry
+#include "platform/display/Color.h"
+#include "platform/display/Geometry.h"
+#include "plugins/application/Prelude.h"
 
 #include <array>
 

@@ -1,6 +1,12 @@
-//@ UICard
+#include "plugins/application/views/screen/ui/card/UICard.h"
 
-//@ Drawing RenderTexture BonusVo MiniCard Toolkit ManagerRats Sizes
+#include "platform/display/Drawing.h"
+#include "platform/display/RenderTexture.h"
+#include "plugins/application/model/vo/BonusVo.h"
+#include "plugins/application/views/screen/ui/card/MiniCard.h"
+#include "utils/Toolkit.h"
+#include "utils/loader/ManagerRats.h"
+#include "utils/ui/Sizes.h"
 
 namespace game {
 namespace {
@@ -16,7 +22,8 @@ Ref<Texture> selectionFrame(const Rect& face) {
     if (!GpuAssets::existTexture(NAME)) {
         const double thickness = 2 * DisplayScale::scale;
         const Rect line = face.inflated(-thickness / 2);
-        GpuAssets::addTexture(NAME, Texture::fromBitmap(Drawing().rect(line, {}, {thickness, SELECTION_YELLOW}).toBitmap()));
+        GpuAssets::addTexture(NAME,
+                              Texture::fromBitmap(Drawing().rect(line, {}, {thickness, SELECTION_YELLOW}).toBitmap()));
     }
     return GpuAssets::getTexture(NAME);
 }

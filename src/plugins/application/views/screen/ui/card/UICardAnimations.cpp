@@ -1,7 +1,12 @@
 // What a card plays on the board.
-//@ UICard
+#include "plugins/application/views/screen/ui/card/UICard.h"
 
-//@ AudioEngine ScaleFactor fw/DelayedCall Toolkit GraphicsUtils
+#include "fw/tools/audio/AudioEngine.h"
+#include "fw/tools/system/ScaleFactor.h"
+#include "fw/tools/time/DelayedCall.h"
+#include "platform/display/RenderTexture.h"
+#include "utils/Toolkit.h"
+#include "utils/ui/GraphicsUtils.h"
 
 namespace game {
 namespace {
@@ -23,8 +28,8 @@ constexpr Swing SHAKE[] = {{-10, 0.05}, {10, 0.1}, {-10, 0.1}, {0, 0.05}};
 Ref<Texture> drawBubble(const Rect& face) {
     constexpr Color GREEN = 0x00FF00;
     const auto bubble = make<Sprite>();
-    const auto disc =
-        bubble->addChild(GraphicsUtils::createGradientCircle(static_cast<int>(0.2 * face.width), GREEN, GREEN, 0.95, 0));
+    const auto disc = bubble->addChild(
+        GraphicsUtils::createGradientCircle(static_cast<int>(0.2 * face.width), GREEN, GREEN, 0.95, 0));
     centerIn(addText(bubble, "-1",
                      {.font = "Feast",
                       .size = 30,

@@ -1,6 +1,11 @@
-//@ UIConnection
+#include "plugins/application/views/screen/ui/connection/UIConnection.h"
 
-//@ ScaleFactor SystemProperties OutlineText Toolkit BtnBuilder GraphicsUtils
+#include "fw/tools/system/ScaleFactor.h"
+#include "fw/tools/system/SystemProperties.h"
+#include "platform/text/OutlineText.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/BtnBuilder.h"
+#include "utils/ui/GraphicsUtils.h"
 
 namespace game {
 namespace {
@@ -14,9 +19,11 @@ Ref<Sprite> makeTextBlock(double width, std::initializer_list<std::pair<const ch
     const auto block = make<Sprite>();
     block->setTouchable(false);
     for (const auto& [key, size] : paragraphs) {
-        OutlineText text = OutlineText::html(
-            GetTrad::getString(key),
-            {.font = "Arialbold", .size = ScaleFactor::resize(size), .color = WHITE, .bold = true, .align = HAlign::Center});
+        OutlineText text = OutlineText::html(GetTrad::getString(key), {.font = "Arialbold",
+                                                                       .size = ScaleFactor::resize(size),
+                                                                       .color = WHITE,
+                                                                       .bold = true,
+                                                                       .align = HAlign::Center});
         text.shrinkToFit(width, stageHeight());
         const auto picture = Image::fromBitmap(text.toBitmap());
         addAt(block, picture, wholeHalf(width - picture->width()), block->height());

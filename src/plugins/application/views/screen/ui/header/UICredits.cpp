@@ -1,6 +1,8 @@
-//@ UICredits
+#include "plugins/application/views/screen/ui/header/UICredits.h"
 
-//@ RenderTexture Toolkit GraphicsUtils
+#include "platform/display/RenderTexture.h"
+#include "utils/Toolkit.h"
+#include "utils/ui/GraphicsUtils.h"
 
 namespace game {
 namespace {
@@ -15,7 +17,8 @@ double gap() {
 void addCount(Sprite& panel, int count, Color color, const Rect& icon) {
     const double width = 54 * DisplayScale::scale;
     const double height = panel.childAt(0)->height() / 2;
-    const auto field = make<TextField>(width, height, std::to_string(count), "Feast", 14 * DisplayScale::coef, color, true);
+    const auto field =
+        make<TextField>(width, height, std::to_string(count), "Feast", 14 * DisplayScale::coef, color, true);
     field->setHAlign(HAlign::Right);
     field->setAutoScale(true);
     addAt(panel, field, icon.x - gap() - width, icon.center().y - height / 2);

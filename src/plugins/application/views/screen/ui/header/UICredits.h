@@ -1,6 +1,7 @@
 #pragma once
 
-//@ Prelude BasicStUI
+#include "plugins/application/Prelude.h"
+#include "utils/ui/BasicStUI.h"
 
 namespace platform {
 class Image;

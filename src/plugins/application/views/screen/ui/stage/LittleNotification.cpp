@@ -1,6 +1,11 @@
-//@ LittleNotification
+#include "plugins/application/views/screen/ui/stage/LittleNotification.h"
 
-//@ UtilsString Strings Toolkit BtnWhiskora WhiskoraBackgroundBtn GraphicsUtils
+#include "fw/tools/text/UtilsString.h"
+#include "platform/data/Strings.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/BtnWhiskora.h"
+#include "utils/buttons/WhiskoraBackgroundBtn.h"
+#include "utils/ui/GraphicsUtils.h"
 
 namespace game {
 namespace {
@@ -50,10 +55,13 @@ void LittleNotification::close() {
 void LittleNotification::tick() {
     destroyAndReset(_countdown);
     const double size = 15 * DisplayScale::coef;
-    _countdown = addBitmapText(
-        this, "VezeduRavurBmp",
-        {.width = _area.width, .height = size * 1.25, .text = std::to_string(--_secondsLeft), .size = size, .color = INK}, 0,
-        0.6 * _area.height);
+    _countdown = addBitmapText(this, "VezeduRavurBmp",
+                               {.width = _area.width,
+                                .height = size * 1.25,
+                                .text = std::to_string(--_secondsLeft),
+                                .size = size,
+                                .color = INK},
+                               0, 0.6 * _area.height);
 }
 
 void LittleNotification::tickComplete() {
@@ -76,7 +84,8 @@ std::string LittleNotification::message() const {
     if (_type == CHALLENGE_ASKED_REPLAY)
         return GetTrad::getString("REVENGE_POPUP_OPPONENTWANTREVENGE_DESCRIPTION");
     if (_type == CHALLENGE_ASKED)
-        return replaceFirst(GetTrad::getString("CHALLENGEINVIT_POPUP_FRIENDSWANTTOPLAY_DESCRIPTION"), "%@", _playerName);
+        return replaceFirst(GetTrad::getString("CHALLENGEINVIT_POPUP_FRIENDSWANTTOPLAY_DESCRIPTION"), "%@",
+                            _playerName);
     if (_playerName.empty())
         return GetTrad::getString("REVENGE_POPUP_WAITINGFOROPPONENT_DESCRIPTION");
     // The variants come first, since an underscore in the name would read as one.
@@ -85,8 +94,9 @@ std::string LittleNotification::message() const {
 }
 
 void LittleNotification::drawTexts() {
-    addBitmapText(this, "VezeduRavurBmp",
-                  {.width = _area.width, .height = 0.2 * _area.height, .text = title(), .size = 18 * DisplayScale::coef});
+    addBitmapText(
+        this, "VezeduRavurBmp",
+        {.width = _area.width, .height = 0.2 * _area.height, .text = title(), .size = 18 * DisplayScale::coef});
     // Where a countdown follows, the message leaves it room.
     const double share = _type == CHALLENGE_REFUSED ? 0.5 : 0.35;
     addBitmapText(this, "ArialBmp",
@@ -106,8 +116,8 @@ void LittleNotification::addAnswerButtons() {
             own<BtnWhiskora>(addSprite(this), WhiskoraBackgroundBtn::textureFor(name, width, height, colors, WHITE),
                              callback(&LittleNotification::answer, accept));
         button->ui->setName(name);
-        button->setCenteredLabelImage(
-            makeText(GetTrad::getString(key), {.format = "genericFormatBig", .maxWidth = 0.8 * width, .maxHeight = height}));
+        button->setCenteredLabelImage(makeText(
+            GetTrad::getString(key), {.format = "genericFormatBig", .maxWidth = 0.8 * width, .maxHeight = height}));
         button->move((accept ? 0.7 : 0.3) * _area.width, _area.height - button->height() - 2 * DisplayScale::scale);
     };
     addButton("BtnChallengeRefuse", WhiskoraBackgroundBtn::COLORS_ORANGE, "BUTTON_DECLINE", false);

@@ -1,6 +1,8 @@
 #pragma once
 
-//@ SpriteRemovable Ticker Prelude
+#include "core/SpriteRemovable.h"
+#include "fw/tools/time/Ticker.h"
+#include "plugins/application/Prelude.h"
 
 namespace platform {
 class QuadBatch;

@@ -1,6 +1,9 @@
-//@ StageSpinner
+#include "plugins/application/views/screen/ui/stage/StageSpinner.h"
 
-//@ fw/DelayedCall Image Clocks EmbeddedFiles
+#include "fw/tools/time/DelayedCall.h"
+#include "platform/display/Image.h"
+#include "platform/time/Clocks.h"
+#include "plugins/application/statics/EmbeddedFiles.h"
 
 namespace game {
 namespace {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "fw/components/queuecanvas/BFWComponentQueueCanvas.h"
+#include "plugins/application/Prelude.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+class Whiskora_mobilePreloader;
+
+/// The document class: the first thing on screen, above all that the game draws later. It owns the preloader and the
+/// loading overlay, starts the device's services and then the boot.
+class Whiskora_mobile : public BFWComponentQueueCanvas {
+public:
+    /// Starts the game in a runtime, against the gateway at that address.
+    static Ref<Whiskora_mobile> launch(Runtime& runtime, const std::string& gatewayUrl);
+
+    explicit Whiskora_mobile(std::string gatewayUrl);
+
+protected:
+    void setUp() override;
+    void onInitializeContext() override;
+
+private:
+    Whiskora_mobilePreloader& loadingScreen() const;
+
+    void startMobileServices();
+    void createContext();
+    void onStart(const std::vector<std::string>& arguments);
+
+    void showLoading();
+    void hideLoading();
+
+    std::string _gatewayUrl;
+    Ref<Sprite> _overlay;
+};
+
+} // namespace game

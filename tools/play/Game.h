@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/LocalServer.h"
+#include "tools/play/Subject.h"
+
+#include <optional>
+
+namespace play {
+
+struct Step;
+
+/// Whiskora as the subject of a script, with the server that it hosts unless it was given one.
+class Game : public Subject {
+public:
+    void addCommands(CommandTable& commands) override;
+    void start(platform::Runtime& runtime) override;
+    void stop() override { _server.reset(); }
+
+private:
+    void startServer();
+    void prepareAccount(const Step& step);
+    server::LocalServer& hostedServer();
+
+    std::optional<server::LocalServer> _server;
+    /// Kept, so that the server comes back where the game looks for it.
+    server::ServerOptions _serverOptions;
+};
+
+} // namespace play
