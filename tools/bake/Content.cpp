@@ -50,6 +50,8 @@ void loadArt(Content& content, Findings& findings) {
 
 Content::Content(Path root, Findings& findings) : folder(std::move(root)) {
     loadArt(*this, findings);
+    for (const Path& file : listFiles(folder / "skeletons", ".xml"))
+        findings.attempt([&] { skeletons.emplace(file.stem(), Element::load(file)); });
     for (const Path& file : listFiles(folder / "layouts", ".xml"))
         findings.attempt([&] { layouts.add(Element::load(file), findings); });
     for (const Path& file : listFiles(folder / "text", ".txt"))

@@ -1,10 +1,12 @@
 #include "tools/bake/Planner.h"
 
 #include "core/StaticAtlas.h"
+#include "platform/display/Atf.h"
 #include "tools/bake/Content.h"
 #include "tools/bake/Findings.h"
 #include "tools/bake/Fonts.h"
 #include "tools/bake/Textures.h"
+#include "tools/bake/animation/ClipExport.h"
 #include "tools/bake/sound/Mp3Encoder.h"
 
 #include <algorithm>
@@ -19,6 +21,10 @@ constexpr double RAT_SQUASH = 0.5;
 
 constexpr std::array DEGRADATIONS{StaticAtlas::ANIM_DEGRAD_VIRUS, StaticAtlas::ANIM_DEGRAD_MECHA,
                                   StaticAtlas::ANIM_DEGRAD_RADIOACTIF};
+
+// Each clip, and the skeleton that it is converted from.
+const std::map<std::string, std::string> CLIPS{{StaticAtlas::ANIM_GAIN, StaticAtlas::ANIM_GAIN},
+                                               {StaticAtlas::ANIM_BOOSTER, StaticAtlas::DG_ANIM_BOOSTER}};
 
 // The files of data/ that go into an archive, and which.
 const std::map<std::string, std::string> PACKED_DATA{{"Cards.xml", "xml/Cards.bin"},
@@ -37,6 +43,7 @@ public:
             _findings.attempt([&] { planBooster(definition); });
             planZones(definition);
         }
+        planClips();
         if (_findings.errors().empty())
             warnOfUnusedAtlases();
         planImages();
@@ -61,17 +68,17 @@ private:
     }
 
     // The game opens every atlas it knows, so one without pictures is baked empty.
-    AtlasRecipes atlas(const std::string& name, double scaleX, double scaleY) {
+    const std::vector<Picture>& picturesOf(const std::string& atlas) {
         static const std::vector<Picture> none;
-        const auto found = _content.atlases.find(name);
-        _usedAtlases.insert(name);
-        return atlasOf(name, found != _content.atlases.end() ? found->second : none, scaleX, scaleY);
+        const auto found = _content.atlases.find(atlas);
+        _usedAtlases.insert(atlas);
+        return found != _content.atlases.end() ? found->second : none;
     }
 
     void planScreenAtlases(const Definition& definition) {
         Plan& descriptions = _archives[definition.folder() + "textures_xml.bin"];
         const auto add = [&](const std::string& name, Plan& textures, const std::string& folder) {
-            const auto [texture, description] = atlas(name, definition.scale, definition.scale);
+            const auto [texture, description] = atlasOf(name, picturesOf(name), definition.scale, definition.scale);
             textures[folder + name + ".atf"] = texture;
             descriptions[name + ".xml"] = description;
         };
@@ -84,7 +91,7 @@ private:
     void planRats(const Definition& definition) {
         for (int number = 1; number <= RAT_ATLASES; ++number) {
             const std::string name = "rats" + std::to_string(number);
-            const auto [texture, description] = atlas(name, definition.scale, definition.scale * RAT_SQUASH);
+            const auto [texture, description] = atlasOf(name, picturesOf(name), definition.scale, definition.scale * RAT_SQUASH);
             _plan[definition.folder() + "rats/" + name + ".atf"] = texture;
             _archives[definition.folder() + "rats.bin"][name + ".xml"] = description;
         }
@@ -92,11 +99,36 @@ private:
 
     void planBooster(const Definition& definition) {
         const std::string name = StaticAtlas::DG_ANIM_BOOSTER;
-        const auto [texture, description] = atlas(name, definition.scale, definition.scale);
+        const auto [texture, description] = atlasOf(name, picturesOf(name), definition.scale, definition.scale);
         _plan[definition.folder() + "animations/" + name + ".atf"] = texture;
         Plan& archive = _archives[definition.folder() + "DGanimations_xml.bin"];
         archive[name + ".xml"] = description;
-        _archives[definition.folder() + "animations_xml.bin"];
+        if (_content.skeletons.contains(name))
+            archive[name + "_skeleton.xml"] = verbatim(scaledSkeleton(_content.skeletons.at(name), definition.scale).toXml());
+    }
+
+    // Whichever definitions are asked for: the game takes its clips from these two even on larger displays.
+    void planClips() {
+        for (const Definition& definition : {SD, HD})
+            _archives.try_emplace(definition.folder() + "animations_xml.bin");
+        for (const auto& [clip, skeleton] : CLIPS)
+            if (_content.skeletons.contains(skeleton))
+                _findings.attempt([&] { planClip(clip, skeleton); });
+    }
+
+    void planClip(const std::string& name, const std::string& skeletonName) {
+        const Element& skeleton = _content.skeletons.at(skeletonName);
+        const auto storyboard = std::make_shared<const Storyboard>(skeleton, skeletonName, picturesOf(skeletonName));
+        std::string sources = name + skeleton.toXml();
+        for (const Picture& picture : storyboard->pictures)
+            sources += picture.name + picture.svg;
+        for (const Definition& definition : {SD, HD}) {
+            const auto convert = [=] { return exportClip(*storyboard, name, definition.scale); };
+            _plan[definition.folder() + name + ".atf"] = makeRecipe("clip atlas " + definition.folder() + sources, {},
+                           [convert](const auto&) { return encodeAtf(convert().atlas); });
+            _archives[definition.folder() + "animations_xml.bin"][name + ".xml"] = makeRecipe("clip " + definition.folder() + sources, {},
+                           [convert](const auto&) { return toBytes(convert().document.toString()); });
+        }
     }
 
     void planZones(const Definition& definition) {

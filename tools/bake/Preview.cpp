@@ -2,9 +2,9 @@
 
 #include "tools/bake/Findings.h"
 #include "tools/bake/Parallel.h"
-#include "tools/bake/Picture.h"
 #include "tools/bake/SvgLibrary.h"
 #include "tools/bake/Words.h"
+#include "tools/bake/animation/Storyboard.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,53 +17,80 @@ constexpr int SHEET_WIDTH = 1900;
 constexpr int GAP = 10;
 constexpr int LABEL_HEIGHT = 18;
 constexpr int LETTER_WIDTH = 7;
+constexpr std::size_t FRAMES_BETWEEN_STILLS = 6;
+constexpr Size STAGE{960, 640};
 
-struct Cell {
-    int x = 0;
-    int y = 0;
-    Size size;
+struct Exhibit {
+    std::string label;
+    Bitmap bitmap;
+    Point corner = {};
 };
 
 // "rat2" comes before "rat10".
-std::vector<Path> listSources(const std::vector<Path>& sources) {
-    std::vector<Path> files;
-    for (const Path& source : sources) {
-        auto found = std::filesystem::is_directory(source) ? listFiles(source, ".svg") : std::vector{source};
-        std::ranges::sort(found, [](const Path& a, const Path& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
-        files.insert(files.end(), found.begin(), found.end());
-    }
+std::vector<Path> listPictures(const Path& source) {
+    auto files = std::filesystem::is_directory(source) ? listFiles(source, ".svg") : std::vector{source};
+    std::ranges::sort(files, [](const Path& a, const Path& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
     return files;
 }
 
-Size labelSize(const Picture& picture) {
-    return {LETTER_WIDTH * static_cast<int>(picture.name.size() + 1), LABEL_HEIGHT};
+std::vector<Exhibit> drawPictures(const std::vector<Picture>& pictures, double zoom, Findings& findings) {
+    std::vector<Exhibit> exhibits(pictures.size());
+    forEachInParallel(pictures.size(), [&](std::size_t i) {
+        findings.attempt([&] { exhibits[i] = {pictures[i].name, pictures[i].render(pictures[i].sizeAt(zoom, zoom))}; });
+    });
+    return exhibits;
 }
 
-Bitmap drawLabel(const Picture& picture) {
-    const Size size = labelSize(picture);
-    const Element text{.name = "text",
-                       .attributes = {{"y", "13"}, {"font-family", "Open Sans"}, {"font-size", "12"}, {"fill", "#FFF"}},
-                       .children = {{.name = {}, .run = picture.name}}};
-    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\">" + text.toXml() + "</svg>";
-    return Picture{{}, picture.place, svg, 1.0 * size.width, 1.0 * size.height}.render(size);
+std::vector<Exhibit> drawStills(const Storyboard& storyboard, double zoom, Findings& findings) {
+    const auto artwork = drawPictures(storyboard.pictures, 1, findings);
+    const Matrix camera = Matrix::translation(STAGE.width / 2, STAGE.height / 2).then(Matrix::scaling(zoom, zoom));
+    std::vector<Exhibit> stills;
+    for (std::size_t frame = 0; frame < storyboard.frames.size(); frame += FRAMES_BETWEEN_STILLS) {
+        Bitmap still(truncateToInt(STAGE.width * zoom), truncateToInt(STAGE.height * zoom), BLACK, 0.3);
+        for (const Storyboard::Cel& cel : storyboard.frames[frame])
+            still.draw(artwork[cel.picture].bitmap, cel.matrix.then(camera), cel.alpha);
+        stills.push_back({formatNumber(static_cast<double>(frame) / Storyboard::FRAME_RATE) + " s", std::move(still)});
+    }
+    return stills;
+}
+
+std::vector<Exhibit> drawSource(const Path& source, const SvgLibrary& parts, const PreviewOptions& options,
+                                Findings& findings) {
+    if (source.extension() != ".xml")
+        return drawPictures(loadPictures(listPictures(source), parts, findings), options.zoom, findings);
+    const auto atlas = loadPictures(listFiles(options.content / "art" / source.stem(), ".svg"), parts, findings);
+    return drawStills(Storyboard(Element::load(source), source.stem(), atlas), options.zoom, findings);
+}
+
+Size labelSize(const std::string& label) {
+    return {LETTER_WIDTH * static_cast<int>(label.size() + 1), LABEL_HEIGHT};
+}
+
+Bitmap drawLabel(const std::string& label) {
+    const Size size = labelSize(label);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg">)"
+                            R"(<text y="13" font-family="Open Sans" font-size="12" fill="#FFF">)" +
+                            Element{.run = label}.toXml() + "</text></svg>";
+    return Picture{label, {label}, svg, 1.0 * size.width, 1.0 * size.height}.render(size);
 }
 
 // Fills rows from left to right, and gives the size of the sheet.
-Size arrange(const std::vector<Picture>& pictures, double zoom, std::vector<Cell>& cells) {
+Size arrange(std::vector<Exhibit>& exhibits) {
     Size sheet{GAP, GAP};
     int x = GAP;
     int y = GAP;
-    for (const Picture& picture : pictures) {
-        const Size size = picture.sizeAt(zoom, zoom);
-        const int width = std::max(size.width, labelSize(picture).width) + GAP;
+    for (Exhibit& exhibit : exhibits) {
+        const int width = std::max(exhibit.bitmap.width(), labelSize(exhibit.label).width) + GAP;
         if (x > GAP && x + width > SHEET_WIDTH) {
             x = GAP;
             y = sheet.height;
         }
-        cells.push_back({x, y, size});
+        exhibit.corner = {1.0 * x, 1.0 * y};
         x += width;
-        sheet = {std::max(sheet.width, x), std::max(sheet.height, y + size.height + LABEL_HEIGHT + GAP)};
+        sheet = {std::max(sheet.width, x), std::max(sheet.height, y + exhibit.bitmap.height() + LABEL_HEIGHT + GAP)};
     }
+    if (sheet.width > Bitmap::MAX_SIDE || sheet.height > Bitmap::MAX_SIDE)
+        throw std::runtime_error("the sheet would be too large: show fewer pictures, or lower the zoom");
     return sheet;
 }
 
@@ -72,20 +99,15 @@ Size arrange(const std::vector<Picture>& pictures, double zoom, std::vector<Cell
 Bitmap drawPreview(const PreviewOptions& options, Findings& findings) {
     SvgLibrary parts;
     parts.addFolder(options.content / "art/parts", findings);
-    const auto pictures = loadPictures(listSources(options.sources), parts, findings);
+    std::vector<Exhibit> exhibits;
+    for (const Path& source : options.sources)
+        findings.attempt([&] { std::ranges::move(drawSource(source, parts, options, findings), std::back_inserter(exhibits)); });
 
-    std::vector<Cell> cells;
-    const Size size = arrange(pictures, options.zoom, cells);
-    if (size.width > Bitmap::MAX_SIDE || size.height > Bitmap::MAX_SIDE)
-        throw std::runtime_error("the sheet would be too large: show fewer pictures, or lower the zoom");
-    std::vector<Bitmap> drawn(pictures.size());
-    forEachInParallel(pictures.size(),
-                      [&](std::size_t i) { findings.attempt([&] { drawn[i] = pictures[i].render(cells[i].size); }); });
-
+    const Size size = arrange(exhibits);
     Bitmap sheet(size.width, size.height, options.ground);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        sheet.draw(drawn[i], Matrix::translation(cells[i].x, cells[i].y));
-        sheet.draw(drawLabel(pictures[i]), Matrix::translation(cells[i].x, cells[i].y + cells[i].size.height));
+    for (const auto& [label, bitmap, corner] : exhibits) {
+        sheet.draw(bitmap, Matrix::translation(corner.x, corner.y));
+        sheet.draw(drawLabel(label), Matrix::translation(corner.x, corner.y + bitmap.height()));
     }
     return sheet;
 }

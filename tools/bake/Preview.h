@@ -10,7 +10,7 @@ class Findings;
 
 struct PreviewOptions {
     Path content;
-    std::vector<Path> sources; // SVG files, and folders of them
+    std::vector<Path> sources; // SVG files, folders of them, and skeletons
     double zoom = 1;
     Color ground = 0x422032;
 };
