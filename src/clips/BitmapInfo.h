@@ -1,7 +1,7 @@
 // One distinct picture of a movie, who shows it, and where packing has put it.
 #pragma once
 
-#include "clips/Prelude.h"
+#include "core/Prelude.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/Object.h"

@@ -1,7 +1,7 @@
 // The standard CRC-32, by which the converter recognises a picture it has seen.
 #pragma once
 
-#include "clips/Prelude.h"
+#include "core/Prelude.h"
 #include "platform/data/Bytes.h"
 
 namespace clips {

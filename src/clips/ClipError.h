@@ -1,7 +1,7 @@
 // What importing, navigating or converting a clip throws.
 #pragma once
 
-#include "clips/Prelude.h"
+#include "core/Prelude.h"
 
 #include <stdexcept>
 

@@ -128,7 +128,7 @@ Ref<ConvertedClip> buildClip(const Xml& document, Atlases atlases, double scaleC
 Ref<ConvertedClip> ClipImporter::importFromATF(const Xml& clipDataXML, double scaleChild) {
     Atlases atlases;
     for (const Xml& element : atlasElementsOf(clipDataXML))
-        atlases.push_back(core::GpuAssets::getTextureAtlas(replaceAll(element.attribute("imagePath"), ".png", "")));
+        atlases.push_back(GpuAssets::getTextureAtlas(replaceAll(element.attribute("imagePath"), ".png", "")));
     return buildClip(clipDataXML, std::move(atlases), scaleChild);
 }
 

@@ -1,7 +1,7 @@
 // What each frame of a clip shows. An object that stays over many frames is one node, moved and faded by them.
 #pragma once
 
-#include "clips/Prelude.h"
+#include "core/Prelude.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Node.h"
 

@@ -12,7 +12,7 @@ constexpr double HD_SIZE = 2;
 
 std::optional<double> sizeOf(std::string_view definition) {
     constexpr std::pair<std::string_view, double> SIZES[] = {
-        {core::TextureType::SD, 1}, {core::TextureType::HD, HD_SIZE}, {core::TextureType::XHD, 4}};
+        {TextureType::SD, 1}, {TextureType::HD, HD_SIZE}, {TextureType::XHD, 4}};
     for (const auto& [name, size] : SIZES)
         if (name == definition)
             return size;
@@ -23,11 +23,11 @@ std::optional<double> sizeOf(std::string_view definition) {
 
 Ref<ConvertedClip> GetConvertedClip::withName(const std::string& name, bool autoScale, std::string_view baseType,
                                               double scaleChild) {
-    const Xml document = core::GpuAssets::getXML(name);
+    const Xml document = GpuAssets::getXML(name);
     if (!document)
         throw ClipError("There is no clip \"" + name + "\".");
     const auto clip = ClipImporter::importFromATF(document, scaleChild);
-    if (const auto device = sizeOf(core::DisplayScale::textureType); autoScale && device)
+    if (const auto device = sizeOf(DisplayScale::textureType); autoScale && device)
         clip->setScale(*device / sizeOf(baseType).value_or(HD_SIZE));
     return clip;
 }

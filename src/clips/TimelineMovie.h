@@ -1,7 +1,7 @@
 // An animation as the converter reads it, whatever it was authored in.
 #pragma once
 
-#include "clips/Prelude.h"
+#include "core/Prelude.h"
 #include "platform/display/Bitmap.h"
 
 namespace clips {

@@ -9,10 +9,11 @@
 namespace platform {
 namespace {
 
-Matrix matrixOf(const Pose& pose) {
+/// A pose is in the pixels of the atlas, so that it keeps its proportion to the pictures at any texture scale.
+Matrix matrixOf(const Pose& pose, double textureScale) {
     return Matrix::scaling(pose.scaleX, pose.scaleY)
         .then(Matrix::rotation(radians(pose.rotation)))
-        .then(Matrix::translation(pose.x, pose.y));
+        .then(Matrix::translation(pose.x / textureScale, pose.y / textureScale));
 }
 
 } // namespace
@@ -87,7 +88,7 @@ void Armature::sampleAnimation() {
 }
 
 void Armature::place(Joint& joint, const ArmatureData::Joint& data) {
-    joint.matrix = matrixOf(joint.pose);
+    joint.matrix = matrixOf(joint.pose, _atlas->texture()->scale());
     joint.alpha = std::clamp(joint.pose.alpha, 0.0, 1.0);
     if (data.parent) {
         joint.matrix = joint.matrix.then(_joints[*data.parent].matrix);
