@@ -27,7 +27,7 @@ struct Exhibit {
 };
 
 // "rat2" comes before "rat10".
-std::vector<Path> listPictures(const Path& source) {
+std::vector<Path> filesOf(const Path& source) {
     auto files = std::filesystem::is_directory(source) ? listFiles(source, ".svg") : std::vector{source};
     std::ranges::sort(files, [](const Path& a, const Path& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
     return files;
@@ -54,12 +54,21 @@ std::vector<Exhibit> drawStills(const Storyboard& storyboard, double zoom, Findi
     return stills;
 }
 
-std::vector<Exhibit> drawSource(const Path& source, const SvgLibrary& parts, const PreviewOptions& options,
-                                Findings& findings) {
-    if (source.extension() != ".xml")
-        return drawPictures(loadPictures(listPictures(source), parts, findings), options.zoom, findings);
-    const auto atlas = loadPictures(listFiles(options.content / "art" / source.stem(), ".svg"), parts, findings);
-    return drawStills(Storyboard(Element::load(source), source.stem(), atlas), options.zoom, findings);
+std::vector<Exhibit> drawSources(const PreviewOptions& options, Findings& findings) {
+    SvgLibrary parts;
+    parts.addFolder(options.content / "art/parts", findings);
+    std::vector<Path> files;
+    std::vector<Path> skeletons;
+    for (const Path& source : options.sources)
+        std::ranges::copy(filesOf(source), std::back_inserter(source.extension() == ".xml" ? skeletons : files));
+
+    auto exhibits = drawPictures(loadPictures(files, parts, findings), options.zoom, findings);
+    for (const Path& file : skeletons) {
+        const auto atlas = loadPictures(listFiles(options.content / "art" / file.stem(), ".svg"), parts, findings);
+        const Storyboard storyboard(Element::load(file), file.stem(), atlas);
+        std::ranges::move(drawStills(storyboard, options.zoom, findings), std::back_inserter(exhibits));
+    }
+    return exhibits;
 }
 
 Size labelSize(const std::string& label) {
@@ -97,12 +106,7 @@ Size arrange(std::vector<Exhibit>& exhibits) {
 } // namespace
 
 Bitmap drawPreview(const PreviewOptions& options, Findings& findings) {
-    SvgLibrary parts;
-    parts.addFolder(options.content / "art/parts", findings);
-    std::vector<Exhibit> exhibits;
-    for (const Path& source : options.sources)
-        findings.attempt([&] { std::ranges::move(drawSource(source, parts, options, findings), std::back_inserter(exhibits)); });
-
+    std::vector<Exhibit> exhibits = drawSources(options, findings);
     const Size size = arrange(exhibits);
     Bitmap sheet(size.width, size.height, options.ground);
     for (const auto& [label, bitmap, corner] : exhibits) {
