@@ -3,7 +3,10 @@
 #include "platform/data/Archive.h"
 #include "platform/display/Atf.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tools/bake/Checks.h"
+#include "tools/bake/Content.h"
 #include "tools/bake/Findings.h"
+#include "tools/bake/Planner.h"
 #include "tools/bake/Preview.h"
 
 #include <gmock/gmock.h>
@@ -233,6 +236,14 @@ TEST_F(BakerTest, AContactSheetShowsEveryPictureOfAFolder) {
     const Bitmap sheet = drawPreview({content, {content / "art/popup"}, 2}, findings.emplace());
     EXPECT_EQ(std::ranges::count(sheet.pixels(), 0xFFFF0000), 40 * 40);
     EXPECT_EQ(std::ranges::count(sheet.pixels(), 0xFF0000FF), 20 * 20);
+}
+
+TEST(SlowShippedContent, PassesEveryCheck) {
+    Findings findings;
+    const Content content("content", findings);
+    checkContent(content, planFiles(content, {DEFINITIONS.begin(), DEFINITIONS.end()}, findings), findings);
+    EXPECT_THAT(findings.errors(), IsEmpty());
+    EXPECT_THAT(findings.warnings(), IsEmpty());
 }
 
 } // namespace
