@@ -6,8 +6,9 @@ namespace clips {
 
 namespace {
 
-constexpr std::pair<std::string_view, double Matrix::*> MATRIX_FIELDS[] = {
-    {"a", &Matrix::a}, {"b", &Matrix::b}, {"c", &Matrix::c}, {"d", &Matrix::d}, {"tx", &Matrix::tx}, {"ty", &Matrix::ty}};
+constexpr std::pair<std::string_view, double Matrix::*> MATRIX_FIELDS[] = {{"a", &Matrix::a},   {"b", &Matrix::b},
+                                                                           {"c", &Matrix::c},   {"d", &Matrix::d},
+                                                                           {"tx", &Matrix::tx}, {"ty", &Matrix::ty}};
 
 } // namespace
 

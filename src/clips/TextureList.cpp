@@ -75,7 +75,9 @@ std::vector<Bitmap> TextureList::exportTextureAtlases(Xml atlasesXML, bool sortB
         region.setAttribute("name", picture->name).setAttribute("x", area.x).setAttribute("y", area.y);
         region.setAttribute("width", area.width).setAttribute("height", area.height);
         for (Xml& object : picture->xmlList)
-            object.appendChild("texture").setAttribute("atlas", picture->atlasIndex).setAttribute("region", picture->name);
+            object.appendChild("texture")
+                .setAttribute("atlas", picture->atlasIndex)
+                .setAttribute("region", picture->name);
     }
     return bitmaps;
 }

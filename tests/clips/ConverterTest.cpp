@@ -46,7 +46,8 @@ struct SlidingMovie : TimelineMovie {
 BitmapInfoList picturesOf(const std::vector<std::pair<int, int>>& sizes) {
     BitmapInfoList list;
     for (const auto& [width, height] : sizes)
-        list.push_back(std::make_shared<BitmapInfo>(BitmapInfo{Bitmap(width, height, static_cast<Color>(list.size()))}));
+        list.push_back(
+            std::make_shared<BitmapInfo>(BitmapInfo{Bitmap(width, height, static_cast<Color>(list.size()))}));
     return list;
 }
 

@@ -15,7 +15,7 @@ struct Content {
     SvgLibrary parts;
     std::map<std::string, std::vector<Picture>> atlases; // by name, each sorted by region name
     std::vector<Picture> zones;
-    std::map<std::string, Picture> images; // by the path of their PNG in the output
+    std::map<std::string, Picture> images;    // by the path of their PNG in the output
     std::map<std::string, Element> skeletons; // by name, which is also that of their atlas
     Layouts layouts;
     Texts texts;

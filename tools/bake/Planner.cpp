@@ -91,7 +91,8 @@ private:
     void planRats(const Definition& definition) {
         for (int number = 1; number <= RAT_ATLASES; ++number) {
             const std::string name = "rats" + std::to_string(number);
-            const auto [texture, description] = atlasOf(name, picturesOf(name), definition.scale, definition.scale * RAT_SQUASH);
+            const auto [texture, description] =
+                atlasOf(name, picturesOf(name), definition.scale, definition.scale * RAT_SQUASH);
             _plan[definition.folder() + "rats/" + name + ".atf"] = texture;
             _archives[definition.folder() + "rats.bin"][name + ".xml"] = description;
         }
@@ -104,7 +105,8 @@ private:
         Plan& archive = _archives[definition.folder() + "DGanimations_xml.bin"];
         archive[name + ".xml"] = description;
         if (_content.skeletons.contains(name))
-            archive[name + "_skeleton.xml"] = verbatim(scaledSkeleton(_content.skeletons.at(name), definition.scale).toXml());
+            archive[name + "_skeleton.xml"] =
+                verbatim(scaledSkeleton(_content.skeletons.at(name), definition.scale).toXml());
     }
 
     // Whichever definitions are asked for: the game takes its clips from these two even on larger displays.
@@ -124,9 +126,11 @@ private:
             sources += picture.name + picture.svg;
         for (const Definition& definition : {SD, HD}) {
             const auto convert = [=] { return exportClip(*storyboard, name, definition.scale); };
-            _plan[definition.folder() + name + ".atf"] = makeRecipe("clip atlas " + definition.folder() + sources, {},
+            _plan[definition.folder() + name + ".atf"] =
+                makeRecipe("clip atlas " + definition.folder() + sources, {},
                            [convert](const auto&) { return encodeAtf(convert().atlas); });
-            _archives[definition.folder() + "animations_xml.bin"][name + ".xml"] = makeRecipe("clip " + definition.folder() + sources, {},
+            _archives[definition.folder() + "animations_xml.bin"][name + ".xml"] =
+                makeRecipe("clip " + definition.folder() + sources, {},
                            [convert](const auto&) { return toBytes(convert().document.toString()); });
         }
     }

@@ -33,7 +33,8 @@ void declareOptions(CLI::App& app, Request& request) {
         ->delimiter(',')
         ->check(CLI::IsMember(std::vector(request.definitions)));
     app.add_flag("--strict", request.strict, "Fail on warnings too");
-    app.add_option("--preview", request.preview, "Draw these SVG files, folders or skeletons on one sheet, and bake nothing")
+    app.add_option("--preview", request.preview,
+                   "Draw these SVG files, folders or skeletons on one sheet, and bake nothing")
         ->check(CLI::ExistingPath);
     app.add_option("--zoom", request.zoom, "The scale of a preview; 1 is HD")->check(CLI::Range(0.05, 16.0));
     app.add_option("--ground", request.ground, "The colour behind a preview, as #RRGGBB");

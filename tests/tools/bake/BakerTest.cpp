@@ -105,7 +105,8 @@ TEST_F(BakerTest, EachUseOfAPartTakesItsOwnVariables) {
 TEST_F(BakerTest, FramesFollowTheirAnimations) {
     write("art/popup/dot.svg", svg(30, 10, R"(<rect width="10" height="10">
         <animate attributeName="fill" values="#F00; #00F" keyTimes="0; 0.5"/>
-        <animateTransform type="translate" values="0 0; 20 0"/></rect>)", "data-frames='3'"));
+        <animateTransform type="translate" values="0 0; 20 0"/></rect>)",
+                                   "data-frames='3'"));
     bake();
     EXPECT_EQ(colorIn("dot00", 5, 5), 0xFF0000U);
     EXPECT_EQ(colorIn("dot01", 5, 5), BLACK);
@@ -221,7 +222,8 @@ TEST_F(BakerTest, AFontsGlyphsStandOnItsBaselineAndLieWhereItsDescriptionSays) {
     const Xml font = *Xml::parse(file("glyphes/body/Body.xml"));
     const Xml plain = font.child("chars").childWith("char", "id", "73");
     const Xml accented = font.child("chars").childWith("char", "id", "201");
-    EXPECT_NEAR(plain.intAttribute("yoffset") + plain.intAttribute("height"), font.child("common").intAttribute("base"), 1);
+    EXPECT_NEAR(plain.intAttribute("yoffset") + plain.intAttribute("height"), font.child("common").intAttribute("base"),
+                1);
     EXPECT_LT(accented.intAttribute("yoffset"), plain.intAttribute("yoffset") - 4);
     EXPECT_GT(font.child("chars").childWith("char", "id", "32").intAttribute("xadvance"), 4);
     const Bitmap sheet = Bitmap::decode(asBytes(file("glyphes/body/Body.png"))).value();
