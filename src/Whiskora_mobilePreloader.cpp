@@ -22,8 +22,8 @@ constexpr Point TUBE{-560, 0};
 constexpr Point LIQUID{TUBE.x + 88, TUBE.y + 30};
 constexpr Point SPINNER{660, 60};
 constexpr double SPINNER_WIDTH = 150;
-constexpr Rect TIP{-800, 140, 1600, 130};
-constexpr double TIP_SIZE = 52;
+constexpr Rect TIP{-880, 140, 1760, 130};
+constexpr double TIP_SIZE = 48;
 constexpr Color CREAM = 0xFFF3D6;
 
 } // namespace

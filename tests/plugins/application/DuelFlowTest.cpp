@@ -1,4 +1,16 @@
-//@ Random BonusEvent BossEvent GameLBEvent RoomEvent SocketEvent CardUtils ModelGame ModelPlayers MyUserModel PushDataManager CommunicationManager Datas
+#include "platform/time/Random.h"
+#include "plugins/application/commands/events/BonusEvent.h"
+#include "plugins/application/commands/events/BossEvent.h"
+#include "plugins/application/commands/events/GameLBEvent.h"
+#include "plugins/application/commands/events/RoomEvent.h"
+#include "plugins/application/commands/events/SocketEvent.h"
+#include "plugins/application/managers/PushDataManager.h"
+#include "plugins/application/model/CardUtils.h"
+#include "plugins/application/model/ModelGame.h"
+#include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/services/communication/CommunicationManager.h"
+#include "plugins/application/statics/Datas.h"
 #include "tests/plugins/application/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -102,7 +114,7 @@ TEST_F(DuelFlow, LeavingARoomAllowsTheNextEvenWhenItsEntryComesLate) {
 }
 
 TEST_F(DuelFlow, PresenceKeepsOneRecordForEachPlayerOnline) {
-    for (const auto [player, status] : {std::pair{5, 2}, {6, 1}, {5, 1}, {7, 5}, {6, 0}})
+    for (const auto& [player, status] : {std::pair{5, 2}, {6, 1}, {5, 1}, {7, 5}, {6, 0}})
         receive(PlayerStatusMessage{player, status});
     ASSERT_EQ(model<ModelPlayers>().tabPlayers.size(), 1u);
     EXPECT_EQ(model<ModelPlayers>().statusOf(5), WhiskoraPlayer::CONNECTED);

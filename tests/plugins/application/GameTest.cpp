@@ -1,6 +1,17 @@
 #include "tests/plugins/application/GameTest.h"
 
-//@ Consts IRemoteService PublicChannel XMLManager SystemProperties Device Folders Loop EmbeddedFiles ServicesMonitor Config
+#include "fw/Consts.h"
+#include "fw/core/services/IRemoteService.h"
+#include "fw/tools/callbacks/PublicChannel.h"
+#include "fw/tools/loaders/XMLManager.h"
+#include "fw/tools/system/SystemProperties.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Folders.h"
+#include "platform/time/Loop.h"
+#include "plugins/application/services/communication/ServicesMonitor.h"
+#include "plugins/application/statics/Config.h"
+#include "plugins/application/statics/EmbeddedFiles.h"
+#include "utils/popup/PopupManager.h"
 
 namespace game {
 
@@ -39,6 +50,8 @@ GameTest::GameTest() {
     channel.addEvent(PublicChannel::HIDE_LOADING, [&] { overlayShown = false; });
     channel.addEvent(PublicChannel::SHOW_SIMPLE_LOADING, [] {});
     channel.addEvent(PublicChannel::HIDE_SIMPLE_LOADING, [](const Callback<>& onHidden) { onHidden(); });
+
+    PopupManager::getInstance().setEnableFunction([] {});
 
     context = make<ApplicationContext>();
     context->injector().mapValue<IRemoteService>(std::make_shared<ScriptedService>(calls));

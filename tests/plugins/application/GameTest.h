@@ -1,6 +1,8 @@
 #pragma once
 
-//@ Value Context ApplicationContext
+#include "platform/data/Value.h"
+#include "platform/mvc/Context.h"
+#include "plugins/application/ApplicationContext.h"
 #include "server/LocalServer.h"
 #include "tests/support/TemporaryFolder.h"
 

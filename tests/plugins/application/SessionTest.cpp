@@ -1,4 +1,21 @@
-//@ LocalStorage NativeAlert Json Loop AMFCommand ConnectionEvent EventApplication FacebookEvent StartUpEvent WhiskoraUserEvent ModelData ModelParameters ModelShop MyUserModel CommunicationManager ServicesMonitor Config Datas
+#include "fw/tools/storage/LocalStorage.h"
+#include "platform/data/Json.h"
+#include "platform/device/NativeAlert.h"
+#include "platform/time/Loop.h"
+#include "plugins/application/commands/AMFCommand.h"
+#include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/commands/events/StartUpEvent.h"
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/model/ModelShop.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/services/communication/CommunicationManager.h"
+#include "plugins/application/services/communication/ServicesMonitor.h"
+#include "plugins/application/statics/Config.h"
+#include "plugins/application/statics/Datas.h"
 #include "tests/plugins/application/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -10,7 +27,7 @@ using testing::Contains;
 using testing::ElementsAre;
 
 Value json(std::string_view text) {
-    return *parseJson(text);
+    return *decodeJson(text);
 }
 
 struct Session : GameTest {
@@ -136,7 +153,8 @@ TEST_F(Session, ARefusedMergeReopensTheLinkOfTheDeviceAccount) {
     overhear(ConnectionEvent::USER_HAS_TOKEN);
     Datas::boss_modificator = -1;
     bool canceled = false;
-    raise(ConnectionEvent::MERGE_USER, false, [] { FAIL(); }, [&] { canceled = true; });
+    raise(
+        ConnectionEvent::MERGE_USER, false, [] { FAIL(); }, [&] { canceled = true; });
     raise(FacebookEvent::LOGIN_COMPLETE);
     takeCall("mergeFB").answer(-4);
     EXPECT_TRUE(canceled);
@@ -157,7 +175,8 @@ TEST_F(Session, SettingsOfAnotherVersionAreDiscarded) {
 }
 
 TEST_F(Session, TheZoneFollowsTheBossButThePaidOneStaysShut) {
-    for (const auto [boss, before, after] : {std::array{4, 1, 1}, {5, 1, 2}, {12, 3, 3}, {28, 3, 3}, {29, 3, 4}, {40, 1, 1}}) {
+    for (const auto& [boss, before, after] :
+         {std::array{4, 1, 1}, {5, 1, 2}, {12, 3, 3}, {28, 3, 3}, {29, 3, 4}, {40, 1, 1}}) {
         player().currentBoss = boss;
         player().map = before;
         model<MyUserModel>().checkMap();

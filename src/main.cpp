@@ -1,0 +1,28 @@
+#include "Whiskora_mobile.h"
+#include "platform/device/Runtime.h"
+#include "platform/display/Window.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "server/LocalServer.h"
+
+using namespace platform;
+
+namespace {
+
+void setIcon(Window& window) {
+    if (const auto bytes = readFile(Folders::content() / "images/icon.png"))
+        if (const std::optional<Bitmap> icon = Bitmap::decode(*bytes))
+            window.setIcon(*icon);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::optional<server::LocalServer> ownServer;
+    return Runtime::main(argc, argv, [&](Runtime& runtime) {
+        setIcon(runtime.window());
+        if (runtime.options().serverUrl.empty())
+            ownServer = server::LocalServer::hostForGame();
+        game::Whiskora_mobile::launch(runtime, ownServer ? ownServer->gatewayUrl() : runtime.options().serverUrl);
+    });
+}
