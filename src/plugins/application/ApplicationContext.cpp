@@ -4,6 +4,7 @@
 #include "plugins/application/Lifecycle.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/EventList.h"
+#include "plugins/application/model/ModelBoss.h"
 #include "plugins/application/model/ModelChallenge.h"
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/ModelGame.h"
@@ -27,6 +28,7 @@ void ApplicationContext::setUp() {
     mapSingleton<IRemoteService, CustomAMFService>();
     mapSingleton<CommunicationManager>();
     mapSingleton<ModelData>();
+    mapSingleton<ModelBoss>();
     mapSingleton<ModelGame>();
     mapSingleton<ModelPlayers>();
     mapSingleton<ModelShop>();

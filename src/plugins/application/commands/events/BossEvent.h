@@ -11,6 +11,7 @@ namespace game {
 
 class BossVO;
 struct BossRewardVO;
+struct DialogLine;
 
 /// Questions about a boss, answered before the dispatch returns, and the player's progress past one.
 struct BossEvent : BasicEvent {
@@ -21,12 +22,13 @@ struct BossEvent : BasicEvent {
     static constexpr EventType<int, Callback<Ref<Container>>> GET_BOSS_DISPLAY{"BossEvent.getBossDisplay"};
     static constexpr EventType<int, Callback<BossRewardVO>> GET_BOSS_REWARD{"BossEvent.getBossReward"};
     /// The dialog's kind and the line's number, such as "BEFORE_1", and who gets the line.
-    static constexpr EventType<std::string, Callback<std::string>> GET_BOSS_DIALOG{"BossEvent.getBossDialog"};
+    static constexpr EventType<std::string, Callback<DialogLine>> GET_BOSS_DIALOG{"BossEvent.getBossDialog"};
     /// Whether a tutorial step is running.
     static constexpr EventType<bool> BOSS_DIALOG_FINISH{"BossEvent.bossDialogFinish"};
     static constexpr EventType<Callback<int>> GET_CURRENT_BOSS{"BossEvent.getCurrentBoss"};
     static constexpr EventType<> GIVE_BOSS_CARD{"BossEvent.giveBossCard"};
-    static constexpr EventType<> SET_NEXT_BOSS{"BossEvent.setNextBoss"};
+    /// The boss just beaten.
+    static constexpr EventType<int> SET_NEXT_BOSS{"BossEvent.setNextBoss"};
 
     static void map(CommandMap& commandMap);
 };

@@ -1,8 +1,8 @@
 #include "plugins/application/commands/game/GetRoomCommand.h"
 
 #include "fw/tools/loggers/Log.h"
-#include "fw/tools/text/GetTrad.h"
 #include "plugins/application/commands/events/RoomEvent.h"
+#include "plugins/application/model/ModelBoss.h"
 #include "plugins/application/model/ModelGame.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
@@ -118,9 +118,12 @@ Ref<MyUserVo> GetRoomCommand::describePlayer(const RoomPlayerMessage& joined) co
 }
 
 Ref<MyUserVo> GetRoomCommand::describeBoss() const {
+    constexpr int POINTS_PER_RANK = 10;
+    const Ref<BossVO> infos = inject<ModelBoss>().getBossInfos(inject<MyUserModel>().myUser->currentBoss, false);
     const auto boss = make<MyUserVo>();
-    boss->firstname =
-        GetTrad::getString(fmt::format("BOSS{}_NAME", inject<MyUserModel>().myUser->currentBoss), "story");
+    boss->firstname = infos->name;
+    boss->rank = infos->rank * POINTS_PER_RANK;
+    boss->gender = infos->gender;
     return boss;
 }
 

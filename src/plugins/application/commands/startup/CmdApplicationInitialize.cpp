@@ -1,5 +1,6 @@
 #include "plugins/application/commands/startup/CmdApplicationInitialize.h"
 
+#include "core/GpuAssets.h"
 #include "fw/tools/callbacks/PublicChannel.h"
 #include "fw/tools/insights/TrackerManager.h"
 #include "fw/tools/loaders/AssetsManager.h"
@@ -18,6 +19,7 @@
 #include "plugins/application/commands/events/SoundsEvent.h"
 #include "plugins/application/commands/events/StartUpEvent.h"
 #include "plugins/application/managers/Alerts.h"
+#include "plugins/application/model/ModelBoss.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/statics/Waiting.h"
 #include "plugins/application/views/mediators/StageMediator.h"
@@ -61,6 +63,7 @@ void CmdApplicationInitialize::execute(const Ref<ApplicationGpu>& root) {
         dispatch(FacebookEvent::INITIALIZE);
     loadLocalData();
     dispatch(SoundsEvent::UPDATE, true);
+    inject<ModelBoss>().setDocuments(GpuAssets::getXML("boss"), GpuAssets::getXML("bossDisplays"));
     registerFonts();
     mapMediators(*root);
     listenOnce(StartUpEvent::CARDS_LOADED, &CmdApplicationInitialize::onCardsLoaded);

@@ -1,0 +1,31 @@
+#include "plugins/application/commands/boss/BossCommands.h"
+
+#include "core/GpuAssets.h"
+#include "plugins/application/model/MyUserModel.h"
+
+namespace game {
+namespace {
+
+/// Parts are placed in texture pixels, whatever the stage's scale.
+constexpr double PART_SCALE = 1;
+
+} // namespace
+
+void LoadBossAtlas::execute(const Callback<>& onLoaded) {
+    GpuAssets::uploadAtlas("boss_male", PART_SCALE, callback(&LoadBossAtlas::loadFemaleParts, onLoaded));
+}
+
+void LoadBossAtlas::loadFemaleParts(const Callback<>& onLoaded) {
+    // The command owns this answer: an atlas whose caller has gone would be let go.
+    GpuAssets::uploadAtlas("boss_female", PART_SCALE, callback([onLoaded](LoadBossAtlas&) { onLoaded(); }));
+}
+
+void GiveBossCard::execute() {
+    call("giveBossCard");
+}
+
+void SetNextBoss::execute(int beatenBoss) {
+    inject<MyUserModel>().myUser->currentBoss = beatenBoss + 1;
+}
+
+} // namespace game
