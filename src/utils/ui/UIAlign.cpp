@@ -18,7 +18,7 @@ UIAlign::UIAlign() {
                         .grid1Width = 135 * scale,
                         .grid2Width = 135 * scale,
                         .gutter = 6 * scale,
-                        .btnHomeX = 8 * scale};
+                        .btnHomeX = 32 * scale};
 }
 
 NavigationAlign& navigationAlign() {
