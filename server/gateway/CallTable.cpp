@@ -10,6 +10,8 @@ CallTable::CallTable() {
     addSessionCalls(*this);
     addPlayerCalls(*this);
     addCollectionCalls(*this);
+    addLaboratoryCalls(*this);
+    addTradeCalls(*this);
 }
 
 const CallTable& CallTable::instance() {

@@ -62,6 +62,7 @@ Value deckRecords(const Account& account) {
 }
 
 Value cardRecord(const Account& owner, const OwnedCard& card) {
+    const int requests = owner.tradesHolding(card.uid);
     return Value::record({
         {"uid", card.uid},
         {"cid", card.cid},
@@ -69,9 +70,9 @@ Value cardRecord(const Account& owner, const OwnedCard& card) {
         {"upgradeTime", card.upgradeTime},
         {"evolveTime", card.evolveTime},
         {"bookmark", false},
-        {"oo", owner.id},
-        {"trading", false},
-        {"requests", 0},
+        {"oo", owner.firstOwnerOf(card)},
+        {"trading", requests > 0},
+        {"requests", requests},
     });
 }
 

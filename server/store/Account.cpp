@@ -37,6 +37,16 @@ void Account::removeCard(std::string uid) {
     std::erase_if(cards, [&uid](const OwnedCard& card) { return card.uid == uid; });
 }
 
+int Account::tradesHolding(std::string_view uid) const {
+    int count = 0;
+    for (const auto& [otherId, trade] : trades) {
+        const std::vector<OwnedCard>& own = trade.sender == id ? trade.senderCards : trade.receiverCards;
+        if (trade.state == Trade::State::Waiting && std::ranges::find(own, uid, &OwnedCard::uid) != own.end())
+            ++count;
+    }
+    return count;
+}
+
 bool Account::pay(std::int64_t amount1, std::int64_t amount2) {
     if (amount1 < 0 || amount2 < 0 || amount1 > credit1 || amount2 > credit2)
         return false;

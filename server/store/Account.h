@@ -17,6 +17,8 @@ struct OwnedCard {
     /// The end of the running upgrade or evolution in Unix seconds; 0 when none runs.
     std::int64_t upgradeTime = 0;
     std::int64_t evolveTime = 0;
+    /// 0 for a card that has never changed hands.
+    int firstOwner = 0;
 
     void fields(auto& field) {
         field("uid", uid);
@@ -24,6 +26,24 @@ struct OwnedCard {
         field("level", level);
         field("upgradeTime", upgradeTime);
         field("evolveTime", evolveTime);
+        field("firstOwner", firstOwner);
+    }
+};
+
+/// An offer of some of the sender's cards for some of the receiver's, with the cards as they were when it was made.
+struct Trade {
+    enum class State { Waiting, Accepted, Declined, Canceled };
+
+    int sender = 0;
+    std::vector<OwnedCard> senderCards;
+    std::vector<OwnedCard> receiverCards;
+    State state = State::Waiting;
+
+    void fields(auto& field) {
+        field("sender", sender);
+        field("senderCards", senderCards);
+        field("receiverCards", receiverCards);
+        field("state", state);
     }
 };
 
@@ -51,6 +71,8 @@ struct Account {
     /// The id of every card ever owned.
     std::set<int> library;
     int cardsEverMade = 0;
+    /// By the other player's id: those that wait, and those whose outcome this player has yet to see.
+    std::map<int, Trade> trades;
     /// By bonus id.
     std::map<int, int> bonusStock;
 
@@ -90,6 +112,7 @@ struct Account {
         field("deck", deck);
         field("library", library);
         field("cardsEverMade", cardsEverMade);
+        field("trades", trades);
         field("bonusStock", bonusStock);
 
         field("currentBoss", currentBoss);
@@ -114,6 +137,9 @@ struct Account {
     OwnedCard* findCard(std::string_view uid);
     /// Takes it out of the deck too.
     void removeCard(std::string uid);
+    int firstOwnerOf(const OwnedCard& card) const { return card.firstOwner != 0 ? card.firstOwner : id; }
+    /// The number of waiting trades that hold the card.
+    int tradesHolding(std::string_view uid) const;
 
     /// Takes both amounts, or neither: false when a balance is short or an amount is negative.
     bool pay(std::int64_t amount1, std::int64_t amount2);

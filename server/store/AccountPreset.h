@@ -18,6 +18,8 @@ struct AccountPreset {
     std::optional<int> rank;
     /// To stand before a zone that is still closed.
     std::optional<int> map;
+    /// Spare cards, of every card id in turn, bring the collection up to this many.
+    std::optional<int> cards;
 };
 
 } // namespace server

@@ -39,6 +39,12 @@ void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
     pickStrongestDeck(account, catalogue);
 }
 
+void fillCollection(Account& account, int size, const Catalogue& catalogue) {
+    const Cards definitions = catalogue.cards.all();
+    for (std::size_t next = 0; std::ssize(account.cards) < size; ++next)
+        account.grantCard(definitions.at(next % definitions.size())->cid);
+}
+
 } // namespace
 
 void equipNewAccount(Account& account) {
@@ -52,6 +58,7 @@ void equipNewAccount(Account& account) {
 void applyPreset(Account& account, const AccountPreset& preset, const Catalogue& catalogue) {
     if (preset.boss > 1)
         advanceTo(account, preset.boss, catalogue);
+    fillCollection(account, preset.cards.value_or(0), catalogue);
     account.firstname = preset.name;
     account.credit1 = preset.credit1.value_or(account.credit1);
     account.credit2 = preset.credit2.value_or(account.credit2);

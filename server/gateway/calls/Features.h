@@ -8,5 +8,7 @@ namespace server {
 void addSessionCalls(CallTable& table);
 void addPlayerCalls(CallTable& table);
 void addCollectionCalls(CallTable& table);
+void addLaboratoryCalls(CallTable& table);
+void addTradeCalls(CallTable& table);
 
 } // namespace server
