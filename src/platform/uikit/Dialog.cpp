@@ -36,13 +36,17 @@ constexpr double LIP = 10;
 
 } // namespace
 
-Dialog::Dialog(std::string title, std::string message, std::vector<std::string> buttons)
-    : _title(std::move(title)), _message(std::move(message)), _buttons(std::move(buttons)) {}
+double Dialog::unit() {
+    const PixelSize screen = Display::size();
+    return std::min(screen.width / SCREEN.x, screen.height / SCREEN.y);
+}
+
+Dialog::Dialog(std::string title, std::string message, std::vector<std::string> buttons, Ref<Node> form)
+    : _title(std::move(title)), _message(std::move(message)), _buttons(std::move(buttons)), _form(std::move(form)) {}
 
 void Dialog::setUp() {
     Sprite::setUp();
     const PixelSize screen = Display::size();
-    _unit = std::min(screen.width / SCREEN.x, screen.height / SCREEN.y);
     addChild(make<Quad>(screen.width, screen.height, BLACK))->setAlpha(VEIL_ALPHA);
     const auto panel = addChild(buildPanel());
     panel->setPosition(std::round((screen.width - panel->width()) / 2),
@@ -55,12 +59,16 @@ Ref<Sprite> Dialog::buildPanel() {
         panel->addChild(node)->setPosition(std::round(x * _unit), std::round(y * _unit));
     };
     const auto message = buildMessage();
-    const double buttonsTop = BAND.y + GAP + message->height() / _unit + GAP;
+    const double formTop = BAND.y + GAP + message->height() / _unit + GAP;
+    const double buttonsTop = _form ? formTop + _form->height() / _unit + GAP : formTop;
     const double plateHeight = buttonsTop + BUTTON.y + MARGIN - PLATE_TOP;
 
     put(Image::fromBitmap(dialogSkin::plate(WIDTH, plateHeight, _unit)), 0, PLATE_TOP);
     put(buildTitle(), (WIDTH - BAND.x) / 2, 0);
     put(message, MARGIN, BAND.y + GAP);
+    if (_form) {
+        put(_form, (WIDTH - _form->width() / _unit) / 2, formTop);
+    }
 
     const int count = static_cast<int>(_buttons.size());
     const double pitch = std::min(BUTTON.x + GAP, (WIDTH - 2 * MARGIN + GAP) / std::max(count, 1));

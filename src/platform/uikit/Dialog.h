@@ -14,7 +14,11 @@ public:
     /// With the index of the button that was pressed. The buttons are named "button0", "button1" and so on.
     static constexpr EventType<int> ANSWERED{"Dialog.answered"};
 
-    Dialog(std::string title, std::string message, std::vector<std::string> buttons);
+    /// Screen pixels to a unit of the layout, which is 960 by 640.
+    static double unit();
+
+    /// A `form` is shown between the message and the buttons.
+    Dialog(std::string title, std::string message, std::vector<std::string> buttons, Ref<Node> form = nullptr);
 
 protected:
     void setUp() override;
@@ -29,8 +33,8 @@ private:
     std::string _title;
     std::string _message;
     std::vector<std::string> _buttons;
-    /// Screen pixels to a unit of the layout.
-    double _unit = 1;
+    Ref<Node> _form;
+    double _unit = unit();
 };
 
 } // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/device/GameService.h"
+
+#include "platform/NeverDestroyed.h"
+#include "platform/device/Device.h"
+#include "platform/device/LocalGameService.h"
+
+namespace platform {
+namespace {
+
+Ref<GameService>& installed() {
+    static NeverDestroyed<Ref<GameService>> service;
+    return *service;
+}
+
+} // namespace
+
+GameService* GameService::current() {
+    if (!installed() && Device::current().kind() != DeviceKind::Desktop)
+        installed() = make<LocalGameService>();
+    return installed().get();
+}
+
+void GameService::install(Ref<GameService> service) {
+    installed() = std::move(service);
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#include "plugins/application/commands/facebook/FacebookCommand.h"
+
+//@ InsightEventCodes InsightsDatasBuilders TrackerManager ConnectionEvent FacebookEvent MyUserModel Waiting
+
+namespace game {
+
+void FacebookCommand::act(bool verifyUser, const Callback<>& action) {
+    if (verifyUser)
+        verify(action);
+    else
+        action();
+}
+
+void FacebookCommand::verify(const Callback<>& action) {
+    const MyUserModel& user = inject<MyUserModel>();
+    if (user.myUser->fbuid.empty())
+        dispatch(ConnectionEvent::MERGE_USER, true, callback(&FacebookCommand::verify, action), nullptr);
+    else if (user.fbToken.empty())
+        dispatch(FacebookEvent::CONNECT, callback(&FacebookCommand::onSignedIn, action));
+    else
+        action();
+}
+
+void FacebookCommand::onSignedIn(const Callback<>& action) {
+    hideLoading();
+    verify(action);
+}
+
+void FacebookCommand::trackVirality(int insightType, std::size_t count) {
+    TrackerManager::getInstance().trackInsightsEID(InsightEventCodes::VIRALITY_BASE + insightType,
+                                                   InsightsViralityDatasBuilder::build(static_cast<double>(count)));
+}
+
+} // namespace game
