@@ -1,0 +1,103 @@
+#include "server/social/Directory.h"
+
+#include "platform/data/Digest.h"
+#include "platform/data/Json.h"
+#include "platform/data/Password.h"
+#include "platform/data/Strings.h"
+#include "platform/time/WallClock.h"
+#include "server/store/Names.h"
+
+namespace server {
+namespace {
+
+constexpr int FIRST_NID = 100001;
+constexpr std::size_t SECRET_BYTES = 16;
+constexpr int TOKENS_KEPT = 8;
+constexpr int POSTS_KEPT = 1000;
+
+Member memberOf(const Value& row) {
+    return {row["nid"].toText(),     row["firstname"].toText(), row["lastname"].toText(),
+            row["portrait"].toInt(), row["account"].toInt(),    row["fictional"].truthy()};
+}
+
+std::optional<Member> firstOf(const Value::List& rows) {
+    return rows.empty() ? std::nullopt : std::optional(memberOf(rows.front()));
+}
+
+Member memberNamed(std::string_view name) {
+    const std::size_t blank = std::min(name.find(' '), name.size());
+    return {.firstname = std::string(name.substr(0, blank)), .lastname = std::string(trimmed(name.substr(blank)))};
+}
+
+} // namespace
+
+std::vector<Member> Directory::members() {
+    std::vector<Member> members;
+    for (const Value& row : _store.execute("SELECT * FROM members ORDER BY rowid"))
+        members.push_back(memberOf(row));
+    return members;
+}
+
+std::optional<Member> Directory::find(std::string_view nid) {
+    return firstOf(_store.execute("SELECT * FROM members WHERE nid = ?", {nid}));
+}
+
+std::optional<Member> Directory::identify(std::string_view token) {
+    return firstOf(
+        _store.execute("SELECT * FROM members JOIN member_tokens USING (nid) WHERE digest = ?", {sha256Hex(token)}));
+}
+
+std::optional<std::string> Directory::signIn(std::string_view name, std::string_view password) {
+    if (!isFitName(trimmed(name)))
+        return std::nullopt;
+    const Member named = memberNamed(trimmed(name));
+    const Value::List rows =
+        _store.execute("SELECT * FROM members WHERE firstname = ? AND lastname = ?", {named.firstname, named.lastname});
+    if (rows.empty())
+        return issueToken(add(named, password).nid);
+
+    const Value& row = rows.front();
+    if (row["fictional"].truthy() ||
+        !secretsEqual(passwordDigest(password, row["salt"].toText()), row["password"].toText()))
+        return std::nullopt;
+    return issueToken(row["nid"].toText());
+}
+
+Member Directory::addFictional(const std::string& firstname, const std::string& lastname) {
+    return add({.firstname = firstname, .lastname = lastname, .isFictional = true}, {});
+}
+
+Member Directory::add(Member member, std::string_view password) {
+    const int count = _store.execute("SELECT count(*) AS count FROM members").front()["count"].toInt();
+    member.nid = std::to_string(FIRST_NID + count);
+    member.portrait = count % PORTRAITS + 1;
+    const std::string salt = toHex(secureRandomBytes(SECRET_BYTES));
+    _store.execute("INSERT INTO members VALUES (?, ?, ?, ?, 0, ?, ?, ?)",
+                   {member.nid, member.firstname, member.lastname, member.portrait, member.isFictional ? 1 : 0, salt,
+                    member.isFictional ? "" : passwordDigest(password, salt)});
+    return member;
+}
+
+std::string Directory::issueToken(const std::string& nid) {
+    const std::string token = toHex(secureRandomBytes(SECRET_BYTES));
+    _store.execute("INSERT INTO member_tokens VALUES (?, ?)", {sha256Hex(token), nid});
+    _store.execute("DELETE FROM member_tokens WHERE rowid IN"
+                   " (SELECT rowid FROM member_tokens WHERE nid = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                   {nid, TOKENS_KEPT});
+    return token;
+}
+
+void Directory::link(const Member& member, Account& account) {
+    _store.execute("UPDATE members SET account = ? WHERE nid = ?", {account.id, member.nid});
+    account.nid = member.nid;
+    account.firstname = member.firstname;
+    account.lastname = member.lastname;
+}
+
+void Directory::record(const Member& author, std::string_view kind, const Value& params) {
+    _store.execute("INSERT INTO member_posts VALUES (?, ?, ?, ?)",
+                   {author.nid, kind, encodeJson(params), WallClock::nowSeconds()});
+    _store.execute("DELETE FROM member_posts WHERE rowid <= last_insert_rowid() - ?", {POSTS_KEPT});
+}
+
+} // namespace server

@@ -1,0 +1,52 @@
+// The members of the social network that this server stands in for. All of them are friends of one another.
+#pragma once
+
+#include "server/store/Store.h"
+
+#include <optional>
+
+namespace server {
+
+struct Member {
+    /// The social id.
+    std::string nid;
+    std::string firstname;
+    std::string lastname;
+    /// The number of a picture under "images/portraits".
+    int portrait = 1;
+    /// 0 for a member who does not play.
+    int accountId = 0;
+    /// Made up by the server, which also answers for them.
+    bool isFictional = false;
+};
+
+class Directory {
+public:
+    static constexpr int PORTRAITS = 18;
+
+    explicit Directory(Transaction& store) : _store(store) {}
+
+    /// In the order in which they joined.
+    std::vector<Member> members();
+    std::optional<Member> find(std::string_view nid);
+    std::optional<Member> identify(std::string_view token);
+
+    /// A new access token. An unknown name joins the network with this password. Nothing for a wrong password, and for
+    /// a name that is unfit or a fictional member's.
+    std::optional<std::string> signIn(std::string_view name, std::string_view password);
+
+    Member addFictional(const std::string& firstname, const std::string& lastname);
+    /// Makes the account the member's, under the member's name.
+    void link(const Member& member, Account& account);
+
+    /// Notes a post or an app request.
+    void record(const Member& author, std::string_view kind, const Value& params);
+
+private:
+    Member add(Member member, std::string_view password);
+    std::string issueToken(const std::string& nid);
+
+    Transaction& _store;
+};
+
+} // namespace server
