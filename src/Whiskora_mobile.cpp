@@ -14,6 +14,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clocks.h"
+#include "plugins/application/managers/gameCenter/ManagerWhiskoraGC.h"
 #include "plugins/application/statics/EmbeddedFiles.h"
 #include "utils/ui/Compose.h"
 
@@ -77,6 +78,7 @@ void Whiskora_mobile::onInitializeContext() {
 
 void Whiskora_mobile::startMobileServices() {
     Consts::APP_ID = SystemProperties::isDeviceANDROID() ? APP_ID_ANDROID : APP_ID_IOS;
+    ManagerWhiskoraGC::initialize();
     constexpr bool EVEN_IF_STARTED = true;
     SystemProperties::addOnStartListener(callback(&Whiskora_mobile::onStart), EVEN_IF_STARTED);
     createContext();

@@ -8,6 +8,7 @@ CallTable::CallTable() {
     add("getStaticData", getStaticData);
 
     addSessionCalls(*this);
+    addSocialCalls(*this);
     addPlayerCalls(*this);
     addCollectionCalls(*this);
     addLaboratoryCalls(*this);

@@ -5,6 +5,7 @@
 #include "platform/data/Remoting.h"
 #include "platform/storage/SigningString.h"
 #include "server/gateway/CallTable.h"
+#include "server/social/SocialSite.h"
 
 namespace server {
 namespace {
@@ -81,6 +82,8 @@ bool isCollector(std::string_view path) {
 } // namespace
 
 WebResponse answerRequest(GatewayServices& services, const WebRequest& request) {
+    if (isSocialRequest(request))
+        return answerSocialRequest(services, request);
     if (request.method == "GET" || request.method == "HEAD")
         return {};
     if (request.method != "POST")

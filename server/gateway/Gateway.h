@@ -1,4 +1,5 @@
-// Answers the game's HTTP requests: the monitor's poll, the analytics collector, and signed remote calls.
+// Answers the game's HTTP requests: the monitor's poll, the analytics collector, the social network and signed remote
+// calls.
 #pragma once
 
 #include "server/gateway/Call.h"

@@ -50,6 +50,7 @@ Value userRecord(Transaction& store, const Account& account) {
             {"victories", account.victories},
             {"draws", account.draws},
             {"defeats", account.defeats},
+            {"mapSponsor", Value::listOf(account.mapSponsors)},
             {"data", account.data},
             {"ftu", account.ftu},
         },

@@ -18,11 +18,16 @@ struct FictionalFriend {
 
 /// In the order of their portraits. Two share a boss, so that the map has a stack of friends to show.
 constexpr FictionalFriend FRIENDS[] = {
-    {"Mabel", "Sprocket", "female", 3, 10, 1},  {"Otto", "Drainpipe", "male", 8, 20, 9},
-    {"Pippa", "Fumes", "female", 8, 22, 14},    {"Gus", "Gouda", "male", 13, 31, 26},
-    {"Wanda", "Voltz", "female", 21, 43, 58},   {"Basil", "Bunsen", "male", 31, 60, 112},
-    {"Dot", "Crumble", "female"},               {"Hugo", "Mildew", "male"},
-    {"Nell", "Ratchet", "female"},              {"Rufus", "Brine", "male"},
+    {"Mabel", "Sprocket", "female", 3, 10, 1},
+    {"Otto", "Drainpipe", "male", 8, 20, 9},
+    {"Pippa", "Fumes", "female", 8, 22, 14},
+    {"Gus", "Gouda", "male", 13, 31, 26},
+    {"Wanda", "Voltz", "female", 21, 43, 58},
+    {"Basil", "Bunsen", "male", 31, 60, 112},
+    {"Dot", "Crumble", "female"},
+    {"Hugo", "Mildew", "male"},
+    {"Nell", "Ratchet", "female"},
+    {"Rufus", "Brine", "male"},
 };
 
 constexpr int POINTS_PER_WIN = 10;

@@ -28,7 +28,8 @@ std::vector<std::string> PostOffice::alreadyAsked(const Account& sender, std::st
 
 void PostOffice::request(Account& sender, const std::string& type, const std::string& nid) {
     const std::optional<Member> addressee = _directory.find(nid);
-    if (!addressee || sender.nid.empty() || nid == sender.nid || std::ranges::count(alreadyAsked(sender, type), nid) > 0)
+    if (!addressee || sender.nid.empty() || nid == sender.nid ||
+        std::ranges::count(alreadyAsked(sender, type), nid) > 0)
         return;
     std::erase_if(sender.mailbox.sent, hasExpired);
     sender.mailbox.sent.push_back({type, nid, WallClock::nowSeconds()});

@@ -9,10 +9,16 @@
 namespace server {
 namespace {
 
+constexpr std::int64_t DAY = 24 * 60 * 60;
+constexpr std::int64_t WEEK = 7 * DAY;
+
 /// Weeks begin on Monday, three days before the epoch's Thursday.
+std::int64_t secondsSinceFirstMonday() {
+    return WallClock::nowSeconds() + 3 * DAY;
+}
+
 int currentWeek() {
-    constexpr std::int64_t DAY = 24 * 60 * 60;
-    return static_cast<int>((WallClock::nowSeconds() + 3 * DAY) / (7 * DAY));
+    return static_cast<int>(secondsSinceFirstMonday() / WEEK);
 }
 
 int saturatedSum(int first, int second) {
@@ -75,6 +81,10 @@ void Account::addRankingPoints(int points) {
 
 int Account::pointsThisWeek() const {
     return rankingWeek == currentWeek() ? weekRanking : 0;
+}
+
+std::int64_t secondsLeftThisWeek() {
+    return WEEK - secondsSinceFirstMonday() % WEEK;
 }
 
 } // namespace server

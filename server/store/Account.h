@@ -3,6 +3,7 @@
 
 #include "platform/data/Value.h"
 #include "server/Prelude.h"
+#include "server/store/Mailbox.h"
 
 #include <map>
 #include <set>
@@ -92,6 +93,11 @@ struct Account {
     int draws = 0;
     int defeats = 0;
 
+    // Friends.
+    Mailbox mailbox;
+    /// The accounts that agreed to help with unlocking a zone.
+    std::set<int> mapSponsors;
+
     // The game's own records, kept whole.
     Value data = Value::record();
     Value ftu = Value::record();
@@ -127,6 +133,9 @@ struct Account {
         field("draws", draws);
         field("defeats", defeats);
 
+        field("mailbox", mailbox);
+        field("mapSponsors", mapSponsors);
+
         field("data", data);
         field("ftu", ftu);
     }
@@ -153,5 +162,8 @@ struct Account {
     /// 0 once the week in which they were earned is over.
     int pointsThisWeek() const;
 };
+
+/// Until the weekly ranking starts again.
+std::int64_t secondsLeftThisWeek();
 
 } // namespace server

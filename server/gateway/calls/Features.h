@@ -6,6 +6,7 @@
 namespace server {
 
 void addSessionCalls(CallTable& table);
+void addSocialCalls(CallTable& table);
 void addPlayerCalls(CallTable& table);
 void addCollectionCalls(CallTable& table);
 void addLaboratoryCalls(CallTable& table);

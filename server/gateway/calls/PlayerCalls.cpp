@@ -2,6 +2,7 @@
 #include "platform/data/Strings.h"
 #include "server/gateway/Records.h"
 #include "server/gateway/calls/Features.h"
+#include "server/store/Names.h"
 #include "server/store/NewAccount.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace server {
 namespace {
 
-constexpr std::size_t MAX_NAME_LENGTH = 24;
 constexpr std::size_t MAX_LOCALE_LENGTH = 35;
 constexpr std::array LIGHT_MEMBERS{"credit_1",      "credit_2",  "keys",       "keysUpdate",
                                    "lotteryTokens", "victories", "currentBoss"};
@@ -28,8 +28,7 @@ Value getLightUser(Call& call) {
 
 Value changePseudo(Call& call) {
     const std::string name(trimmed(call.text(0)));
-    const bool printable = std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
-    if (name.empty() || utf8Length(name) > MAX_NAME_LENGTH || !printable)
+    if (!isFitName(name))
         return false;
     call.player().firstname = name;
     return true;

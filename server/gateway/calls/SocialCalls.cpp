@@ -9,9 +9,10 @@ namespace {
 enum MergeResult { MERGED = 1, TRY_AGAIN = -1, MEMBER_TAKEN = -2, ACCOUNT_TAKEN = -3, NO_TOKEN = -4 };
 
 /// What friends may know of a player.
-constexpr std::string_view PUBLIC_MEMBERS[] = {
-    "auid", "firstname", "lastname", "picture", "nid", "fbuid", "dateRegister", "map", "currentBoss", "rank",
-    "ranking", "weekRanking", "position", "oldPosition", "victories", "draws", "defeats", "cards"};
+constexpr std::string_view PUBLIC_MEMBERS[] = {"auid",    "firstname",    "lastname", "picture",     "nid",
+                                               "fbuid",   "dateRegister", "map",      "currentBoss", "rank",
+                                               "ranking", "weekRanking",  "position", "oldPosition", "victories",
+                                               "draws",   "defeats",      "cards"};
 
 void join(Call& call, const Member& member, Account& account) {
     Directory(call.store()).link(member, account);

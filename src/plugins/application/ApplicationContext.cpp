@@ -9,9 +9,11 @@
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/ModelGame.h"
 #include "plugins/application/model/ModelInBox.h"
+#include "plugins/application/model/ModelInvits.h"
 #include "plugins/application/model/ModelNavigation.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
@@ -31,6 +33,8 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelBoss>();
     mapSingleton<ModelGame>();
     mapSingleton<ModelPlayers>();
+    mapSingleton<ModelInvits>();
+    mapSingleton<ModelRanking>();
     mapSingleton<ModelShop>();
     mapSingleton<ModelChallenge>();
     mapSingleton<ModelNavigation>();

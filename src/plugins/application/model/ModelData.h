@@ -10,6 +10,10 @@
 #include <deque>
 #include <map>
 
+namespace platform {
+class Texture;
+}
+
 namespace game {
 
 /// What is the same for every player: card definitions, sale prices, deck limits and duel bonuses.
@@ -23,6 +27,9 @@ public:
     void updateBonuses(int boss);
     std::optional<DeckLimitVo> getDeckLimit(int rank) const;
 
+    /// Registers the player's social picture as the texture "useravatar" once it has come, and says so on the bus.
+    void loadUserPicture(const std::string& fbuid);
+
     CardDefinitions cards;
     /// Changes to the player's data; the first is being sent.
     std::deque<DataChange> userDatas;
@@ -31,6 +38,9 @@ public:
     std::map<int, DeckLimitVo> deckLimits;
     /// By unlock level; empty until loaded.
     Bonuses bonuses;
+
+private:
+    void onUserPicture(const std::string& fbuid, const Ref<Texture>& picture);
 };
 
 } // namespace game

@@ -13,6 +13,7 @@ public:
     static constexpr const char* REQUEST_TYPE_CHEESE_GIFT = "cheeseGift";
     static constexpr const char* REQUEST_TYPE_MAP_SPONSOR = "askMapSponsor";
     static constexpr const char* REQUEST_TYPE_GET_TOKEN = "getToken";
+    static constexpr const char* REQUEST_TYPE_ASK_TOKEN = "askToken";
     static constexpr const char* REQUEST_TYPE_GIVE_TOKEN = "giveToken";
 
     void deleteRequest(std::string_view id) {

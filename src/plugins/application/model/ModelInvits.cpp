@@ -1,6 +1,9 @@
 #include "plugins/application/model/ModelInvits.h"
 
-//@ EncryptedStorage Strings Date WallClock
+#include "fw/tools/storage/EncryptedStorage.h"
+#include "platform/data/Strings.h"
+#include "platform/time/Date.h"
+#include "platform/time/WallClock.h"
 
 #include <fmt/format.h>
 

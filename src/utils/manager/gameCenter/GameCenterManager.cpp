@@ -60,7 +60,8 @@ void GameCenterManager::initialize(bool autoAuthenticated) {
     } else if (autoAuthenticated) {
         authenticate();
     } else {
-        warn("initialize - L'authentification du joueur sera nécaissaire pour utiliser toutes les possibilités du GameCenter.");
+        warn("initialize - L'authentification du joueur sera nécaissaire pour utiliser toutes les possibilités du "
+             "GameCenter.");
     }
 }
 
@@ -139,11 +140,13 @@ void GameCenterManager::sendQueue() {
 
 void GameCenterManager::signInForQueue() {
     if (_isSigningIn)
-        warn("submitAchievement - L'authentification a débuté afin de procéder à l'envoi de la requête d'accomplissement.");
+        warn("submitAchievement - L'authentification a débuté afin de procéder à l'envoi de la requête "
+             "d'accomplissement.");
     else if (_failedSignIns == 0)
         authenticate();
     else
-        warn("submitAchievement - Le joueur doit être authentifié afin de procéder à l'envoi de la requête d'accomplissement.");
+        warn("submitAchievement - Le joueur doit être authentifié afin de procéder à l'envoi de la requête "
+             "d'accomplissement.");
 }
 
 std::optional<GCAchievementVO> GameCenterManager::takeAnswered(std::string_view notification) {

@@ -1,6 +1,6 @@
 #include "utils/ui/controls/SelectAllBtn.h"
 
-//@ GetTrad
+#include "fw/tools/text/GetTrad.h"
 
 namespace utils {
 
@@ -19,7 +19,8 @@ void SelectAllBtn::_touchEnd() {
 
 void SelectAllBtn::showState(bool ticked) {
     child("inputGood")->setVisible(ticked);
-    setText("label", GetTrad::getString(ticked ? "INVITFRIENDS_POPUP_BUTTON_INVITALL" : "INVITFRIENDS_POPUP_BUTTON_UNINVITALL"));
+    setText("label",
+            GetTrad::getString(ticked ? "INVITFRIENDS_POPUP_BUTTON_INVITALL" : "INVITFRIENDS_POPUP_BUTTON_UNINVITALL"));
 }
 
 } // namespace utils

@@ -1,6 +1,9 @@
 #include "utils/ui/controls/TickList.h"
 
-//@ Image QuadBatch Compose WhiskoraTheme
+#include "platform/display/Image.h"
+#include "platform/display/QuadBatch.h"
+#include "utils/ui/Compose.h"
+#include "utils/ui/WhiskoraTheme.h"
 
 namespace utils {
 

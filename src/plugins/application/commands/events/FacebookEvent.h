@@ -2,11 +2,10 @@
 
 #include "platform/data/Value.h"
 #include "plugins/application/commands/events/BasicEvent.h"
+#include "plugins/application/model/vo/WhiskoraInviteVO.h"
+#include "plugins/application/model/vo/WhiskoraShareVO.h"
 
 namespace game {
-
-struct WhiskoraInviteVO;
-struct WhiskoraShareVO;
 
 /// Requests to the social network, and the outcome of a sign-in.
 struct FacebookEvent : BasicEvent {
@@ -19,6 +18,8 @@ struct FacebookEvent : BasicEvent {
     static constexpr EventType<WhiskoraInviteVO, Callback<Value>, bool> INVITE{"FacebookEvent.invite"};
     static constexpr EventType<> LOGIN_COMPLETE{"FacebookEvent.loginComplete"};
     static constexpr EventType<> LOGIN_CANCELED{"FacebookEvent.loginCanceled"};
+    static constexpr EventType<> GET_FRIENDS{"FacebookEvent.getFriends"};
+    static constexpr EventType<> RELANCE{"FacebookEvent.relance"};
 
     static void map(CommandMap& commandMap);
 };

@@ -1,6 +1,12 @@
 #include "plugins/application/commands/facebook/FacebookCommand.h"
 
-//@ InsightEventCodes InsightsDatasBuilders TrackerManager ConnectionEvent FacebookEvent MyUserModel Waiting
+#include "fw/tools/insights/InsightEventCodes.h"
+#include "fw/tools/insights/InsightsDatasBuilders.h"
+#include "fw/tools/insights/TrackerManager.h"
+#include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/statics/Waiting.h"
 
 namespace game {
 

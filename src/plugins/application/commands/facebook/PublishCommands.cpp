@@ -1,6 +1,11 @@
 #include "plugins/application/commands/facebook/PublishCommands.h"
 
-//@ GetTrad Calendar Strings MyUserModel Datas FacebookManager
+#include "fw/tools/text/GetTrad.h"
+#include "fw/tools/time/Calendar.h"
+#include "platform/data/Strings.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/statics/Datas.h"
+#include "utils/manager/facebook/FacebookManager.h"
 
 #include <fmt/format.h>
 

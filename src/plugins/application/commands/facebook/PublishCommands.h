@@ -2,7 +2,8 @@
 #pragma once
 
 #include "plugins/application/commands/facebook/FacebookCommand.h"
-//@ WhiskoraInviteVO WhiskoraShareVO
+#include "plugins/application/model/vo/WhiskoraInviteVO.h"
+#include "plugins/application/model/vo/WhiskoraShareVO.h"
 
 namespace game {
 

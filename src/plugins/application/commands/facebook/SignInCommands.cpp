@@ -1,6 +1,17 @@
 #include "plugins/application/commands/facebook/SignInCommands.h"
 
-//@ Log SocialClient UrlLoader ConnectionEvent FacebookEvent FriendsFilters Alerts MyUserModel Config Waiting FacebookPictLoader FacebookManager
+#include "fw/tools/loggers/Log.h"
+#include "platform/device/SocialClient.h"
+#include "platform/net/UrlLoader.h"
+#include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/commands/friends/FriendsFilters.h"
+#include "plugins/application/managers/Alerts.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/statics/Config.h"
+#include "plugins/application/statics/Waiting.h"
+#include "utils/loader/FacebookPictLoader.h"
+#include "utils/manager/facebook/FacebookManager.h"
 
 namespace game {
 namespace {

@@ -1,15 +1,22 @@
 #include "plugins/application/commands/friends/FriendCommands.h"
 
-//@ WhiskoraUserEvent FriendsFilters ModelParameters MyUserModel Config Waiting FacebookPictLoader
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/friends/FriendsFilters.h"
+#include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/statics/Config.h"
+#include "plugins/application/statics/Waiting.h"
+#include "utils/loader/FacebookPictLoader.h"
 
 #include <algorithm>
 
 namespace game {
 namespace {
 
-constexpr std::string_view FRIEND_FIELDS[] = {
-    "firstname", "auid", "nid", "picture", "lastname", "position", "oldPosition", "dateRegister", "medals", "map",
-    "currentBoss", "fbuid", "weekRanking", "draws", "defeats", "victories", "rank", "ranking", "cards"};
+constexpr std::string_view FRIEND_FIELDS[] = {"firstname",   "auid",        "nid",          "picture", "lastname",
+                                              "position",    "oldPosition", "dateRegister", "medals",  "map",
+                                              "currentBoss", "fbuid",       "weekRanking",  "draws",   "defeats",
+                                              "victories",   "rank",        "ranking",      "cards"};
 
 Ref<MyUserVo> readFriend(const Value& entry) {
     Value record = Value::record({{"medals", Value::record({{"gold", 0}, {"silver", 0}, {"bronze", 0}})}});

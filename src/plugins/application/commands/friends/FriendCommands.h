@@ -1,7 +1,7 @@
 // The friend list, and the friend whom a score overtakes.
 #pragma once
 
-//@ AMFCommand
+#include "plugins/application/commands/AMFCommand.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "plugins/application/commands/friends/FriendsFilters.h"
 
-//@ MyUserVo
+#include "plugins/application/model/vo/MyUserVo.h"
 
 #include <algorithm>
 

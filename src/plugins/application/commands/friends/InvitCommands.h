@@ -1,7 +1,9 @@
 // The record of invitations, as the bus reaches it.
 #pragma once
 
-//@ CallBackCommand SimpleCommand ModelInvits
+#include "fw/core/commands/CallBackCommand.h"
+#include "fw/core/commands/SimpleCommand.h"
+#include "plugins/application/model/ModelInvits.h"
 
 namespace game {
 

@@ -1,6 +1,12 @@
 #include "plugins/application/commands/inbox/InBoxCommands.h"
 
-//@ Strings WhiskoraUserEvent ModelData ModelInBox ModelParameters MyUserModel Config
+#include "platform/data/Strings.h"
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/ModelInBox.h"
+#include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/statics/Config.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // Keeping the inbox in step with the server, and accepting what it holds.
 #pragma once
 
-//@ AMFCommand InBoxRequest
+#include "plugins/application/commands/AMFCommand.h"
+#include "plugins/application/model/vo/InBoxRequest.h"
 
 namespace game {
 

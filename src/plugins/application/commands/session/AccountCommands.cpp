@@ -8,6 +8,7 @@
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/FacebookEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/facebook/SignInCommands.h"
 #include "plugins/application/commands/user/UserCommands.h"
 #include "plugins/application/managers/Alerts.h"
 #include "plugins/application/model/ModelParameters.h"
@@ -83,6 +84,7 @@ void ChangePseudo::onError() {
 void DeconnectUser::execute() {
     Log::d("DeconnectUser - deconnect User", this);
     log("DeconnectUser - deconnect User");
+    signOutOfSocialNetwork(inject<MyUserModel>());
     EncryptedStorage::getInstance().isInitialized = false;
     inject<ModelParameters>().reset();
     dispatch(ConnectionEvent::DECONNECT_USER);

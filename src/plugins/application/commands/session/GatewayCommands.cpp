@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
 #include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/facebook/SignInCommands.h"
 #include "plugins/application/managers/Alerts.h"
 #include "plugins/application/services/communication/ServicesMonitor.h"
 #include "plugins/application/statics/Config.h"
@@ -35,6 +36,7 @@ void applyConfig(const Value& config) {
 void InitServicesMonitor::execute(const Callback<>& onReady) {
     Log::d("InitServicesMonitor - execute", this);
     showLoading();
+    locateSocialNetwork();
     ServicesMonitor::getInstance().start(Config::gatewayUrl(), callback(&InitServicesMonitor::onServicesUnavailable),
                                          callback(&InitServicesMonitor::onConnectionStart, onReady));
 }

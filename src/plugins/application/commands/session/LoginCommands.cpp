@@ -15,6 +15,7 @@
 #include "plugins/application/commands/user/UserCommands.h"
 #include "plugins/application/managers/Alerts.h"
 #include "plugins/application/managers/PushDataManager.h"
+#include "plugins/application/managers/gameCenter/ManagerWhiskoraGC.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/statics/Config.h"
@@ -79,6 +80,7 @@ void LoginCommand::announceLogin() {
     const MyUserVo& record = *inject<MyUserModel>().myUser;
     TrackerManager::getInstance().trackInsightsEID(
         EVENT_LOGIN, InsightsSocialConnectionDatasBuilder::build(std::to_string(record.auid)));
+    ManagerWhiskoraGC::checkAchievementsIntoUser(inject<MyUserModel>().myUser);
 }
 
 void LoginCommand::enterGame() {

@@ -7,7 +7,9 @@
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/FacebookEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/facebook/SignInCommands.h"
 #include "plugins/application/managers/Alerts.h"
+#include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/ServicesMonitor.h"
@@ -61,10 +63,10 @@ void MergeUser::onMergeResult(const Value& result) {
         return Alerts::getInstance().mergeError(callback(&MergeUser::start), callback(&MergeUser::cancel));
     case SOCIAL_ACCOUNT_TAKEN:
         Alerts::getInstance().didAlreadyLinked();
-        return cancel();
+        return signOutAndCancel();
     case DEVICE_ACCOUNT_TAKEN:
         Alerts::getInstance().fbUidAlreadyLinked();
-        return cancel();
+        return signOutAndCancel();
     case SILENT:
         log("Merge Result -4 !");
         return cancel();
@@ -82,6 +84,7 @@ void MergeUser::onUserResult(const Value& result) {
     MyUserModel& user = inject<MyUserModel>();
     user.myUser->currentBoss -= std::exchange(Datas::boss_modificator, 0);
     user.checkMap();
+    inject<ModelData>().loadUserPicture(user.myUser->fbuid);
     reopenLink(callback(&MergeUser::announceMerge));
 }
 
@@ -90,6 +93,12 @@ void MergeUser::announceMerge() {
     _onMerged();
     dispatch(WhiskoraUserEvent::USER_UPDATED, inject<MyUserModel>().myUser, -1, -1);
     dispatch(EventApplication::ACTIVE_ALL_BTN_NAV);
+}
+
+/// A session left open would offer the refused account again at every later try.
+void MergeUser::signOutAndCancel() {
+    signOutOfSocialNetwork(inject<MyUserModel>());
+    cancel();
 }
 
 void MergeUser::cancel() {

@@ -17,6 +17,7 @@ private:
     void onMergeResult(const Value& result);
     void onUserResult(const Value& result);
     void announceMerge();
+    void signOutAndCancel();
     void cancel();
     void decline();
     void reopenLink(const Callback<>& then);

@@ -1,6 +1,9 @@
 #include "plugins/application/commands/tournament/TournamentCommands.h"
 
-//@ BFWTournamentEvent ModelPlayers ModelRanking MyUserModel
+#include "fw/core/events/BFWTournamentEvent.h"
+#include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelRanking.h"
+#include "plugins/application/model/MyUserModel.h"
 
 #include <algorithm>
 

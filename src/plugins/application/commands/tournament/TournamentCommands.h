@@ -1,7 +1,9 @@
 // The pages of the weekly ranking, and the time to the next tournament.
 #pragma once
 
-//@ CallBackCommand AMFCommand RankingPage
+#include "fw/core/commands/CallBackCommand.h"
+#include "plugins/application/commands/AMFCommand.h"
+#include "plugins/application/model/vo/RankingPage.h"
 
 namespace game {
 

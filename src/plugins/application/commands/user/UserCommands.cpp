@@ -4,11 +4,13 @@
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "platform/mvc/Context.h"
 #include "plugins/application/managers/PushDataManager.h"
+#include "plugins/application/managers/gameCenter/ManagerWhiskoraGC.h"
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/ModelGame.h"
 #include "plugins/application/model/ModelInBox.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/statics/Config.h"
 
 namespace game {
 namespace {
@@ -57,6 +59,9 @@ void UpdateUserCommand::onUser(const Value& result) {
     }
     EncryptedStorage::getInstance().initialize(settings.aUID);
     storeFirstDeck(*user.myUser);
+    if (Config::isSocialAccount() && !GpuAssets::existTexture("useravatar"))
+        inject<ModelData>().loadUserPicture(user.myUser->fbuid);
+    ManagerWhiskoraGC::checkAchievementsIntoUser(user.myUser);
     announce();
 }
 
@@ -71,6 +76,11 @@ void UpdateUserCommand::onLightUser(const Value& result) {
     record.lotteryTokens = result["lotteryTokens"].toInt();
     if (result["victories"].truthy())
         record.victories = result["victories"].toInt();
+
+    // The victories count bosses, so they go with the server's boss; the map moves the record's on in its own time.
+    const int shownBoss = std::exchange(record.currentBoss, result["currentBoss"].toInt(record.currentBoss));
+    ManagerWhiskoraGC::checkAchievementsIntoUser(refOf(&record));
+    record.currentBoss = shownBoss;
     announce();
 }
 

@@ -1,6 +1,9 @@
 #include "plugins/application/managers/gameCenter/ManagerWhiskoraGC.h"
 
-//@ Consts EncryptedStorage MyUserVo GameCenterManager
+#include "fw/Consts.h"
+#include "fw/tools/storage/EncryptedStorage.h"
+#include "plugins/application/model/vo/MyUserVo.h"
+#include "utils/manager/gameCenter/GameCenterManager.h"
 
 #include <set>
 
@@ -71,7 +74,8 @@ void ManagerWhiskoraGC::incrementeAchievementLabUpgrade() {
 }
 
 void ManagerWhiskoraGC::checkAchievementColllection(int nRats) {
-    submitProgress(nRats, {{ACHIEVEMENT_COLLECTION_20, 20}, {ACHIEVEMENT_COLLECTION_100, 100}, {ACHIEVEMENT_COLLECTION_200, 200}});
+    submitProgress(
+        nRats, {{ACHIEVEMENT_COLLECTION_20, 20}, {ACHIEVEMENT_COLLECTION_100, 100}, {ACHIEVEMENT_COLLECTION_200, 200}});
 }
 
 void ManagerWhiskoraGC::checkAchievementLibrary(int nRats) {
@@ -79,18 +83,25 @@ void ManagerWhiskoraGC::checkAchievementLibrary(int nRats) {
 }
 
 void ManagerWhiskoraGC::checkAchievementChapter(int map) {
-    constexpr Goal CHAPTERS[] = {{ACHIEVEMENT_CHAPTER_1, 1}, {ACHIEVEMENT_CHAPTER_2, 2}, {ACHIEVEMENT_CHAPTER_3, 3}, {ACHIEVEMENT_CHAPTER_4, 4}};
+    constexpr Goal CHAPTERS[] = {
+        {ACHIEVEMENT_CHAPTER_1, 1}, {ACHIEVEMENT_CHAPTER_2, 2}, {ACHIEVEMENT_CHAPTER_3, 3}, {ACHIEVEMENT_CHAPTER_4, 4}};
     for (const Goal& chapter : CHAPTERS)
         if (map > chapter.threshold)
             GameCenterManager::getInstance().submitAchievement(chapter.identifier, COMPLETE);
 }
 
 void ManagerWhiskoraGC::checkAchievementWinMulti(int nWin) {
-    submitProgress(nWin, {{ACHIEVEMENT_WIN_MULTI_10, 10}, {ACHIEVEMENT_WIN_MULTI_100, 100}, {ACHIEVEMENT_WIN_MULTI_500, 500}, {ACHIEVEMENT_WIN_MULTI_2500, 2500}});
+    submitProgress(nWin, {{ACHIEVEMENT_WIN_MULTI_10, 10},
+                          {ACHIEVEMENT_WIN_MULTI_100, 100},
+                          {ACHIEVEMENT_WIN_MULTI_500, 500},
+                          {ACHIEVEMENT_WIN_MULTI_2500, 2500}});
 }
 
 void ManagerWhiskoraGC::checkAchievementLabUpgrades(int nUpgrades) {
-    submitProgress(nUpgrades, {{ACHIEVEMENT_LAB_UPGRADES_10, 10}, {ACHIEVEMENT_LAB_UPGRADES_50, 50}, {ACHIEVEMENT_LAB_UPGRADES_200, 200}, {ACHIEVEMENT_LAB_UPGRADES_500, 500}});
+    submitProgress(nUpgrades, {{ACHIEVEMENT_LAB_UPGRADES_10, 10},
+                               {ACHIEVEMENT_LAB_UPGRADES_50, 50},
+                               {ACHIEVEMENT_LAB_UPGRADES_200, 200},
+                               {ACHIEVEMENT_LAB_UPGRADES_500, 500}});
 }
 
 } // namespace game

@@ -8,6 +8,8 @@ class Swap;
 
 /// A request or a gift that waits in the player's inbox.
 struct InBoxRequest {
+    static constexpr const char* TUTORIAL_ID = "ftu";
+
     Ref<MyUserVo> from; ///< null stands for the game's host
     Ref<MyUserVo> to;
     std::string type;

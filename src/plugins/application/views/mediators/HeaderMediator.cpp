@@ -6,6 +6,7 @@
 #include "plugins/application/commands/events/SoundsEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
 #include "plugins/application/statics/Waiting.h"
+#include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 #include "plugins/application/views/popup/parameters/ParametersPopup.h"
 #include "plugins/application/views/screen/Header.h"
 
@@ -34,6 +35,7 @@ void HeaderMediator::onRegister() {
     view().addEvent(Header::SHOW_COMPLETE, callback(&HeaderMediator::onShown));
     view().addEvent(Header::HIDE_COMPLETE, callback(&HeaderMediator::announceHidden));
     view().addEvent(Header::OPEN_INBOX, callback(&HeaderMediator::openInbox));
+    view().addEvent(InboxPopup::ACCEPT, callback(&HeaderMediator::acceptRequests));
     view().initialize();
 }
 
@@ -43,7 +45,17 @@ void HeaderMediator::onInboxUpdated(const InBoxRequests& requests) {
 
 void HeaderMediator::openInbox() {
     showLoading();
+    listen(WhiskoraUserEvent::SEND_INBOX, &HeaderMediator::showInbox);
     dispatch(WhiskoraUserEvent::GET_INBOX, false);
+}
+
+void HeaderMediator::showInbox(const InBoxRequests& requests) {
+    hideLoading();
+    view().updatePopupInbox(requests);
+}
+
+void HeaderMediator::acceptRequests(const InBoxRequests& requests) {
+    dispatch(WhiskoraUserEvent::VALIDATE_INBOX, requests);
 }
 
 void HeaderMediator::openSettings() {

@@ -20,6 +20,8 @@ private:
 
     void onInboxUpdated(const InBoxRequests& requests);
     void openInbox();
+    void showInbox(const InBoxRequests& requests);
+    void acceptRequests(const InBoxRequests& requests);
     void openSettings();
     void storeSettings(const ParametersVO& parameters);
     void logOut();

@@ -4,6 +4,7 @@
 #include "fw/tools/insights/TrackerManager.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 #include "plugins/application/views/popup/parameters/ParametersPopup.h"
 #include "plugins/application/views/screen/ui/header/UICredits.h"
 #include "utils/Toolkit.h"
@@ -224,6 +225,16 @@ void Header::updateInbox(int count) {
     pulse(_btnMail->ui);
     drawMailCount();
     pulse(_mailCount);
+}
+
+void Header::updatePopupInbox(const InBoxRequests& requests) {
+    if (const auto open = _inboxPopup.lock(); open && !open->destroyed())
+        return;
+    const auto popup = make<InboxPopup>(popupContainer, nullptr, requests);
+    popup->addEvent(InboxPopup::ACCEPT, getEvent(InboxPopup::ACCEPT));
+    popup->onClose = callback([](Header& self) { self._inboxPopup.reset(); });
+    _inboxPopup = popup;
+    PopupManager::getInstance().addPopup(popup);
 }
 
 void Header::drawMailCount() {

@@ -18,6 +18,7 @@ class BtnWhiskora;
 
 namespace game {
 
+class InboxPopup;
 class UICredits;
 
 /// The bar across the top of the main screens: the player's flag and currencies, the navigation, settings and mail.
@@ -58,6 +59,8 @@ public:
     bool hasUser() const { return _hasUser; }
     void showParameters(const ParametersVO& parameters);
     void updateInbox(int count);
+    /// Opens the inbox, unless it is open.
+    void updatePopupInbox(const InBoxRequests& requests);
 
     std::string currentView;
     /// Cleared by a tap on a navigation button, until the next screen has shown.
@@ -86,6 +89,7 @@ private:
     Ref<BtnWhiskora> _btnMail;
     Ref<Image> _mailCount;
     Ref<UICredits> _credits;
+    Weak<InboxPopup> _inboxPopup;
     int _inboxCount = 0;
     bool _mayShowMail = false;
     bool _hasUser = false;

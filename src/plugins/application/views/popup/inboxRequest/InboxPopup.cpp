@@ -1,6 +1,8 @@
 #include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 
-//@ InboxRequestItem Toolkit FacebookPictLoader
+#include "plugins/application/views/popup/inboxRequest/InboxRequestItem.h"
+#include "utils/Toolkit.h"
+#include "utils/loader/FacebookPictLoader.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,10 @@
 #include "plugins/application/views/popup/inboxRequest/InboxRequestItem.h"
 
-//@ Drawing ModelInBox MyUserVo Toolkit FacebookPictLoader
+#include "platform/display/Drawing.h"
+#include "plugins/application/model/ModelInBox.h"
+#include "plugins/application/model/vo/MyUserVo.h"
+#include "utils/Toolkit.h"
+#include "utils/loader/FacebookPictLoader.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,10 @@
 #include "plugins/application/views/popup/invite/FriendItem.h"
 
-//@ Drawing RenderTexture MyUserVo Toolkit GraphicsUtils
+#include "platform/display/Drawing.h"
+#include "platform/display/RenderTexture.h"
+#include "plugins/application/model/vo/MyUserVo.h"
+#include "utils/Toolkit.h"
+#include "utils/ui/GraphicsUtils.h"
 
 namespace game {
 namespace {

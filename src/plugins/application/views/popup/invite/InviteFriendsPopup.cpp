@@ -1,6 +1,10 @@
 #include "plugins/application/views/popup/invite/InviteFriendsPopup.h"
 
-//@ ModelInvits FriendItem Toolkit FacebookPictLoader SelectAllBtn
+#include "plugins/application/model/ModelInvits.h"
+#include "plugins/application/views/popup/invite/FriendItem.h"
+#include "utils/Toolkit.h"
+#include "utils/loader/FacebookPictLoader.h"
+#include "utils/ui/controls/SelectAllBtn.h"
 
 namespace game {
 namespace {
@@ -39,7 +43,8 @@ void InviteFriendsPopup::_buildUI() {
     Popup::_buildUI();
     setTitle(GetTrad::getString(titleKeyOf(_action)));
     own<SelectAllBtn>(child("buttonSelectAll"), callback(&InviteFriendsPopup::selectAll));
-    _btnInvite = addButton("buttonInvite", GetTrad::getString("HOME_BUTTON_INVITFRIENDS"), callback(&InviteFriendsPopup::invite));
+    _btnInvite = addButton("buttonInvite", GetTrad::getString("HOME_BUTTON_INVITFRIENDS"),
+                           callback(&InviteFriendsPopup::invite));
 
     const Rect area = listAreaIn(ui->localBounds());
     _list = addAt(uiContainer(), make<TickList>(area.width, area.height), area.x, area.y);
