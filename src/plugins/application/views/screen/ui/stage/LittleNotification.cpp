@@ -61,7 +61,7 @@ void LittleNotification::tick() {
                                 .text = std::to_string(--_secondsLeft),
                                 .size = size,
                                 .color = INK},
-                               0, 0.6 * _area.height);
+                               0, 0.56 * _area.height);
 }
 
 void LittleNotification::tickComplete() {
@@ -96,7 +96,8 @@ std::string LittleNotification::message() const {
 void LittleNotification::drawTexts() {
     addBitmapText(
         this, "VezeduRavurBmp",
-        {.width = _area.width, .height = 0.2 * _area.height, .text = title(), .size = 18 * DisplayScale::coef});
+        {.width = _area.width, .height = 0.2 * _area.height, .text = title(), .size = 16 * DisplayScale::coef}, 0,
+        DisplayScale::scale);
     // Where a countdown follows, the message leaves it room.
     const double share = _type == CHALLENGE_REFUSED ? 0.5 : 0.35;
     addBitmapText(this, "ArialBmp",
