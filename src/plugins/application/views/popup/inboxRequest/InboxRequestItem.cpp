@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 // On the design canvas.
+constexpr double ROW_X = 24;
 constexpr double ROW_PITCH = 170;
 constexpr double ROW_HEIGHT = 158;
 constexpr double ROW_CORNER = 12;
@@ -88,8 +89,9 @@ Rect InboxRequestItem::tickBox() {
 }
 
 InboxRequestItem::InboxRequestItem(InBoxRequest shown, int row, Canvas canvas)
-    : TickItem(0, std::round(ScaleFactor::resize(ROW_PITCH * row))), request(std::move(shown)),
-      fId(request.from ? request.from->fbuid : FacebookPictLoader::ZUVO), _canvas(std::move(canvas)) {
+    : TickItem(std::round(ScaleFactor::resize(ROW_X)), std::round(ScaleFactor::resize(ROW_PITCH * row))),
+      request(std::move(shown)), fId(request.from ? request.from->fbuid : FacebookPictLoader::ZUVO),
+      _canvas(std::move(canvas)) {
     stamp(*_canvas.backgrounds, _canvas.rowTexture, _canvas.rowTexture->rect());
     drawText();
     drawIcon();
