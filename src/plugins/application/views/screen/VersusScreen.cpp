@@ -47,6 +47,7 @@ void VersusScreen::_buildView() {
 
     _btnCancel = own<BtnScale>(Ref<Container>(refOf(this)), callback(&VersusScreen::cancel),
                                GetTrad::getString("BUTTON_CANCEL"), BtnScale::TYPE_GREEN);
+    _btnCancel->ui->setName("cancelButton");
     _cancelY = stageHeight() - ScaleFactor::resize(CANCEL_ABOVE_BOTTOM) - _btnCancel->height();
     _btnCancel->move(stageWidth() / 2, stageHeight());
     tween(_btnCancel->ui, BUTTON_SECONDS).to(prop::y, _cancelY).ease(Ease::Out);
