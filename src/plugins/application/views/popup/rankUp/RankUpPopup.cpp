@@ -65,7 +65,9 @@ void RankUpPopup::drawContent() {
 
 BasicStUI& RankUpPopup::show() {
     Popup::show();
-    addStars();
+    // Shown again after a popup above it has gone, it keeps the stars it has.
+    if (_stars.empty())
+        addStars();
     AudioEngine::playSound("rankUp");
     return *this;
 }
