@@ -1,8 +1,10 @@
 #include "plugins/application/ApplicationNav.h"
 
 #include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/mediators/BossDialogMediator.h"
 #include "plugins/application/views/mediators/ConnectionMediator.h"
 #include "plugins/application/views/mediators/HeaderMediator.h"
+#include "plugins/application/views/screen/BossDialogScreen.h"
 #include "plugins/application/views/screen/ConnectionScreen.h"
 #include "plugins/application/views/screen/Header.h"
 
@@ -17,6 +19,7 @@ ApplicationNav& ApplicationNav::getInstance() {
 ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<Header, HeaderMediator>(Header::ID);
     map->addView<ConnectionScreen, ConnectionMediator>(Screens::CONNECTION, false);
+    map->addView<BossDialogScreen, BossDialogMediator>(Screens::BOSS_DIALOG, false);
 }
 
 } // namespace game
