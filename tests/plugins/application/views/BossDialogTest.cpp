@@ -2,15 +2,21 @@
 #include "platform/time/Loop.h"
 #include "plugins/application/ApplicationNav.h"
 #include "plugins/application/commands/events/BossEvent.h"
+#include "plugins/application/commands/events/CardEvent.h"
 #include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
 #include "plugins/application/commands/events/GameLBEvent.h"
 #include "plugins/application/commands/events/MapEvent.h"
 #include "plugins/application/commands/events/RoomEvent.h"
+#include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/model/vo/DialogLine.h"
 #include "plugins/application/model/vo/MyUserVo.h"
+#include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/statics/Waiting.h"
 #include "plugins/application/views/screen/BossDialogScreen.h"
+#include "plugins/application/views/screen/ui/boss/UIBossDuelResult.h"
 #include "tests/plugins/application/RunningGameTest.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +65,16 @@ struct BossDialog : RunningGameTest {
                                                     [this](const std::string& screen, const std::string& argument) {
                                                         screens.push_back(screen + " " + argument);
                                                     });
+        context->eventDispatcher().addEventListener(GameLBEvent::ASK_GAME_RESULT,
+                                                    [this] { raise(GameLBEvent::GAME_RESULT, result); });
+        context->eventDispatcher().addEventListener(CardEvent::GET_CARD,
+                                                    [this](int cid, const Callback<Ref<Card>>& answer) {
+                                                        const Ref<Card> card = model<ModelData>().cards.find(cid);
+                                                        answer(card ? card->clone() : nullptr);
+                                                    });
+        context->eventDispatcher().addEventListener(
+            FacebookEvent::SHARE,
+            [this](const WhiskoraShareVO& post, const Callback<Value>&, bool) { shared.push_back(post.type); });
         context->eventDispatcher().addEventListener(RoomEvent::GET_CURRENT_ROOM,
                                                     [this](const std::string&, int boss) { rooms.push_back(boss); });
     }
@@ -85,6 +101,22 @@ struct BossDialog : RunningGameTest {
         Loop::runFor(0.05);
     }
 
+    /// Taps through the lines until that is in sight.
+    Ref<Node> tapUntil(std::string_view name) {
+        for (int taps = 0; taps < 40; ++taps) {
+            if (const Ref<Node> found = find(name);
+                found && found->stageBounds().x >= 0 && found->stageBounds().right() <= Display::size().width)
+                return found;
+            tapStage();
+            Loop::runFor(0.5);
+        }
+        return nullptr;
+    }
+
+    int currentBoss() { return model<MyUserModel>().myUser->currentBoss; }
+
+    GameResult result{.win = true, .goal = 1, .nbWinCards = 7};
+    std::vector<std::string> shared;
     std::vector<std::string> moves;
     std::vector<std::string> screens;
     std::vector<int> rooms;
@@ -116,6 +148,93 @@ TEST_F(BossDialog, TheLinesGoOneTapAtATimeAndTheirEndAsksForOneRoom) {
     raise(RoomEvent::ROOM_READY);
     raise(RoomEvent::ROOM_READY);
     EXPECT_THAT(screens, ElementsAre("GameScreen "));
+}
+
+TEST_F(BossDialog, AWinShowsTheRewardAndMovesOnByOneBossHoweverOftenContinueIsTapped) {
+    logInAt(5);
+    open("END");
+    const Ref<Node> continueButton = tapUntil("btnContinue");
+    ASSERT_TRUE(continueButton);
+    tap(*continueButton);
+    const Ref<Node> share = tapUntil("btnGainShare");
+    ASSERT_TRUE(share);
+    EXPECT_EQ(find<Container>("gainCard")->numChildren(), 2); // the card and its name
+
+    // A share that merges the account may change the current boss: the scene still moves on from its own.
+    tap(*share);
+    EXPECT_THAT(shared, ElementsAre("share_bossCard"));
+    EXPECT_EQ(Datas::boss_modificator, -1);
+    model<MyUserModel>().myUser->currentBoss = 2;
+    const Ref<Node> leave = find("btnGainContinue");
+    tap(*leave);
+    tap(*leave);
+    EXPECT_EQ(currentBoss(), 6);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_THAT(screens, ElementsAre("MapScreen WIN"));
+}
+
+TEST_F(BossDialog, TheTutorialsLastBossIsToldToTheServer) {
+    logInAt(2);
+    open("END");
+    tap(*tapUntil("btnContinue"));
+    tap(*tapUntil("btnGainContinue"));
+    EXPECT_THAT(moves, ElementsAre("boss 3 map 1"));
+    EXPECT_EQ(currentBoss(), 3);
+}
+
+TEST_F(BossDialog, ALossOffersARetryThatChangesNoProgress) {
+    logInAt(5);
+    result = {.win = false, .goal = 1, .nbWinCards = 4};
+    const Ref<BossDialogScreen> screen = open("FTU");
+    const Ref<Node> retry = tapUntil("btnRetry");
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(screen->dialogType(), BossDialogScreen::LOOSE);
+    EXPECT_TRUE(find("btnLeave"));
+    tap(*retry);
+    tap(*retry);
+    EXPECT_THAT(screens, ElementsAre("BossDialogScreen BEFORE"));
+    EXPECT_EQ(currentBoss(), 5);
+}
+
+TEST_F(BossDialog, TheFinaleMovesOnWithoutAPanelEvenAfterALoss) {
+    logInAt(38);
+    result = {.win = false, .goal = 0, .nbWinCards = 2};
+    open("END");
+    for (int taps = 0; taps < 20 && screens.empty(); ++taps) {
+        tapStage();
+        Loop::runFor(0.5);
+    }
+    EXPECT_FALSE(find("btnRetry"));
+    EXPECT_THAT(moves, ElementsAre("boss 39 map 4"));
+    EXPECT_THAT(screens, ElementsAre("MapScreen LOOSE"));
+}
+
+TEST(BossDuelResult, TheOutcomeFollowsTheWinThenTheGoal) {
+    using Outcome = UIBossDuelResult::Outcome;
+    struct Case {
+        GameResult result;
+        Outcome outcome;
+    };
+    for (const auto& [result, outcome] :
+         {Case{{.win = true, .goal = 0}, Outcome::Won}, Case{{.win = false, .goal = 1}, Outcome::Failed},
+          Case{{.win = false, .goal = 0}, Outcome::Lost}})
+        EXPECT_EQ(UIBossDuelResult::outcomeOf(result), outcome);
+}
+
+TEST(DialogLineTest, ThePlayersNameGoesInAfterTheSplit) {
+    struct Case {
+        std::string_view written;
+        std::string_view name;
+        DialogLine line;
+    };
+    const Case cases[] = {
+        {"Hello %@!", "Bob*die*3", {.text = "Hello Bob*die*3!"}},
+        {"Drink!*showPotion", "Ann", {.text = "Drink!", .action = "showPotion"}},
+        {"NoText*attackRat*145*extra", "Ann", {.action = "attackRat", .id = "145"}},
+        {"%@ and %@*response", "Ann", {.text = "Ann and %@", .action = "response"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogLine::read(c.written, c.name, false), c.line) << c.written;
 }
 
 } // namespace

@@ -445,7 +445,7 @@ void BossDialogScreen::potionBurst(const Ref<ParticleSystem>& particles) {
     particles->setSpeed(particles->speed() * PARTICLE_SPEED_FACTOR);
     particles->setPosition(_potion->x(), _potion->y() - POTION_ANCHOR * _potion->height());
     particles->setTouchable(false);
-    addChild(particles);
+    addChildAt(particles, childIndex(_bubble));
     displayClock().add(particles);
     particles->start(PARTICLE_SECONDS);
     displayClock().delayCall(

@@ -5,6 +5,7 @@
 #include "plugins/application/statics/Datas.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnBuilder.h"
+#include "utils/loader/FacebookPictLoader.h"
 #include "utils/ui/GraphicsUtils.h"
 
 namespace game {
@@ -23,18 +24,27 @@ constexpr const char* CROSS = "InputError";
 constexpr double ICON_SCALE = 1.5;
 
 // Shares of the stage's height, and sizes of the 480 by 320 layout.
-constexpr double TITLE_Y = 0.1;
-constexpr double SENTENCE_Y = 0.2;
+constexpr double TITLE_Y = 0.06;
+constexpr double SENTENCE_Y = 0.16;
+/// The board's wells frame the texts and the conditions.
+constexpr double BOARD_TOP = -0.02;
+constexpr double BOARD_HEIGHT = 0.85;
 constexpr double VERSUS_Y = 0.45;
 constexpr double SEPARATOR_Y = 0.65;
 constexpr double SENTENCE_WIDTH = 175;
 constexpr double SENTENCE_HEIGHT = 35;
-constexpr double CONDITION_GAP = 14;
+/// Between the separator and the nearer edge of each condition.
+constexpr double CONDITION_GAP = 4;
+/// Of the sentence's width, on either side of the middle: the conditions' box.
+constexpr double CONDITIONS_HALF_WIDTH = 0.62;
 constexpr double ICON_GAP = 4;
-constexpr double COUNT_GAP = 10;
-constexpr double FLAG_WIDTH = 92;
-constexpr double FLAG_HEIGHT = 52;
-constexpr double AVATAR_SIDE = 40;
+constexpr double COUNT_GAP = 6;
+constexpr double FLAG_WIDTH = 48;
+constexpr double FLAG_HEIGHT = 60;
+constexpr double AVATAR_SIDE = 36;
+constexpr double AVATAR_TOP = 5;
+constexpr double OUTLINE = 3;
+constexpr Color INK = 0x1C0A14;
 constexpr double BUTTON_BOTTOM = 10;
 constexpr double BUTTON_GAP = 10;
 
@@ -91,8 +101,8 @@ WhiskoraShareVO UIBossDuelResult::sharePost(const GameResult& result, const Play
 
 void UIBossDuelResult::_buildUI() {
     const auto board = addImage(uiContainer(), BOARD);
-    board->setScale(stageHeight() * 0.92 / board->height());
-    board->setPosition(wholeHalf(stageWidth() - board->width()), stageHeight() * 0.02);
+    board->setScale(stageHeight() * BOARD_HEIGHT / board->height());
+    board->setPosition(wholeHalf(stageWidth() - board->width()), stageHeight() * BOARD_TOP);
     board->setTouchable(false);
     buildTexts();
     buildFlags();
@@ -119,13 +129,17 @@ void UIBossDuelResult::buildTexts() {
     _versus = addText(uiContainer(), "VS", {.font = "Feast", .size = 50});
     _versus->alignPivot();
     _versus->setPosition(stageWidth() / 2, stageHeight() * VERSUS_Y);
-    _versus->setScale(0);
 }
 
 void UIBossDuelResult::buildFlags() {
     _playerFlag = makeFlag(_players.userVO, PLAYER_COLOR);
     _bossFlag = makeFlag(_players.opponentVO, BOSS_COLOR);
-    _bossPortraitSlot = _bossFlag->childByName<Sprite>("avatar");
+    // A device account has no picture of its own, and shows the host's.
+    FacebookPictLoader::load(_players.userVO ? _players.userVO->nid : std::string(),
+                             callback([](UIBossDuelResult& self, const Ref<Texture>& picture) {
+                                 self.fillAvatar(self._playerFlag, picture);
+                             }),
+                             true);
     _playerFlag->setPosition(-_playerFlag->width(), stageHeight() * VERSUS_Y);
     _bossFlag->setPosition(stageWidth() + _bossFlag->width(), stageHeight() * VERSUS_Y);
 
@@ -142,23 +156,28 @@ void UIBossDuelResult::buildFlags() {
     _bossCount->setPosition(stageWidth() / 2 + halfVersus, stageHeight() * VERSUS_Y);
     _playerCount->setAlpha(0);
     _bossCount->setAlpha(0);
+    _versus->setScale(0);
 }
 
 Ref<Sprite> UIBossDuelResult::makeFlag(const Ref<MyUserVo>& player, Color plate) {
     const double width = convertFactor(FLAG_WIDTH);
     const double height = convertFactor(FLAG_HEIGHT);
+    const double top = -height / 2;
     const auto flag = addSprite(uiContainer());
-    addQuad(flag, {-width / 2 - 3, -height / 2 - 3, width + 6, height + 6}, 0x1C0A14);
-    const auto cloth = addQuad(flag, {-width / 2, -height / 2, width, height}, plate);
-    cloth->setVerticalGradient(plate, shaded(plate));
+    addQuad(flag, {-width / 2 - OUTLINE, top - OUTLINE, width + 2 * OUTLINE, height + 2 * OUTLINE}, INK);
+    addQuad(flag, {-width / 2, top, width, height}, plate)->setVerticalGradient(plate, shaded(plate));
+    addQuad(flag, {-width / 2, top, width, OUTLINE * 2}, WHITE, 0.35);
+
     const double side = convertFactor(AVATAR_SIDE);
-    const auto avatar = addSprite(flag, -width / 2 + (height - side) / 2, -side / 2);
+    const auto avatar = addSprite(flag, -side / 2, top + convertFactor(AVATAR_TOP));
     avatar->setName("avatar");
-    addQuad(avatar, {-2, -2, side + 4, side + 4}, 0x1C0A14);
+    addQuad(avatar, {-OUTLINE, -OUTLINE, side + 2 * OUTLINE, side + 2 * OUTLINE}, INK);
     addQuad(avatar, {0, 0, side, side}, 0x422032);
     const std::string name = player ? player->firstname : std::string();
-    const auto label = addText(flag, name, {.font = "Arial", .size = 9, .bold = true, .maxWidth = width - side - 8});
-    label->setPosition(avatar->x() + side + convertFactor(4), -label->height() / 2);
+    const auto label = addText(flag, name, {.font = "Arial", .size = 7, .bold = true, .maxWidth = width - 4});
+    shrinkToFit(label, width - 4, height);
+    const double below = avatar->y() + side;
+    label->setPosition(-label->width() / 2, below + wholeHalf(height / 2 - below - label->height()));
     flag->setTouchable(false);
     return flag;
 }
@@ -170,18 +189,22 @@ void UIBossDuelResult::buildConditions() {
     _separator->setAlpha(0);
     const double gap = convertFactor(CONDITION_GAP);
     _beat = addCondition(GetTrad::getString("BOSS_VICTORYCONDITION_BEAT", "story"), _result.nbWinCards > CARDS_TO_BEAT,
-                         separatorY - gap);
-    _objective = addCondition(_boss ? _boss->objectif : std::string(), _result.goal != 0, separatorY + gap);
+                         separatorY - gap, -1);
+    _objective = addCondition(_boss ? _boss->objectif : std::string(), _result.goal != 0, separatorY + gap, 1);
 }
 
-UIBossDuelResult::Condition UIBossDuelResult::addCondition(const std::string& text, bool met, double centerY) {
+UIBossDuelResult::Condition UIBossDuelResult::addCondition(const std::string& text, bool met, double edgeY, int side) {
     Condition line;
     line.icon = addImage(uiContainer(), met ? TICK : CROSS);
     line.icon->setScale(ICON_SCALE);
-    line.text = addText(uiContainer(), text, {.font = "Arial", .size = 12});
-    const double left = wholeHalf(stageWidth() - convertFactor(SENTENCE_WIDTH));
+    const double left = stageWidth() / 2 - CONDITIONS_HALF_WIDTH * convertFactor(SENTENCE_WIDTH);
+    const double textLeft = left + line.icon->width() + convertFactor(ICON_GAP);
+    line.text = addText(uiContainer(), text,
+                        {.font = "Arial", .size = 12, .multiLine = true, .maxWidth = stageWidth() - left - textLeft});
+    // A line of two rows grows away from the separator.
+    const double centerY = edgeY + side * std::max(line.icon->height(), line.text->height()) / 2;
     line.icon->setPosition(left, centerY - line.icon->height() / 2);
-    line.text->setPosition(left + line.icon->width() + convertFactor(ICON_GAP), centerY - line.text->height() / 2);
+    line.text->setPosition(textLeft, centerY - line.text->height() / 2);
     line.icon->setAlpha(0);
     line.text->setAlpha(0);
     return line;
@@ -222,8 +245,9 @@ BasicStUI& UIBossDuelResult::show() {
 }
 
 void UIBossDuelResult::flagsIn() {
-    const double sentenceLeft = _sentence->x();
-    const double sentenceRight = sentenceLeft + _sentence->width();
+    // The ends of the sentence's box, which a short sentence does not fill.
+    const double sentenceLeft = wholeHalf(stageWidth() - convertFactor(SENTENCE_WIDTH));
+    const double sentenceRight = sentenceLeft + convertFactor(SENTENCE_WIDTH);
     tween(_playerFlag, FLAG_SECONDS).to(prop::x, sentenceLeft).to(prop::rotation, radians(FLAG_TILT)).ease(Ease::In);
     tween(_playerFlag, FLAG_SETTLE_SECONDS)
         .delay(FLAG_SECONDS + FLAG_SETTLE_DELAY)
@@ -259,8 +283,10 @@ void UIBossDuelResult::buttonsIn() {
     const double centre = stageWidth() / 2;
     const double gap = convertFactor(BUTTON_GAP) / 2;
     const bool won = _outcome == Outcome::Won;
-    const double firstX = won ? centre - gap - _firstButton->width() / 2 : _sentence->x();
-    const double secondX = won ? centre + gap + _secondButton->width() / 2 : _sentence->x() + _sentence->width();
+    const double sentenceLeft = wholeHalf(stageWidth() - convertFactor(SENTENCE_WIDTH));
+    const double firstX = won ? centre - gap - _firstButton->width() / 2 : sentenceLeft;
+    const double secondX =
+        won ? centre + gap + _secondButton->width() / 2 : sentenceLeft + convertFactor(SENTENCE_WIDTH);
     tween(_firstButton, BUTTON_SECONDS).to(prop::x, firstX).ease(Ease::Out);
     tween(_secondButton, BUTTON_SECONDS).to(prop::x, secondX).ease(Ease::Out);
 }
@@ -271,11 +297,15 @@ BasicStUI& UIBossDuelResult::hide() {
 }
 
 void UIBossDuelResult::showBossPortrait(const Ref<Texture>& portrait) {
-    if (!portrait || !_bossPortraitSlot)
+    fillAvatar(_bossFlag, portrait);
+}
+
+void UIBossDuelResult::fillAvatar(const Ref<Sprite>& flag, const Ref<Texture>& picture) {
+    const Ref<Sprite> slot = flag ? flag->childByName<Sprite>("avatar") : nullptr;
+    if (!picture || !slot)
         return;
-    const auto picture = addAt(_bossPortraitSlot, make<Image>(portrait));
     const double side = convertFactor(AVATAR_SIDE);
-    picture->setSize(side, side);
+    addAt(slot, make<Image>(picture))->setSize(side, side);
 }
 
 void UIBossDuelResult::onShare() {

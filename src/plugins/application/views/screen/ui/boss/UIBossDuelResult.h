@@ -44,8 +44,10 @@ private:
     void buildFlags();
     void buildConditions();
     void buildButtons();
-    Condition addCondition(const std::string& text, bool met, double centerY);
+    /// `side` is -1 above the separator, 1 below.
+    Condition addCondition(const std::string& text, bool met, double edgeY, int side);
     Ref<Sprite> makeFlag(const Ref<MyUserVo>& player, Color plate);
+    void fillAvatar(const Ref<Sprite>& flag, const Ref<Texture>& picture);
     void flagsIn();
     void conditionsIn();
     void buttonsIn();
@@ -65,7 +67,6 @@ private:
     Condition _objective;
     Ref<Sprite> _playerFlag;
     Ref<Sprite> _bossFlag;
-    Ref<Sprite> _bossPortraitSlot;
     Ref<Node> _firstButton;
     Ref<Node> _secondButton;
 };
