@@ -38,10 +38,10 @@ constexpr double CONDITION_GAP = 4;
 /// Of the sentence's width, on either side of the middle: the conditions' box.
 constexpr double CONDITIONS_HALF_WIDTH = 0.62;
 constexpr double ICON_GAP = 4;
-constexpr double COUNT_GAP = 6;
-constexpr double FLAG_WIDTH = 48;
-constexpr double FLAG_HEIGHT = 60;
-constexpr double AVATAR_SIDE = 36;
+constexpr double COUNT_GAP = 4;
+constexpr double FLAG_WIDTH = 46;
+constexpr double FLAG_HEIGHT = 56;
+constexpr double AVATAR_SIDE = 34;
 constexpr double AVATAR_TOP = 5;
 constexpr double OUTLINE = 3;
 constexpr Color INK = 0x1C0A14;

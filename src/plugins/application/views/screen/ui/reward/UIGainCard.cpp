@@ -51,7 +51,7 @@ void UIGainCard::onAtlas() {
         cover->setName("gainCover");
     }
     _title = addText(uiContainer(), GetTrad::getString("BOSS_WIN_CARD_NEW_TITLE", "story"),
-                     {.size = static_cast<int>(10 * DisplayScale::coef), .color = 0x00FF00, .bold = true});
+                     {.size = 20, .color = 0x00FF00, .bold = true});
     _title->setPosition(-_title->width(), ScaleFactor::resize(_topTitle ? TOP_TITLE_Y : LOW_TITLE_Y));
     tween(_title, TITLE_SECONDS)
         .to(prop::x, wholeHalf(stageWidth() - _title->width()))
@@ -104,7 +104,7 @@ void UIGainCard::showCard() {
         face->setPosition(face->x() - bounds.x - bounds.width / 2, face->y() - bounds.y - bounds.height / 2);
         const auto name =
             addText(_cardContainer, GetTrad::getString("CARD" + std::to_string(_card->cid) + "_TITLE", "cards"),
-                    {.size = static_cast<int>(8 * DisplayScale::coef), .bold = true});
+                    {.size = 10, .bold = true});
         name->setPosition(-name->width() / 2, -bounds.height / 2 - name->height());
     }
     _cardContainer->setScale(CARD_START_SCALE);
