@@ -39,7 +39,6 @@ constexpr double BUBBLE_POP_SECONDS = 1;
 /// Of the stage's height, where the bubble's middle stands.
 constexpr double BUBBLE_TOP_SHARE = 0.36;
 constexpr double TEXT_WIDTH_SHARE = 1 / 1.2;
-constexpr double TEXT_HEIGHT_SHARE = 1 / 1.5;
 constexpr double TEXT_FILL = 0.7;
 /// Design units between the "continue" text and the bubble's lower edge.
 constexpr double CONTINUE_MARGIN = 64;
@@ -257,10 +256,11 @@ void BossDialogScreen::say(const std::string& text, bool byBoss, Point offset) {
         return;
     }
     const double facing = byBoss ? 1 : -1;
-    if (_bubble->scaleX() * facing < 0 || offset.x != 0 || offset.y != 0) {
+    if (facing != _facing || offset.x != 0 || offset.y != 0) {
+        // The bubble turns and moves at once, ending its pop if one is under way.
         displayClock().removeTweens(_bubble);
-        _bubble->setScale(BUBBLE_SCALE * facing,
-                          std::abs(_bubble->scaleY()) < BUBBLE_SCALE ? BUBBLE_SCALE : _bubble->scaleY());
+        _bubble->setScale(BUBBLE_SCALE * facing, std::max(BUBBLE_SCALE, _bubble->scaleY()));
+        _facing = facing;
     }
     _bubbleCenter.x += offset.x;
     _bubbleCenter.y += offset.y;
@@ -282,12 +282,15 @@ void BossDialogScreen::say(const std::string& text, bool byBoss, Point offset) {
 }
 
 void BossDialogScreen::placeTexts() {
+    // The bubble only grows during a scene; its first pop ends at the base height.
     const double minimum = std::max(bubbleHeight(), _bubbleBaseHeight);
-    const double wanted = std::max(minimum, (_dialogText->height() + _continueText->height()) / TEXT_FILL);
-    const double height = std::min(wanted, std::max(minimum, stageHeight() * TEXT_HEIGHT_SHARE * BUBBLE_SCALE));
-    const double unit = _bubble->localBounds().height;
-    if (height > bubbleHeight() + 0.5)
-        tween(_bubble, LINE_SECONDS).to(prop::scaleY, height / unit);
+    const double height = std::max(minimum, (_dialogText->height() + _continueText->height()) / TEXT_FILL);
+    if (height > minimum + 0.5) {
+        // A pop still under way would bring the bubble back to its base height.
+        displayClock().removeTweens(_bubble);
+        _bubble->setScaleX(_bubble->scaleX() < 0 ? -BUBBLE_SCALE : BUBBLE_SCALE);
+        tween(_bubble, LINE_SECONDS).to(prop::scaleY, height / _bubble->localBounds().height);
+    }
     const double bottom = _bubbleCenter.y + height / 2;
     const double continueTop = bottom - ScaleFactor::resize(CONTINUE_MARGIN) - _continueText->height();
     const double top = _bubbleCenter.y - height / 2;

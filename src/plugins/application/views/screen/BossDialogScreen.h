@@ -108,6 +108,8 @@ private:
     std::string _dialogType = BEFORE;
     int _lineNumber = 1;
     bool _fading = false;
+    /// 1 while the bubble points to the boss, on the right; -1 towards the host, on the left.
+    double _facing = 1;
     Stage* _touchStage = nullptr;
     Ref<BossVO> _record;
     Ref<QuadBatch> _background;
