@@ -1,3 +1,4 @@
+#include "platform/display/QuadBatch.h"
 #include "platform/display/TouchRouter.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/ApplicationNav.h"
@@ -8,6 +9,7 @@
 #include "plugins/application/commands/events/GameLBEvent.h"
 #include "plugins/application/commands/events/MapEvent.h"
 #include "plugins/application/commands/events/RoomEvent.h"
+#include "plugins/application/commands/events/TutorialEvent.h"
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/DialogLine.h"
@@ -148,6 +150,23 @@ TEST_F(BossDialog, TheLinesGoOneTapAtATimeAndTheirEndAsksForOneRoom) {
     raise(RoomEvent::ROOM_READY);
     raise(RoomEvent::ROOM_READY);
     EXPECT_THAT(screens, ElementsAre("GameScreen "));
+}
+
+TEST_F(BossDialog, InATutorialStepTheLinesHandBackToTheTutorialAndTheBossStays) {
+    logInAt(3);
+    model<MyUserModel>().inFTUStep = true;
+    std::vector<std::string> tutorial;
+    context->eventDispatcher().addEventListener(TutorialEvent::NEXT_TUTORIAL, [&] { tutorial.emplace_back("next"); });
+    context->eventDispatcher().addEventListener(TutorialEvent::DISPLAY_TUTORIAL,
+                                                [&](int, bool) { tutorial.emplace_back("display"); });
+    const Ref<BossDialogScreen> screen = open(BossDialogScreen::BEFORE);
+    for (int taps = 0; taps < 10 && tutorial.empty(); ++taps) {
+        tapStage();
+        Loop::runFor(0.5);
+    }
+    EXPECT_THAT(tutorial, ElementsAre("next", "display"));
+    EXPECT_TRUE(rooms.empty());
+    EXPECT_TRUE(screen->bossFigure()->visible());
 }
 
 TEST_F(BossDialog, AWinShowsTheRewardAndMovesOnByOneBossHoweverOftenContinueIsTapped) {
