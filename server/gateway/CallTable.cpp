@@ -13,6 +13,7 @@ CallTable::CallTable() {
     addCollectionCalls(*this);
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
+    addBossCalls(*this);
 }
 
 const CallTable& CallTable::instance() {

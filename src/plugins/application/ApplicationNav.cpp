@@ -1,11 +1,13 @@
 #include "plugins/application/ApplicationNav.h"
 
 #include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/mediators/BossDialogMediator.h"
 #include "plugins/application/views/mediators/ConnectionMediator.h"
 #include "plugins/application/views/mediators/EndGameMediator.h"
 #include "plugins/application/views/mediators/HeaderMediator.h"
 #include "plugins/application/views/mediators/MultiplayerMediator.h"
 #include "plugins/application/views/mediators/VersusMediator.h"
+#include "plugins/application/views/screen/BossDialogScreen.h"
 #include "plugins/application/views/screen/ConnectionScreen.h"
 #include "plugins/application/views/screen/EndGameScreen.h"
 #include "plugins/application/views/screen/Header.h"
@@ -26,6 +28,7 @@ ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<MultiplayerScreen, MultiplayerMediator>(Screens::MULTIPLAYER);
     map->addView<VersusScreen, VersusMediator>(Screens::VERSUS, false);
     map->addView<EndGameScreen, EndGameMediator>(Screens::END_GAME, false);
+    map->addView<BossDialogScreen, BossDialogMediator>(Screens::BOSS_DIALOG, false);
 }
 
 } // namespace game
