@@ -18,7 +18,8 @@ Value recorded() {
 
 int PushNotificationCRMManager::getNextCodeEvent() {
     int next = FIRST_CODE_EVENT;
-    for (const auto& member : recorded().members())
+    const Value codes = recorded();
+    for (const auto& member : codes.members())
         next = std::max(next, member.value.toInt() + 1);
     return next;
 }
