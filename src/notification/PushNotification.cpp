@@ -3,28 +3,21 @@
 #include <algorithm>
 
 namespace notification {
-namespace {
 
-std::vector<LocalNotification>& waiting() {
-    static std::vector<LocalNotification> notifications;
-    return notifications;
+PushNotification& PushNotification::getInstance() {
+    static PushNotification instance;
+    return instance;
 }
 
-} // namespace
-
 void PushNotification::sendLocalNotification(const std::string& title, const std::string& message,
-                                             std::int64_t delaySeconds, const std::string& launchParameters,
-                                             int recurrence, int id) {
+                                             int sendingDelayInSec, const std::string& utm, int recurrenceType,
+                                             int id) {
     cancelLocalNotification(id);
-    waiting().push_back({title, message, delaySeconds, launchParameters, recurrence, id});
+    _scheduled.push_back({title, message, sendingDelayInSec, utm, recurrenceType, id});
 }
 
 void PushNotification::cancelLocalNotification(int id) {
-    std::erase_if(waiting(), [id](const LocalNotification& each) { return each.id == id; });
-}
-
-const std::vector<LocalNotification>& PushNotification::scheduled() {
-    return waiting();
+    std::erase_if(_scheduled, [id](const Scheduled& each) { return each.id == id; });
 }
 
 } // namespace notification

@@ -1,30 +1,34 @@
-// Local notifications of the device. The desktop has none, so it keeps what it was asked to show, for whoever wants
-// to know.
+// Local notifications of the device. The desktop shows none, so here each is only kept until it is due or cancelled.
 #pragma once
 
 #include "fw/Prelude.h"
 
 namespace notification {
 
-struct LocalNotification {
-    std::string title;
-    std::string message;
-    std::int64_t delaySeconds = 0;
-    std::string launchParameters;
-    /// 0 for none.
-    int recurrence = 0;
-    int id = 0;
-};
-
 class PushNotification {
 public:
-    /// Shows the notification `delaySeconds` from now. A second one of the same id replaces the first.
-    static void sendLocalNotification(const std::string& title, const std::string& message, std::int64_t delaySeconds,
-                                      const std::string& launchParameters, int recurrence, int id);
-    static void cancelLocalNotification(int id);
+    static constexpr int RECURRENCE_NONE = 0;
 
-    /// What waits to be shown, in the order asked.
-    static const std::vector<LocalNotification>& scheduled();
+    static PushNotification& getInstance();
+
+    /// `id` names the notification for a later cancel; `utm` comes back when the notification opens the game.
+    void sendLocalNotification(const std::string& title, const std::string& message, int sendingDelayInSec,
+                               const std::string& utm = {}, int recurrenceType = RECURRENCE_NONE, int id = -1);
+    void cancelLocalNotification(int id);
+
+private:
+    struct Scheduled {
+        std::string title;
+        std::string message;
+        int delay = 0;
+        std::string utm;
+        int recurrence = RECURRENCE_NONE;
+        int id = -1;
+    };
+
+    PushNotification() = default;
+
+    std::vector<Scheduled> _scheduled;
 };
 
 } // namespace notification

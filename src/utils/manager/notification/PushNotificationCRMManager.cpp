@@ -16,28 +16,33 @@ Value recorded() {
 
 } // namespace
 
-int PushNotificationCRMManager::getNextCodeEvent() {
-    int next = FIRST_CODE_EVENT;
+PushNotificationCRMManager& PushNotificationCRMManager::getInstance() {
+    static PushNotificationCRMManager instance;
+    return instance;
+}
+
+int PushNotificationCRMManager::getNextCodeEvent() const {
     const Value codes = recorded();
+    int next = EVENT_CODE_BASE;
     for (const auto& member : codes.members())
         next = std::max(next, member.value.toInt() + 1);
     return next;
 }
 
-void PushNotificationCRMManager::addCodeEvent(int id, const std::string& key) {
+void PushNotificationCRMManager::addCodeEvent(int id, std::string_view event) {
     Value codes = recorded();
-    codes.set(key, id);
+    codes.set(event, id);
     LocalStorage::getInstance().addData(STORE_KEY, codes);
 }
 
-int PushNotificationCRMManager::getCodeEvent(const std::string& key) {
+int PushNotificationCRMManager::getCodeEvent(std::string_view event) const {
     const Value codes = recorded();
-    return codes.has(key) ? codes[key].toInt(-1) : -1;
+    return codes.has(event) ? codes[event].toInt(-1) : -1;
 }
 
-void PushNotificationCRMManager::deleteCodeEvent(const std::string& key) {
+void PushNotificationCRMManager::deleteCodeEvent(std::string_view event) {
     Value codes = recorded();
-    codes.remove(key);
+    codes.remove(event);
     LocalStorage::getInstance().addData(STORE_KEY, codes);
 }
 

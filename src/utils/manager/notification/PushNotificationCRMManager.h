@@ -1,5 +1,5 @@
-// The notifications scheduled for events of the game, each under a key of its event (a card's unique id for a step of
-// the laboratory), kept in the device's settings so that a later run can still cancel them.
+// Which local notification stands for which event of the game (the end of a card's upgrade), so that it can be
+// cancelled later. The registry is kept in the device's settings and outlives the run.
 #pragma once
 
 #include "core/Prelude.h"
@@ -8,15 +8,21 @@ namespace utils {
 
 class PushNotificationCRMManager {
 public:
-    /// Ids of event notifications start here.
-    static constexpr int FIRST_CODE_EVENT = 12000;
+    /// The first id of the notifications of events.
+    static constexpr int EVENT_CODE_BASE = 12000;
 
-    /// An id that no recorded notification holds.
-    static int getNextCodeEvent();
-    static void addCodeEvent(int id, const std::string& key);
-    /// -1 when there is none.
-    static int getCodeEvent(const std::string& key);
-    static void deleteCodeEvent(const std::string& key);
+    static PushNotificationCRMManager& getInstance();
+    PushNotificationCRMManager(const PushNotificationCRMManager&) = delete;
+
+    /// -1 when the key holds none.
+    int getCodeEvent(std::string_view event) const;
+    /// An id from `EVENT_CODE_BASE` up that no key holds.
+    int getNextCodeEvent() const;
+    void addCodeEvent(int id, std::string_view event);
+    void deleteCodeEvent(std::string_view event);
+
+private:
+    PushNotificationCRMManager() = default;
 };
 
 } // namespace utils

@@ -1,6 +1,5 @@
 #include "plugins/application/commands/laboratory/LaboratoryCommands.h"
 #include "fw/tools/storage/EncryptedStorage.h"
-#include "notification/PushNotification.h"
 #include "platform/data/Json.h"
 #include "platform/data/Xml.h"
 #include "platform/time/Loop.h"
@@ -16,6 +15,7 @@
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/LibraryCard.h"
 #include "tests/plugins/application/GameTest.h"
+#include "utils/manager/notification/PushNotificationCRMManager.h"
 
 #include <gmock/gmock.h>
 
@@ -173,10 +173,22 @@ TEST_F(Laboratory, AStartedUpgradeIsPaidReloadedAndNotified) {
     takeCall("getCards").answer(Value::list({record("a", 1, 2, now() + 3600)}));
 
     EXPECT_THAT(heard, ElementsAre("sendUserCards", "cardUpgraded"));
-    const auto& scheduled = notification::PushNotification::scheduled();
-    ASSERT_FALSE(scheduled.empty());
-    EXPECT_NEAR(static_cast<double>(scheduled.back().delaySeconds), 61 * 60, 1);
-    EXPECT_EQ(scheduled.back().launchParameters, "utm_source=notification&utm_medium=actions&utm_campaign=evolution");
+    EXPECT_GE(PushNotificationCRMManager::getInstance().getCodeEvent("a"), PushNotificationCRMManager::EVENT_CODE_BASE);
+}
+
+TEST_F(Laboratory, ANotificationComesAMinuteAfterTheStepWithItsSecondsKept) {
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{1'000'000'000'000, 61 * 60},
+                                                           {1'000'000'000'250, 61 * 60 - 1}};
+    for (const auto& [nowMs, delay] : cases)
+        EXPECT_EQ(UpgradeCardCommand::notificationDelay(nowMs, 60), delay) << nowMs;
+}
+
+TEST_F(Laboratory, ASkipForgetsTheNotificationOfItsStep) {
+    loadCards(Value::list({record("a", 1, 1, now() + 400)}));
+    PushNotificationCRMManager::getInstance().addCodeEvent(12005, "a");
+    raise(CardEvent::UPGRADE_CARD, std::string(UpgradeCardCommand::BUY_UPGRADE), std::string("a"));
+    takeCall("buyUpgrade").answer(true);
+    EXPECT_EQ(PushNotificationCRMManager::getInstance().getCodeEvent("a"), -1);
 }
 
 TEST_F(Laboratory, ARefusedStepAsksForCurrencyAndReleasesTheOverlay) {

@@ -170,9 +170,10 @@ void UpgradeCardCommand::onSkipped(const Value& result) {
         return;
     }
     dispatch(WhiskoraUserEvent::UPDATE_USER, Refresh::Light);
-    if (const int id = PushNotificationCRMManager::getCodeEvent(_uid); id != -1) {
-        PushNotification::cancelLocalNotification(id);
-        PushNotificationCRMManager::deleteCodeEvent(_uid);
+    PushNotificationCRMManager& notifications = PushNotificationCRMManager::getInstance();
+    if (const int id = notifications.getCodeEvent(_uid); id != -1) {
+        PushNotification::getInstance().cancelLocalNotification(id);
+        notifications.deleteCodeEvent(_uid);
     }
     const std::int64_t end = _action == BUY_EVOLUTION ? _card->evolveTime : _card->upgradeTime;
     const int price = Card::calculRestingTimePrice(end - WallClock::nowSeconds());
@@ -211,11 +212,13 @@ std::int64_t UpgradeCardCommand::notificationDelay(std::int64_t nowMs, int minut
 }
 
 void UpgradeCardCommand::scheduleNotification(int minutes) {
-    const int id = PushNotificationCRMManager::getNextCodeEvent();
-    PushNotification::sendLocalNotification(GetTrad::getString("APPLICATION_NAME"),
-                                            GetTrad::getString("CRM_NOTIF_UPGRADEDONE"),
-                                            notificationDelay(WallClock::nowMs(), minutes), NOTIFICATION_LINK, 0, id);
-    PushNotificationCRMManager::addCodeEvent(id, _uid);
+    PushNotificationCRMManager& notifications = PushNotificationCRMManager::getInstance();
+    const int id = notifications.getNextCodeEvent();
+    PushNotification::getInstance().sendLocalNotification(
+        GetTrad::getString("APPLICATION_NAME"), GetTrad::getString("CRM_NOTIF_UPGRADEDONE"),
+        static_cast<int>(notificationDelay(WallClock::nowMs(), minutes)), NOTIFICATION_LINK,
+        PushNotification::RECURRENCE_NONE, id);
+    notifications.addCodeEvent(id, _uid);
 }
 
 void GetCardInfosCommand::execute(const std::string& uid) {
