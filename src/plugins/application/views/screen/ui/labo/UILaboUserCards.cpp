@@ -37,6 +37,9 @@ constexpr double SLIDE_SECONDS = 0.3;
 /// Where the card stands in its tile, as shares of the tile's height.
 constexpr double BACK_TOP = 0.11;
 constexpr double TEXT_INSET = 0.04;
+/// The name's share of the tile's top line; the level takes the rest.
+constexpr double NAME_SHARE = 0.58;
+constexpr double ONE_LINE = 1.3;
 
 // On the design canvas.
 constexpr double NAME_SIZE = 40;
@@ -179,23 +182,26 @@ void UILaboUserCards::buildUICard(const Card& card, std::size_t index, const cha
 void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
     const double inset = tile.width * TEXT_INSET;
     const double lineHeight = tile.height * BACK_TOP;
+    // One line each: a long text is drawn smaller rather than wrapped.
+    const double nameHeight = std::min(lineHeight, ScaleFactor::resize(NAME_SIZE) * ONE_LINE);
+    const double levelHeight = std::min(lineHeight, ScaleFactor::resize(LEVEL_SIZE) * ONE_LINE);
     const std::string name = GetTrad::getString("CARD" + std::to_string(card.cid) + "_TITLE", "cards");
     if (const auto font = FontsManager::getInstance().getBitmapFont("VezeduRavurBmp"))
         font->fillQuadBatch(*batch(RATS_NAME),
-                            {.width = tile.width * 0.6,
-                             .height = lineHeight,
+                            {.width = tile.width * NAME_SHARE - inset,
+                             .height = nameHeight,
                              .text = name,
                              .size = ScaleFactor::resize(NAME_SIZE),
                              .hAlign = HAlign::Left},
-                            tile.x + inset, tile.y + inset / 2);
+                            tile.x + inset, tile.y + wholeHalf(lineHeight - nameHeight));
     if (const auto font = FontsManager::getInstance().getBitmapFont("ArialBmp"))
         font->fillQuadBatch(*batch(LVL),
-                            {.width = tile.width * 0.36 - inset,
-                             .height = lineHeight,
+                            {.width = tile.width * (1 - NAME_SHARE) - inset,
+                             .height = levelHeight,
                              .text = levelText(card),
                              .size = ScaleFactor::resize(LEVEL_SIZE),
                              .hAlign = HAlign::Right},
-                            tile.x + tile.width * 0.64, tile.y + inset / 2);
+                            tile.x + tile.width * NAME_SHARE, tile.y + wholeHalf(lineHeight - levelHeight));
 }
 
 Rect UILaboUserCards::drawBack(const Card& card, const Rect& tile, const char* state) {
