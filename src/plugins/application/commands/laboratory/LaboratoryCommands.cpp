@@ -61,7 +61,13 @@ bool isEvolution(const std::string& action) {
 } // namespace
 
 void GetUserCardsCommand::execute() {
-    call(ServicesList::GET_USER_CARDS, callback(&GetUserCardsCommand::onCards));
+    callOrFail(ServicesList::GET_USER_CARDS, callback(&GetUserCardsCommand::onCards),
+               callback(&GetUserCardsCommand::onFailed));
+}
+
+/// Whoever waits for the cards waits behind an overlay or a spinner, which must not stay.
+void GetUserCardsCommand::onFailed() {
+    stopWaiting();
 }
 
 void GetUserCardsCommand::onCards(const Value& result) {

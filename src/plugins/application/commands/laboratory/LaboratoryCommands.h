@@ -13,6 +13,7 @@ public:
 
 private:
     void onCards(const Value& result);
+    void onFailed();
 };
 
 /// One action of the card popup: "startUpgrade", "startEvolve", "buyUpgrade", "buyEvolution", "endUpgrade" or

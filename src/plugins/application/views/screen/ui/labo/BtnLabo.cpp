@@ -36,8 +36,8 @@ void BtnLabo::onTouchBegan() {
 
 void BtnLabo::onTouchEnded() {
     setScale(1);
-    setArgsEvent(SELECT, refOf(this));
-    callEvent(SELECT);
+    // Passed, not stored: a stored payload of itself would keep the tab alive for ever.
+    callEvent(SELECT, refOf(this));
 }
 
 void BtnLabo::select() {
