@@ -8,11 +8,13 @@
 #include "plugins/application/views/mediators/MultiplayerMediator.h"
 #include "plugins/application/views/mediators/VersusMediator.h"
 #include "plugins/application/views/screen/BossDialogScreen.h"
+#include "plugins/application/views/mediators/LaboMediator.h"
 #include "plugins/application/views/screen/ConnectionScreen.h"
 #include "plugins/application/views/screen/EndGameScreen.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/MultiplayerScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
+#include "plugins/application/views/screen/LaboScreen.h"
 
 namespace game {
 
@@ -29,6 +31,7 @@ ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<VersusScreen, VersusMediator>(Screens::VERSUS, false);
     map->addView<EndGameScreen, EndGameMediator>(Screens::END_GAME, false);
     map->addView<BossDialogScreen, BossDialogMediator>(Screens::BOSS_DIALOG, false);
+    map->addView<LaboScreen, LaboMediator>(Screens::LABO);
 }
 
 } // namespace game
