@@ -99,9 +99,6 @@ TEST_F(DuelScreens, TheLobbyShowsTheLevelItsPillsAndTheSpotsEarned) {
 }
 
 TEST_F(DuelScreens, AShortDeckSendsThePlayerToTheLaboratory) {
-    ApplicationNav::getInstance().map->addPopup(
-        MultiplayerMediator::DECK_NOT_FULL_POPUP,
-        [](const Ref<Container>& owner) { return Ref<Popup>(make<TimeLessPopup>(owner, nullptr, "short", "deck")); });
     EncryptedStorage::getInstance().addData("deck", Value::List(8, "uid"));
     enter(Screens::MULTIPLAYER);
     find<MultiplayerScreen>(Screens::MULTIPLAYER)->play();
