@@ -156,6 +156,8 @@ void StageMediator::onCanShow() {
 void StageMediator::onViewReady() {
     if (_header)
         _header->canNav = true;
+    if (_currentView)
+        dispatch(EventApplication::VIEW_READY, _currentView->name());
 }
 
 void StageMediator::createHeader() {
