@@ -50,7 +50,8 @@ void SourceTracking::raiseInstall(const std::string& level) {
         return fw::Log::w("[SourcesTracking] the install notice is no JSON", this);
     const Value& referrer = (*parsed)["referrer"];
     const double stamp = (*parsed)["timestamp"].toNumber(-1);
-    const bool fits = stamp >= std::numeric_limits<std::int32_t>::min() && stamp <= std::numeric_limits<std::int32_t>::max();
+    const bool fits =
+        stamp >= std::numeric_limits<std::int32_t>::min() && stamp <= std::numeric_limits<std::int32_t>::max();
     SourceTrackingEvent event(referrer.isText() ? std::optional(referrer.toText()) : std::nullopt,
                               fits ? static_cast<std::int32_t>(stamp) : -1);
     dispatchEvent(SourceTrackingEvent::APPLICATION_INSTALL, event);

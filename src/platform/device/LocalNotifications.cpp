@@ -29,8 +29,8 @@ Value recordOf(const LocalNotifications::Planned& planned) {
 }
 
 LocalNotifications::Planned plannedOf(const Value& record) {
-    return {record["id"].toInt(-1),          record["title"].toText(), record["message"].toText(),
-            wholeOf(record["fireAt"]),    record["utm"].toText(),   record["recurrence"].toInt()};
+    return {record["id"].toInt(-1),    record["title"].toText(), record["message"].toText(),
+            wholeOf(record["fireAt"]), record["utm"].toText(),   record["recurrence"].toInt()};
 }
 
 std::string argument(const Value::List& arguments, std::size_t index) {

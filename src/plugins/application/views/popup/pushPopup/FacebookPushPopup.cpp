@@ -1,7 +1,7 @@
 #include "plugins/application/views/popup/pushPopup/FacebookPushPopup.h"
 
-#include "plugins/application/model/vo/Push.h"
 #include "fw/tools/insights/TrackerManager.h"
+#include "plugins/application/model/vo/Push.h"
 #include "utils/Toolkit.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "plugins/application/views/popup/pushPopup/PromoPushPopup.h"
 
+#include "fw/tools/insights/TrackerManager.h"
 #include "platform/display/Image.h"
 #include "plugins/application/model/vo/Push.h"
-#include "fw/tools/insights/TrackerManager.h"
 #include "utils/Toolkit.h"
 
 #include <numbers>
