@@ -13,6 +13,7 @@
 #include "plugins/application/model/ModelNavigation.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelPushes.h"
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/MyUserModel.h"
@@ -36,6 +37,7 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelInvits>();
     mapSingleton<ModelRanking>();
     mapSingleton<ModelShop>();
+    mapSingleton<ModelPushes>();
     mapSingleton<ModelChallenge>();
     mapSingleton<ModelNavigation>();
     mapSingleton<ModelParameters>();

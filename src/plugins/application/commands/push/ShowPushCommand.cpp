@@ -80,10 +80,11 @@ Ref<Popup> ShowPushCommand::buildPopup(const Ref<Container>& layer) {
         return popup;
     }
     if (_push->type == Push::PROMO) {
-        _promoPopup = make<PromoPushPopup>(layer, make<Sprite>(), _push, _crate);
-        _promoPopup->addEvent(PromoPushPopup::BUY, callback(&ShowPushCommand::buy));
-        _promoPopup->onClose = callback([](ShowPushCommand& self) { self.stopWaiting(); });
-        return _promoPopup;
+        const auto popup = make<PromoPushPopup>(layer, make<Sprite>(), _push, _crate);
+        popup->addEvent(PromoPushPopup::BUY, callback(&ShowPushCommand::buy));
+        popup->onClose = callback([](ShowPushCommand& self) { self.stopWaiting(); });
+        _promoPopup = popup;
+        return popup;
     }
     return nullptr;
 }
@@ -93,7 +94,8 @@ void ShowPushCommand::connect() {
 }
 
 void ShowPushCommand::buy(const Ref<MobileCrateVo>& crate) {
-    _promoPopup->ui->setTouchable(false);
+    if (const Ref<PromoPushPopup> popup = _promoPopup.lock())
+        popup->ui->setTouchable(false);
     listen(PushEvent::MOBILE_CRATE_BOUGHT, &ShowPushCommand::onCrateBought);
     listen(ShopEvent::NOT_ENOUGH_CREDITS, &ShowPushCommand::onNotEnoughCredits);
     dispatch(PushEvent::BUY_MOBILE_CRATE, crate);
@@ -101,18 +103,18 @@ void ShowPushCommand::buy(const Ref<MobileCrateVo>& crate) {
 
 void ShowPushCommand::onNotEnoughCredits(int) {
     stopWaiting();
-    if (_promoPopup)
-        _promoPopup->ui->setTouchable(true);
+    if (const Ref<PromoPushPopup> popup = _promoPopup.lock())
+        popup->ui->setTouchable(true);
 }
 
 void ShowPushCommand::onCrateBought(bool success, const Cards&) {
     stopWaiting();
-    if (!_promoPopup)
+    const Ref<PromoPushPopup> popup = std::exchange(_promoPopup, {}).lock();
+    if (!popup)
         return;
-    _promoPopup->trackSuccess();
-    _promoPopup->ui->setTouchable(true);
-    _promoPopup->close();
-    _promoPopup = nullptr;
+    popup->trackSuccess();
+    popup->ui->setTouchable(true);
+    popup->close();
     if (success)
         dispatch(WhiskoraUserEvent::UPDATE_USER, Refresh::Light);
 }

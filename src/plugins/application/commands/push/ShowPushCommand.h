@@ -28,7 +28,8 @@ private:
     Ref<Push> _push;
     Ref<MobileCrateVo> _crate;
     bool _fromTutorial = false;
-    Ref<PromoPushPopup> _promoPopup;
+    /// The popup keeps the command alive through its callbacks, not the other way round.
+    Weak<PromoPushPopup> _promoPopup;
 };
 
 /// Buys the promotional crate on the server.
