@@ -22,7 +22,8 @@ PushNotificationCRMManager::PushNotificationCRMManager() {
 
 void PushNotificationCRMManager::reload() {
     _events.clear();
-    for (const auto& member : fw::LocalStorage::getInstance().getData(STORAGE_KEY).members())
+    const Value stored = fw::LocalStorage::getInstance().getData(STORAGE_KEY);
+    for (const auto& member : stored.members())
         _events.insert_or_assign(member.name, member.value.toInt(-1));
 }
 
