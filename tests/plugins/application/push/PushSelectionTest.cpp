@@ -185,9 +185,10 @@ TEST(PushRules, ComparesNumbersAsNumbersAndEqualityAsText) {
         bool holds;
     };
     const Case cases[] = {
-        {8, ">=", "8", true},           {8, "==", "8", true},   {8, "==", "08", false}, {8, "==", "8.0", false},
-        {8, ">", "lots", false},        {8, "<", "10", true},   {8, "!=", "8", false},  {8, "=>", "8", false},
-        {"MapScreen", "==", "MapScreen", true}, {"B", ">", "A", true}, {0, "<=", "", false},
+        {8, ">=", "8", true},    {8, "==", "8", true},    {8, "==", "08", false},
+        {8, "==", "8.0", false}, {8, ">", "lots", false}, {8, "<", "10", true},
+        {8, "!=", "8", false},   {8, "=>", "8", false},   {"MapScreen", "==", "MapScreen", true},
+        {"B", ">", "A", true},   {0, "<=", "", false},
     };
     for (const Case& each : cases)
         EXPECT_EQ(PushRules::compare(each.observed, each.op, each.value), each.holds)
@@ -195,9 +196,8 @@ TEST(PushRules, ComparesNumbersAsNumbersAndEqualityAsText) {
 }
 
 TEST(PushRecords, DurationsCountInSecondsByTheirUnit) {
-    const std::pair<const char*, int> cases[] = {{"2-days", 172800}, {"3-hours", 10800}, {"5-minuts", 300},
-                                                 {"5-minutes", 5},   {"90", 90},         {"", 0},
-                                                 {"soon", 0}};
+    const std::pair<const char*, int> cases[] = {
+        {"2-days", 172800}, {"3-hours", 10800}, {"5-minuts", 300}, {"5-minutes", 5}, {"90", 90}, {"", 0}, {"soon", 0}};
     for (const auto& [text, seconds] : cases)
         EXPECT_EQ(Push::durationOf(text), seconds) << text;
 }
