@@ -21,6 +21,7 @@
 #include "plugins/application/managers/adverts/AdvertCard.h"
 #include "plugins/application/managers/adverts/ManagerAdColony.h"
 #include "plugins/application/managers/adverts/ManagerMoPub.h"
+#include "plugins/application/managers/adverts/VideoReward.h"
 #include "plugins/application/managers/gameCenter/ManagerWhiskoraGC.h"
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/EmbeddedFiles.h"
@@ -92,6 +93,7 @@ void Whiskora_mobile::startMobileServices() {
     ManagerMoPub::getInstance().initialize(Consts::DEBUG, Datas::MoPub_testMode);
     ManagerAdColony::getInstance().initialize(Consts::DEBUG);
     LocalAdverts::drawCard = &drawAdvertCard;
+    LocalAdverts::creditReward = &creditVideoReward;
     ManagerWhiskoraGC::initialize();
     startTracking();
     constexpr bool EVEN_IF_STARTED = true;

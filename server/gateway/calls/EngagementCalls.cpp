@@ -1,10 +1,9 @@
-// What the phone tells of the player (where pushes go, which language), and the promotional crate that the game
+// Where the player's remote pushes go, what the video service credits, and the promotional crate that the game
 // offers in a popup: a pack and a booster of the same family, for the price of one.
 #include "platform/time/Random.h"
 #include "server/gateway/calls/Features.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace server {
 namespace {
@@ -16,23 +15,12 @@ constexpr std::array CRATE_PACK_CARDS{30, 41, 53};
 constexpr int CRATE_BOOSTER_CLASS = 2;
 constexpr std::size_t CRATE_BOOSTER_COUNT = 3;
 constexpr std::size_t LONGEST_TOKEN = 512;
-constexpr std::size_t LONGEST_LOCALE = 16;
 
 Value setNotificationToken(Call& call) {
     std::string token = call.text(0);
     if (token.size() > LONGEST_TOKEN)
         throw Fault(Fault::BAD_ARGUMENT, "The token is too long");
     call.player().notificationToken = std::move(token);
-    return true;
-}
-
-Value setLocale(Call& call) {
-    std::string locale = call.text(0);
-    const bool wellFormed =
-        std::ranges::all_of(locale, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
-    if (locale.empty() || locale.size() > LONGEST_LOCALE || !wellFormed)
-        throw Fault(Fault::BAD_ARGUMENT, "That is no locale");
-    call.player().locale = std::move(locale);
     return true;
 }
 
@@ -62,6 +50,15 @@ Value buyMobileCrate(Call& call) {
     return entries;
 }
 
+/// The video service's word that the account has watched a rewarded video through: one lottery token.
+Value creditVideoReward(Call& call) {
+    Account& player = call.player();
+    if (call.text(0) != std::to_string(player.id))
+        return false;
+    player.lotteryTokens += 1;
+    return true;
+}
+
 /// The shop may describe the crate first; both say the same.
 void describeCrate(Call&, Value& answer) {
     if (answer["mobileCrate"].isList())
@@ -76,8 +73,8 @@ void describeCrate(Call&, Value& answer) {
 
 void addEngagementCalls(CallTable& table) {
     table.add("setNotificationToken", setNotificationToken);
-    table.add("setLocale", setLocale);
     table.add("buyMobileCrate", buyMobileCrate);
+    table.add("creditVideoReward", creditVideoReward);
     table.addStaticData(describeCrate);
 }
 
