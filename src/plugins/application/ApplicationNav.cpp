@@ -2,9 +2,15 @@
 
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/mediators/ConnectionMediator.h"
+#include "plugins/application/views/mediators/EndGameMediator.h"
 #include "plugins/application/views/mediators/HeaderMediator.h"
+#include "plugins/application/views/mediators/MultiplayerMediator.h"
+#include "plugins/application/views/mediators/VersusMediator.h"
 #include "plugins/application/views/screen/ConnectionScreen.h"
+#include "plugins/application/views/screen/EndGameScreen.h"
 #include "plugins/application/views/screen/Header.h"
+#include "plugins/application/views/screen/MultiplayerScreen.h"
+#include "plugins/application/views/screen/VersusScreen.h"
 
 namespace game {
 
@@ -17,6 +23,9 @@ ApplicationNav& ApplicationNav::getInstance() {
 ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<Header, HeaderMediator>(Header::ID);
     map->addView<ConnectionScreen, ConnectionMediator>(Screens::CONNECTION, false);
+    map->addView<MultiplayerScreen, MultiplayerMediator>(Screens::MULTIPLAYER);
+    map->addView<VersusScreen, VersusMediator>(Screens::VERSUS, false);
+    map->addView<EndGameScreen, EndGameMediator>(Screens::END_GAME, false);
 }
 
 } // namespace game
