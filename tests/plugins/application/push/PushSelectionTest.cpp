@@ -177,6 +177,22 @@ TEST_F(PushSelection, ASpecificPushWaitsForTheFile) {
     EXPECT_THAT(sent, ElementsAre("fb_1", "fb_2"));
 }
 
+TEST(PushRules, AWindowEndsInARestAndTheRestEndsAtItsTime) {
+    const auto push =
+        make<Push>(*Xml::parse(R"(<push type="promo" id="3" activeTime="2-days" inactiveTime="1-hours"/>)"));
+    MyUserVo player;
+    const PushRules rules(player, "");
+    constexpr std::int64_t T = 1'800'000'000;
+    Value records = Value::record({{"promo_3", Value::record({{"activeTime", T + 172800}, {"inactiveTime", 0}})}});
+    EXPECT_TRUE(rules.passes(*push, records, T + 172799));
+    EXPECT_FALSE(rules.passes(*push, records, T + 172800));
+    EXPECT_EQ(records["promo_3"]["activeTime"], Value(0));
+    EXPECT_EQ(records["promo_3"]["inactiveTime"], Value(T + 172800 + 3600));
+    EXPECT_FALSE(rules.passes(*push, records, T + 172800 + 3599));
+    EXPECT_TRUE(rules.passes(*push, records, T + 172800 + 3600));
+    EXPECT_EQ(records["promo_3"]["inactiveTime"], Value(0));
+}
+
 TEST(PushRules, ComparesNumbersAsNumbersAndEqualityAsText) {
     struct Case {
         Value observed;

@@ -65,7 +65,8 @@ void PromoPushPopup::buildTexts() {
     std::string lines;
     if (item)
         for (const std::string& line : {item->getDescriptionText(), item->getBestCardsText(), item->getNoDoubleText()})
-            lines += (lines.empty() ? "- " : "\n- ") + line;
+            if (!line.empty()) // a pack names no best cards
+                lines += (lines.empty() ? "- " : "\n- ") + line;
     setText("descriptionTxt", lines);
 }
 
