@@ -1,6 +1,7 @@
 #include "fw/tools/insights/InsightsStore.h"
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "fw/tools/storage/LocalStorage.h"
+#include "fw/tools/system/SystemProperties.h"
 #include "platform/device/Device.h"
 #include "platform/device/Extension.h"
 #include "platform/device/LocalNotifications.h"
@@ -92,6 +93,32 @@ TEST_F(InitCRM, TheFirstTokenOfAnAccountPlansTheWelcomeWeekOnce) {
     EncryptedStorage::getInstance().initialize("8");
     logIn();
     EXPECT_THAT(plannedIds(), UnorderedElementsAre(110001, 110003, 110004, 110005));
+}
+
+/// The device's kind is read once a run: this one is an iPhone before the game's test set-up begins.
+struct OnIos {
+    OnIos() {
+        Device::install(DeviceProfile::of(DeviceKind::Ios));
+        SystemProperties::isDeviceIOS();
+    }
+};
+
+struct InitCRMOnIos : OnIos, InitCRM {};
+
+TEST_F(InitCRMOnIos, FromTheNinthDayEachLoginPlansABadgeThreeDaysAhead) {
+    WallClock::simulate(localMs(2027, 3, 1, 10, 30));
+    logIn();
+    WallClock::advance(8 * 86400.0);
+    logIn();
+    EXPECT_EQ(notifications->badge(), std::nullopt);
+
+    WallClock::advance(86400.0 + 4 * 3600 + 15 * 60); // 10 March, 14:45
+    logIn();
+    const auto badge = notifications->badge();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->first, 1);
+    EXPECT_EQ(badge->second, localMs(2027, 3, 13, 14, 0) / 1000);
+    EXPECT_EQ(plannedIds().size(), 4u);
 }
 
 TEST_F(InitCRM, EventIdsAreTheSmallestFreeAndOutliveTheRun) {
