@@ -157,8 +157,6 @@ void StageMediator::onCanShow() {
 void StageMediator::onViewReady() {
     if (_header)
         _header->canNav = true;
-    if (_currentView)
-        dispatch(EventApplication::VIEW_READY, _currentView->name());
 }
 
 void StageMediator::createHeader() {
