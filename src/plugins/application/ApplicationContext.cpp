@@ -15,6 +15,7 @@
 #include "plugins/application/model/ModelNavigation.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelPushes.h"
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/ModelSwaps.h"
@@ -39,6 +40,7 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelInvits>();
     mapSingleton<ModelRanking>();
     mapSingleton<ModelShop>();
+    mapSingleton<ModelPushes>();
     mapSingleton<ModelChallenge>();
     mapSingleton<ModelNavigation>();
     mapSingleton<ModelParameters>();

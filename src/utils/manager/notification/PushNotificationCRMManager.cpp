@@ -7,12 +7,7 @@
 namespace utils {
 namespace {
 
-constexpr const char* STORE_KEY = "pushCRMCodeEvents";
-
-Value recorded() {
-    Value codes = LocalStorage::getInstance().getData(STORE_KEY);
-    return codes.isRecord() ? codes : Value::record();
-}
+constexpr std::string_view STORAGE_KEY = "pushCRMCreated";
 
 } // namespace
 
@@ -21,29 +16,45 @@ PushNotificationCRMManager& PushNotificationCRMManager::getInstance() {
     return instance;
 }
 
-int PushNotificationCRMManager::getNextCodeEvent() const {
-    const Value codes = recorded();
-    int next = EVENT_CODE_BASE;
-    for (const auto& member : codes.members())
-        next = std::max(next, member.value.toInt() + 1);
-    return next;
+PushNotificationCRMManager::PushNotificationCRMManager() {
+    reload();
 }
 
-void PushNotificationCRMManager::addCodeEvent(int id, std::string_view event) {
-    Value codes = recorded();
-    codes.set(event, id);
-    LocalStorage::getInstance().addData(STORE_KEY, codes);
+void PushNotificationCRMManager::reload() {
+    _events.clear();
+    const Value stored = fw::LocalStorage::getInstance().getData(STORAGE_KEY);
+    for (const auto& member : stored.members())
+        _events.insert_or_assign(member.name, member.value.toInt(-1));
 }
 
 int PushNotificationCRMManager::getCodeEvent(std::string_view event) const {
-    const Value codes = recorded();
-    return codes.has(event) ? codes[event].toInt(-1) : -1;
+    const auto found = _events.find(event);
+    return found == _events.end() ? -1 : found->second;
+}
+
+int PushNotificationCRMManager::getNextCodeEvent() const {
+    int id = EVENT_CODE_BASE;
+    while (std::ranges::any_of(_events, [id](const auto& entry) { return entry.second == id; }))
+        ++id;
+    return id;
+}
+
+void PushNotificationCRMManager::addCodeEvent(int id, std::string_view event) {
+    _events.insert_or_assign(std::string(event), id);
+    save();
 }
 
 void PushNotificationCRMManager::deleteCodeEvent(std::string_view event) {
-    Value codes = recorded();
-    codes.remove(event);
-    LocalStorage::getInstance().addData(STORE_KEY, codes);
+    if (const auto found = _events.find(event); found != _events.end())
+        _events.erase(found);
+    save();
+}
+
+void PushNotificationCRMManager::save() const {
+    Value registry = Value::record();
+    for (const auto& [event, id] : _events)
+        registry.set(event, id);
+    fw::LocalStorage::getInstance().addData(STORAGE_KEY, std::move(registry));
 }
 
 } // namespace utils
