@@ -171,7 +171,8 @@ void GameScreen::placeHand(const Ref<UIPlayerHand>& hand, bool own) {
                                     board.x + board.width + (stageWidth() - board.x - board.width - width) / 2);
     const double top = _hud->bandHeight();
     const double column = hand->columnHeight(hand->cards().size());
-    hand->move(x, top + HANDS_AT * (stageHeight() - top) - column / 2);
+    const double y = top + HANDS_AT * (stageHeight() - top) - column / 2;
+    hand->move(x, std::clamp(y, top, std::max(top, stageHeight() - column)));
 }
 
 std::vector<Ref<UICard>>& GameScreen::cardWidgets(int side) {

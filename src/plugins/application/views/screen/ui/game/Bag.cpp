@@ -71,12 +71,14 @@ void BonusBubble::redraw() {
     UtilsDisplayGpu::destroyGpuChildren(this);
     const bool grey = _state == UNAVAILABLE || _state == USED;
     const auto back = addImage(this, _state == NONE ? "backBonusNone" : "backBonus");
-    back->setPivot(0.55 * back->width(), back->height() / 2);
+    const double backWidth = back->width();
+    const double backHeight = back->height();
+    back->setPivot(0.55 * backWidth, backHeight / 2);
     back->setRotation(-23 * (3 - _position) * std::numbers::pi / 180);
     const auto icon = addChild(bonusIcon(_bonus->id));
-    const double radius = 0.31 * back->height();
+    const double radius = 0.31 * backHeight;
     const auto disc = addChild(chip(radius, _state == UNAVAILABLE));
-    disc->setPosition(back->width() / 2 - 0.7 * disc->width(), -1.2 * disc->height());
+    disc->setPosition(backWidth / 2 - 0.7 * disc->width(), -1.2 * disc->height());
     if (_state == UNAVAILABLE) {
         const auto lock = addImage(this, "bonusLock");
         shrinkToFit(lock, disc->width(), disc->height());
