@@ -215,6 +215,7 @@ void Bag::close() {
     _state = CLOSED;
     if (!_closed) {
         _closed = addImage(this, "closedBag");
+        _closed->setName("closedBag");
         _closed->setY(-_closed->height());
     }
     setChildIndex(_closed, numChildren() - 1);
