@@ -164,6 +164,7 @@ void Bag::build() {
         const auto bubble = addChild(make<BonusBubble>(static_cast<int>(i), bonus, state));
         bubble->setName("bonus" + bonus->name());
         bubble->addEventListener(TouchEvent::ENDED, callback(&Bag::onBubbleTouch, bubble));
+        bubble->setVisible(false);
         _bubbles.push_back(bubble);
     }
     close();
@@ -191,6 +192,7 @@ void Bag::open() {
         _closed->setVisible(false);
     for (const auto& bubble : _bubbles) {
         displayClock().removeTweens(bubble);
+        bubble->setVisible(true);
         const Place place = OPEN_PLACES[bubble->position()];
         const Point target = globalToLocal({place.x * stageWidth(), place.y * stageHeight()});
         tween(bubble, MOVE_SECONDS)
@@ -222,9 +224,16 @@ void Bag::close() {
     _closed->setVisible(true);
     if (_opened)
         _opened->setVisible(false);
+    // Back under the closed picture, where they hide until the bag opens again.
+    const Point inside{_closed->width() / 2, -_closed->height() / 2};
     for (const auto& bubble : _bubbles) {
         displayClock().removeTweens(bubble);
-        tween(bubble, MOVE_SECONDS).to(prop::x, 0).to(prop::y, 0).delay(STAGGER * bubble->position()).ease(Ease::In);
+        tween(bubble, MOVE_SECONDS)
+            .to(prop::x, inside.x)
+            .to(prop::y, inside.y)
+            .delay(STAGGER * bubble->position())
+            .ease(Ease::In)
+            .onComplete(callbackOn(bubble, [](BonusBubble& self) { self.setVisible(false); }));
     }
     _dim->setTouchable(false);
     displayClock().removeTweens(_dim);
