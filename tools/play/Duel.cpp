@@ -56,8 +56,10 @@ public:
     bool ready = false;
 };
 
-/// Asks for a room as the versus screen does: the deck once the opponent has come, the board once the room is ready.
-void startDuel(Player& player, const Step&) {
+/// Asks for a room as the versus or boss screen does: the deck once the opponent has come, the board once the room is
+/// ready.
+void startDuel(Player& player, const Step& step) {
+    const int boss = static_cast<int>(step.number(0, 0));
     const auto game = context();
     auto& bus = game->eventDispatcher();
     auto& model = *game->injector().getInstance<game::ModelGame>();
@@ -69,7 +71,8 @@ void startDuel(Player& player, const Step&) {
     }
     const auto watch = platform::make<RoomWatch>();
     bus.addEventListener(game::RoomEvent::ROOM_READY, platform::callbackOn(watch, &RoomWatch::onReady));
-    bus.dispatchEvent(game::RoomEvent::GET_CURRENT_ROOM, std::string(game::Datas::GAME_TYPE_TOURNAMENT), 0);
+    bus.dispatchEvent(game::RoomEvent::GET_CURRENT_ROOM,
+                      std::string(boss > 0 ? game::Datas::GAME_TYPE_BOSS : game::Datas::GAME_TYPE_TOURNAMENT), boss);
     if (!player.waitUntil([&] { return model.hasPlayer(0) && model.hasPlayer(1); }, ROOM_PATIENCE))
         throw StepFailure("no opponent came");
     bus.dispatchEvent(game::RoomEvent::PLAYER_SETTINGS, 0);
@@ -78,23 +81,24 @@ void startDuel(Player& player, const Step&) {
     bus.dispatchEvent(game::EventApplication::CHANGE_VIEW, std::string(game::Screens::GAME), std::string());
 }
 
+int firstFreeCell(const game::UIBoard& board) {
+    for (int cell = 0; cell < 9; ++cell)
+        if (board.isFreeBox(cell))
+            return cell;
+    return -1;
+}
+
+/// An end screen shows, or the board is full and has shown its last placement.
 bool duelOver() {
     const auto screen = gameScreen();
     return onScreen(game::Screens::END_GAME) || onScreen(game::Screens::BOSS_DIALOG) ||
-           (screen && screen->gameDrawn() && screen->playerHand()->cards().empty() && !screen->board()->playing());
+           (screen && screen->gameDrawn() && firstFreeCell(*screen->board()) < 0 && !screen->board()->playing());
 }
 
 bool myMove() {
     const auto screen = gameScreen();
     return screen && screen->gameDrawn() && screen->touchable() && screen->playerTurn == screen->currentPlayerId() &&
            !screen->playerHand()->cards().empty() && !screen->board()->playing();
-}
-
-int firstFreeCell(const game::UIBoard& board) {
-    for (int cell = 0; cell < 9; ++cell)
-        if (board.isFreeBox(cell))
-            return cell;
-    return -1;
 }
 
 /// Drags a hand card to a free cell whenever it is the player's turn, until the duel is over.
@@ -125,7 +129,10 @@ void autoplay(Player& player, const Step& step) {
 } // namespace
 
 void addDuelCommands(CommandTable& commands) {
-    commands.add({"duel", "Asks for a duel against anyone, as the lobby does, and opens the board", startDuel});
+    commands.add({"duel [BOSS]",
+                  "Asks for a duel against anyone, or against that boss, as the versus and boss screens do, and opens "
+                  "the board",
+                  startDuel});
     commands.add({"autoplay [SECONDS]",
                   "Drags a hand card to a free cell on each of the player's turns until the duel is over; fails "
                   "when no turn comes within SECONDS (60)",

@@ -2,7 +2,9 @@
 #include "platform/data/Archive.h"
 #include "platform/storage/Folders.h"
 #include "platform/time/Loop.h"
+#include "plugins/application/model/vo/BossVO.h"
 #include "plugins/application/model/vo/MyUserVo.h"
+#include "plugins/application/statics/Datas.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/game/Bag.h"
 #include "plugins/application/views/screen/ui/game/UIBoard.h"
@@ -13,6 +15,8 @@
 #include "tools/play/Scene.h"
 
 #include <gmock/gmock.h>
+
+#include <numbers>
 
 namespace game {
 namespace {
@@ -27,6 +31,7 @@ struct Screen : testing::Test {
         for (const char* atlas : {"animDegrad_virus", "animDegrad_mecha", "animDegrad_radioactif"})
             GpuAssets::addXML(atlas, descriptions->xml(std::string(atlas) + ".xml"));
         screen = addAt(toolkit.screens, make<GameScreen>());
+        screen->bossInfos = bossInfos;
         screen->addEvent(GameScreen::PLACE_CARD,
                          [this](const CardPlacement& placement) { placed.push_back(placement); });
         screen->addEvent(GameScreen::USE_BONUS, [this](const BonusUse& use) { used.push_back(use.id); });
@@ -80,6 +85,7 @@ struct Screen : testing::Test {
 
     test::Toolkit toolkit;
     Ref<GameScreen> screen;
+    Ref<BossVO> bossInfos;
     std::vector<CardPlacement> placed;
     std::vector<int> used;
 };
@@ -146,6 +152,36 @@ TEST_F(Screen, TheScoreChangesOnlyOnceTheBoardHasShownThePlacement) {
     screen->addCardToBoard(false, "b1", 5, 1);
     Loop::runFor(2);
     EXPECT_THAT(textsIn(*screen->hud()), Contains("5"));
+}
+
+TEST_F(Screen, ABossDuelShowsItsConditionAndEndsOnItsBanner) {
+    Datas::DUEL_TYPE = Datas::GAME_TYPE_BOSS;
+    bossInfos = make<BossVO>();
+    bossInfos->objectif = "Win with six cards.";
+    bossInfos->victoryType = "SCORE";
+    open(8);
+    const auto goal = UtilsDisplayGpu::findChild<Sprite>(screen, "UIBoardGoal");
+    ASSERT_TRUE(goal);
+    const double closed = goal->x();
+    const auto arrow = goal->childAt(1);
+    const double pointing = arrow->rotation();
+    test::Toolkit::tap(arrow);
+    Loop::runFor(0.6);
+    EXPECT_LT(goal->x(), closed);
+    EXPECT_NEAR(std::abs(arrow->rotation() - pointing), std::numbers::pi, 1e-9);
+    test::Toolkit::tap(arrow);
+    Loop::runFor(0.6);
+    EXPECT_EQ(goal->x(), closed);
+
+    int ended = 0;
+    screen->addEvent(GameScreen::END_GAME_ANIM, [&] { ++ended; });
+    screen->startEndGameAnimation({.win = false, .goal = 1});
+    Loop::runFor(3.7);
+    EXPECT_EQ(ended, 0);
+    Loop::runFor(0.4);
+    EXPECT_EQ(ended, 1);
+    EXPECT_THAT(textsIn(*screen), Contains("So close!"));
+    Datas::DUEL_TYPE.clear();
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "plugins/application/commands/events/MapEvent.h"
 #include "plugins/application/commands/events/RoomEvent.h"
 #include "plugins/application/commands/events/TutorialEvent.h"
+#include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/BossVO.h"
+#include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/screen/GameScreen.h"
@@ -62,10 +64,15 @@ void GameMediator::listenToDuel() {
 
 /// Both answers come before the dispatch returns, so the boss is known before the screen is built.
 void GameMediator::askBoss() {
+    _mapInfos = false;
     dispatch(MapEvent::GET_MAP_INFOS, callback(&GameMediator::onMapInfos));
+    // Without a map to ask, the player's own record says where the player stands.
+    if (const auto& player = inject<MyUserModel>().myUser; !_mapInfos && player)
+        onMapInfos(player->map, player->currentBoss);
 }
 
 void GameMediator::onMapInfos(int map, int boss) {
+    _mapInfos = true;
     view().mapId = map;
     dispatch(BossEvent::GET_BOSS_INFOS, boss, callback(&GameMediator::onBossInfos), false, false);
 }

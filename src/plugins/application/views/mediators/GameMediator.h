@@ -60,6 +60,7 @@ private:
     void onEndGameAnim();
 
     bool _started = false;
+    bool _mapInfos = false;
 };
 
 } // namespace game

@@ -51,7 +51,7 @@ void UIBoardEndGame::_buildUI() {
                       .align = HAlign::Center,
                       .maxWidth = 0.9 * stageWidth()});
     _title->alignPivot();
-    _title->setPosition(stageWidth() / 2, stageHeight() / 2 - r(200));
+    _title->setPosition(stageWidth() / 2, stageHeight() / 2);
     _title->setScale(0);
     tween(_title, 1).to(prop::scale, 1).ease(Ease::OutBack);
 
@@ -81,9 +81,16 @@ void UIBoardEndGame::showCondition() {
     _conditionTitle->setPosition(field.x + r(260), field.y);
     _conditionTitle->setAlpha(0);
     tween(_conditionTitle, 0.5).to(prop::alpha, 1);
-    _goalText =
-        addText(uiContainer(), _goal,
-                {.font = "Arial", .size = 10, .color = GOAL_TEXT, .bold = true, .multiLine = true, .maxWidth = r(460)});
+    // The goal fits in what the frame leaves under the condition's title.
+    const double room = _frame->y() + _frame->height() - r(24) - (_conditionTitle->y() + _conditionTitle->height());
+    _goalText = addText(uiContainer(), _goal,
+                        {.font = "Arial",
+                         .size = 10,
+                         .color = GOAL_TEXT,
+                         .bold = true,
+                         .multiLine = true,
+                         .maxWidth = r(460),
+                         .maxHeight = std::max(room, r(40))});
     _goalText->setRotation(-std::numbers::pi / 180);
     _goalText->setPosition(_conditionTitle->x(), _conditionTitle->y() + _conditionTitle->height());
     _goalText->setAlpha(0);

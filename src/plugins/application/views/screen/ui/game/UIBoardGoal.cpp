@@ -77,6 +77,7 @@ Ref<Sprite> UIBoardGoal::drawPanel() {
 
 void UIBoardGoal::_buildUI() {
     _holder = addSprite(uiContainer());
+    _holder->setName("UIBoardGoal");
     const auto panel = drawPanel();
     _panel = addAt(_holder, make<Image>(UtilsDisplayGpu::copyAsTexture(panel)));
     UtilsDisplayGpu::destroyGpuUI(panel);
