@@ -104,10 +104,6 @@ void UIBoard::defineCardSize(double size) {
     _animationLayer->setPosition(_tiles->position());
 }
 
-Point UIBoard::cellCentre(int) const {
-    return _cardOffset;
-}
-
 Rect UIBoard::boxRect(int cell) const {
     const auto box = getBoxByID(cell);
     if (!box)
@@ -137,7 +133,7 @@ void UIBoard::addCard(bool ftu, const Ref<UICard>& card, int position, int playe
     bringCellToFront(box);
     _cards[static_cast<std::size_t>(position)] = card;
     removeGlow();
-    const Point centre = cellCentre(position);
+    const Point centre = _cardOffset;
     if (player == 0 && dragged) {
         card->setPosition(centre);
         return landed(0);
@@ -187,8 +183,8 @@ void UIBoard::playQueue() {
     callEvent(_ftu ? STEP_FINISHED : TURN_READY);
 }
 
-void UIBoard::playRecord(const Record& record, int) {
-    const auto card = _cards[static_cast<std::size_t>(getPosOfCard(record.cardData->id))];
+void UIBoard::playRecord(const Record& record, int cell) {
+    const auto card = _cards[static_cast<std::size_t>(cell)];
     bool degraded = card->hasValuesChange(*record.cardData->tabSideCard());
     if (record.ftu && record.slotEnemy != -1)
         degraded = true;

@@ -80,7 +80,6 @@ private:
         int slotEnemy = -1;
     };
 
-    Point cellCentre(int cell) const;
     void bringCellToFront(const Ref<Sprite>& cell);
     void landed(int player);
     void clearWait() { _wait = false; }

@@ -33,8 +33,8 @@ Ref<QuadBatch> mirroredPair(std::string_view texture) {
     return batch;
 }
 
-double closedX(double panelWidth) {
-    (void)panelWidth;
+/// Closed, only the title part shows.
+double closedX() {
     return stageWidth() - r(400);
 }
 
@@ -91,14 +91,14 @@ void UIBoardGoal::_buildUI() {
     arrow->alignPivot();
     arrow->setRotation(std::numbers::pi);
     _arrow = addAt(_holder, arrow, r(36), inner / 2);
-    _holder->setPosition(closedX(_panel->width()), stageHeight() - _panel->height() + r(48));
+    _holder->setPosition(closedX(), stageHeight() - _panel->height() + r(48));
     onRelease(_holder, callback(&UIBoardGoal::toggle));
 }
 
 void UIBoardGoal::toggle() {
     _arrow->setRotation(_arrow->rotation() + std::numbers::pi);
     const double openX = stageWidth() + r(80) - _panel->width();
-    tween(_holder, SLIDE_SECONDS).to(prop::x, _open ? closedX(_panel->width()) : openX);
+    tween(_holder, SLIDE_SECONDS).to(prop::x, _open ? closedX() : openX);
     _open = !_open;
 }
 

@@ -96,8 +96,10 @@ void UIRatAttack::showAnimation(int cid, int element, bool own) {
     const double ratBottom = _rayCentre + _rayHeight / 2 - 5 * DisplayScale::scale;
     _rat->setPosition(own ? -_rat->width() : width, ratBottom - _rat->height());
 
-    redrawText(*_title, GetTrad::getString(fmt::format("CARD{}_TITLE", cid), "cards"),
-               titleStyle(_element == 0 ? NEUTRAL_TITLE : color));
+    auto style = titleStyle(_element == 0 ? NEUTRAL_TITLE : color);
+    style.maxWidth = width / 2;
+    style.maxHeight = _rayHeight;
+    redrawText(*_title, GetTrad::getString(fmt::format("CARD{}_TITLE", cid), "cards"), style);
     _title->setPosition(own ? width : -_title->width(), _rayCentre - _title->height() / 2);
 
     _particles->setVisible(false);
