@@ -71,6 +71,8 @@ struct Screen : testing::Test {
     static std::vector<std::string> textsIn(Node& root) {
         std::vector<std::string> texts;
         const std::function<void(Node&)> collect = [&](Node& node) {
+            if (!node.visible())
+                return;
             for (const auto& caption : play::textsOf(node))
                 texts.push_back(caption.text);
             if (const auto* container = dynamic_cast<Container*>(&node))
@@ -118,6 +120,50 @@ TEST_F(Screen, ABonusIsAimedThenUsedOncePerTurn) {
     turn(0);
     tapBag();
     EXPECT_EQ(screen->bag()->state(), Bag::OPEN);
+}
+
+TEST_F(Screen, EachBonusIsAimedAtItsOwnKindOfTarget) {
+    struct Case {
+        const char* bubble;
+        int id;
+    };
+    for (const auto& [bubble, id] : {Case{"bonusMAGICCHEESE", BonusVo::INJECTION}, Case{"bonusTAZER", BonusVo::LOCK},
+                                     Case{"bonusRATRACE", BonusVo::TRAP}}) {
+        if (screen)
+            screen->destroy();
+        used.clear();
+        open(8);
+        screen->addCardToBoard(false, "a0", 4, 0);
+        Loop::runFor(4);
+        tapBag();
+        test::Toolkit::tap(screen->bag()->childByName(bubble));
+        Loop::runFor(0.6);
+        ASSERT_EQ(screen->selectedBonus(), id) << bubble;
+        // An own card does not take a lock, nor an occupied cell a trap.
+        test::Toolkit::tap(id == BonusVo::TRAP ? Ref<Node>(screen->board()->getBoxByID(4))
+                                               : Ref<Node>(screen->playerHand()->cards().front()));
+        if (id != BonusVo::INJECTION) {
+            EXPECT_TRUE(used.empty()) << bubble;
+            test::Toolkit::tap(id == BonusVo::TRAP ? Ref<Node>(screen->board()->getBoxByID(0))
+                                                   : Ref<Node>(screen->opponentHand()->cards().front()));
+        }
+        EXPECT_EQ(used, std::vector{id}) << bubble;
+        EXPECT_EQ(screen->selectedBonus(), -1) << bubble;
+    }
+}
+
+TEST_F(Screen, TheOpponentsMaskHidesOnlyTheValuesStillInItsHand) {
+    open(8);
+    screen->addCardToBoard(false, "b0", 4, 1);
+    Loop::runFor(4);
+    const auto placed = UtilsDisplayGpu::findChild<UICard>(screen->board()->getBoxByID(4), "card");
+    const auto held = screen->opponentHand()->cards().front();
+    screen->maskCard(1);
+    EXPECT_TRUE(textsIn(*held).empty());
+    EXPECT_FALSE(textsIn(*placed).empty());
+    screen->removeMaskCard(1);
+    EXPECT_FALSE(textsIn(*held).empty());
+    EXPECT_FALSE(textsIn(*placed).empty());
 }
 
 TEST_F(Screen, TwoTapsPlaceACardInFreePlayWithoutAForcedOne) {

@@ -88,6 +88,7 @@ public:
     int playerTurn = 0;
     int currentPlayerId() const { return _currentPlayer; }
     const Ref<UIPlayerHand>& playerHand() const { return _ownHand; }
+    const Ref<UIPlayerHand>& opponentHand() const { return _opponentHand; }
     const Ref<UIBoard>& board() const { return _board; }
     const Ref<Bag>& bag() const { return _bag; }
     const Ref<UIGameHud>& hud() const { return _hud; }
