@@ -1,5 +1,6 @@
 #include "plugins/application/views/screen/GameScreen.h"
 #include "platform/data/Archive.h"
+#include "platform/display/TouchRouter.h"
 #include "platform/storage/Folders.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/model/vo/BossVO.h"
@@ -164,6 +165,31 @@ TEST_F(Screen, TheOpponentsMaskHidesOnlyTheValuesStillInItsHand) {
     screen->removeMaskCard(1);
     EXPECT_FALSE(textsIn(*held).empty());
     EXPECT_FALSE(textsIn(*placed).empty());
+}
+
+TEST_F(Screen, AGuidedStepTakesOnlyTheForcedCardOnTheForcedCell) {
+    open(8);
+    screen->setTutoMode(0);
+    screen->activeCards(false, 0);
+    const auto forced = screen->playerHand()->cards().front();
+    screen->activeCardIdFTU(true, forced->cid(), 0);
+    screen->activeBox(4);
+    test::Toolkit::tap(screen->playerHand()->cards()[3]);
+    EXPECT_FALSE(screen->playerHand()->selectedCard());
+    test::Toolkit::tap(forced);
+    test::Toolkit::tap(screen->board()->getBoxByID(5));
+    EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(screen->playerHand()->selectedCard(), forced);
+
+    // A drop anywhere inside the forced cell goes to that cell, even with dragging off.
+    const Rect cell = screen->board()->boxRect(4);
+    Display::touches().press(forced->stageBounds().center());
+    Loop::runFor(0.3);
+    Display::touches().move({cell.x + 10, cell.y + 10});
+    Display::touches().release({cell.x + 10, cell.y + 10});
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].pos, 4);
+    EXPECT_EQ(placed[0].idCard, forced->uid());
 }
 
 TEST_F(Screen, TwoTapsPlaceACardInFreePlayWithoutAForcedOne) {
