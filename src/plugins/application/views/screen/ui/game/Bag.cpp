@@ -118,16 +118,18 @@ void UIBonusPop::showPop(const std::string& message) {
     }
     if (_text)
         UtilsDisplayGpu::destroyGpuUI(_text);
-    const double width = 0.8 * _picture->width();
-    const double height = 0.8 * _picture->height();
+    // The plate above the picture's pointer holds the words.
+    const Rect picture = _picture->bounds();
+    const Rect plate{picture.x + 0.1 * picture.width, picture.y + 0.12 * picture.height, 0.8 * picture.width,
+                     0.6 * picture.height};
     _text = addText(uiContainer(), message,
                     {.font = "Arial",
                      .size = 8,
                      .align = HAlign::Center,
                      .multiLine = true,
-                     .maxWidth = width,
-                     .maxHeight = height});
-    centerIn(_text, _picture->bounds());
+                     .maxWidth = plate.width,
+                     .maxHeight = plate.height});
+    centerIn(_text, plate);
     displayClock().removeTweens(ui);
     tween(ui, POP_SECONDS).to(prop::scale, 1).ease(Ease::In).onComplete(callback([](UIBonusPop& self) {
         self.callEvent(SHOWN);
