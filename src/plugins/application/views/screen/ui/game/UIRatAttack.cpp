@@ -69,7 +69,6 @@ void UIRatAttack::buildRay(int element) {
 void UIRatAttack::onParticle(int element, const Ref<ParticleSystem>& system) {
     if (!system || !_particles)
         return;
-    system->setScaleY(stageHeight() / std::max(1.0, system->height()));
     _particles->addChild(system);
     _effects[static_cast<std::size_t>(element)] = system;
 }
