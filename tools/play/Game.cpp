@@ -5,6 +5,7 @@
 #include "platform/device/Runtime.h"
 #include "platform/storage/Folders.h"
 #include "tools/play/CommandTable.h"
+#include "tools/play/Duel.h"
 #include "tools/play/Script.h"
 
 namespace play {
@@ -24,6 +25,7 @@ void Game::addCommands(CommandTable& commands) {
                   [this](Player&, const Step& step) { prepareAccount(step); }});
     commands.add({"server-stop", "Takes the hosted server down", [this](Player&, const Step&) { _server.reset(); }});
     commands.add({"server-start", "Brings it back", [this](Player&, const Step&) { startServer(); }});
+    addDuelCommands(commands);
 }
 
 void Game::start(platform::Runtime& runtime) {

@@ -4,6 +4,7 @@
 #include "plugins/application/views/mediators/BossDialogMediator.h"
 #include "plugins/application/views/mediators/ConnectionMediator.h"
 #include "plugins/application/views/mediators/EndGameMediator.h"
+#include "plugins/application/views/mediators/GameMediator.h"
 #include "plugins/application/views/mediators/HeaderMediator.h"
 #include "plugins/application/views/mediators/LaboMediator.h"
 #include "plugins/application/views/mediators/MultiplayerMediator.h"
@@ -12,6 +13,7 @@
 #include "plugins/application/views/screen/BossDialogScreen.h"
 #include "plugins/application/views/screen/ConnectionScreen.h"
 #include "plugins/application/views/screen/EndGameScreen.h"
+#include "plugins/application/views/screen/GameScreen.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/LaboScreen.h"
 #include "plugins/application/views/screen/MultiplayerScreen.h"
@@ -36,6 +38,7 @@ ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
 
     map->addPopup(DeckNotFull::ID,
                   [](const Ref<Container>& owner) -> Ref<Popup> { return make<DeckNotFull>(owner, nullptr); });
+    map->addView<GameScreen, GameMediator>(Screens::GAME, false);
 }
 
 } // namespace game
