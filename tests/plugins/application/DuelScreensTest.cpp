@@ -89,7 +89,7 @@ TEST_F(DuelScreens, TheLobbyShowsTheLevelItsPillsAndTheSpotsEarned) {
     player().rank = 74;
     enter(Screens::MULTIPLAYER);
     Loop::runFor(1.5);
-    EXPECT_EQ(find<TextField>("rankTxt")->text(), "Rank 7");
+    EXPECT_EQ(find<TextField>("rankTxt")->text(), "Level 7");
     EXPECT_EQ(find<TextField>("geluleVictoryTxt")->text(), "298");
     EXPECT_EQ(find<TextField>("geluleRankTxt")->text(), "331");
     std::vector<bool> lit;

@@ -2,7 +2,6 @@
 
 #include "platform/mvc/CommandMap.h"
 #include "plugins/application/commands/bonus/GetBonusesCommand.h"
-#include "plugins/application/commands/game/GetBonusesCommand.h"
 #include "plugins/application/commands/game/UseBonusCommand.h"
 #include "plugins/application/commands/startup/LoadBonusesCommand.h"
 
@@ -12,7 +11,6 @@ void BonusEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<LoadBonusesCommand>(LOAD_BONUS);
     commandMap.mapEvent<GetBonusesCommand>(GET_BONUSES);
     commandMap.mapEvent<UseBonusCommand>(USE_BONUS);
-    commandMap.mapEvent<GetBonusesCommand>(GET_BONUSES);
     commandMap.mapEvent<UseBonusCommand>(USE_INJECTION, &UseBonusCommand::useInjection);
     commandMap.mapEvent<UseBonusCommand>(USE_MASK, &UseBonusCommand::useMask);
     commandMap.mapEvent<UseBonusCommand>(USE_LOCK, &UseBonusCommand::useLock);
