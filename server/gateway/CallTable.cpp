@@ -13,6 +13,7 @@ CallTable::CallTable() {
     addCollectionCalls(*this);
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
+    addMapCalls(*this);
 }
 
 const CallTable& CallTable::instance() {
