@@ -13,6 +13,7 @@
 #include "plugins/application/model/ModelNavigation.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelPushInfos.h"
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/MyUserModel.h"
@@ -40,6 +41,7 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelNavigation>();
     mapSingleton<ModelParameters>();
     mapSingleton<ModelInBox>();
+    mapSingleton<ModelPushInfos>();
 }
 
 void ApplicationContext::startup() {

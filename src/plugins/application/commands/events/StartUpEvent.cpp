@@ -1,6 +1,7 @@
 #include "plugins/application/commands/events/StartUpEvent.h"
 
 #include "platform/mvc/CommandMap.h"
+#include "plugins/application/commands/push/PushInfoCommands.h"
 #include "plugins/application/commands/session/LinkCommands.h"
 #include "plugins/application/commands/startup/CheckBeginningPopup.h"
 #include "plugins/application/commands/startup/LoadCardsCommand.h"
@@ -12,6 +13,7 @@ void StartUpEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<LoadCardsCommand>(LOAD_CARDS);
     commandMap.mapEvent<LoadStaticDataCommand>(LOAD_STATIC);
     commandMap.mapEvent<CheckBeginningPopup>(CHECK_BEGINNING_POPUP);
+    commandMap.mapEvent<LoadPushInfosCommand>(LOAD_PUSH_INFOS);
     commandMap.mapEvent<SocketBadConnection>(BAD_CONNECTION);
 }
 
