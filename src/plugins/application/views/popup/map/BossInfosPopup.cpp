@@ -77,8 +77,8 @@ void BossInfosPopup::showReward() {
     const Ref<Card>& card = _boss->cardReward;
     if (!card)
         return;
-    setText("cardReward.ratNameTxt", GetTrad::getString("CARD" + std::to_string(card->cid) + "_TITLE", "cards"));
-    setText("cardReward.lvlTxt",
+    setText("ratNameTxt", GetTrad::getString("CARD" + std::to_string(card->cid) + "_TITLE", "cards"));
+    setText("lvlTxt",
             GetTrad::getString("CARD_CHARAC_LEVEL") + " " + std::to_string(card->nEvol + card->upgrade() - 1));
     setText("rarityTxt", GetTrad::getString("LAB_ACTIONPOPUP_MAIN_RARITY"));
     changeImage(*child<Image>("cardRarityImg"),
