@@ -34,8 +34,8 @@ void UINavMap::_buildUI() {
                               callback([](UINavMap& self) { self.callEvent(NEXT); }));
     _next->ui->setName("btnNextMap");
     _next->background()->setScaleX(-1);
-    _prev->move(_prev->width() / 2, h);
-    _next->move(2 * w - _next->width() / 2, h);
+    _prev->move(_prev->width() / 2, h - _prev->height() / 2);
+    _next->move(2 * w - _next->width() / 2, h - _next->height() / 2);
     ui->setVisible(false);
 }
 

@@ -21,9 +21,7 @@ constexpr double CHEESE_LABEL_TURN_DEGREES = -7;
 } // namespace
 
 UiMapButton::UiMapButton(Ref<Container> dpo, std::string image, Callback<> onClick, std::int64_t endTime)
-    : BasicStUI(std::move(dpo), false), _imageName(std::move(image)), _onClick(std::move(onClick)), _endTime(endTime) {
-    initialize();
-}
+    : BasicStUI(std::move(dpo)), _imageName(std::move(image)), _onClick(std::move(onClick)), _endTime(endTime) {}
 
 void UiMapButton::_buildUI() {
     const auto image = addCenteredImage(uiContainer(), _imageName);
