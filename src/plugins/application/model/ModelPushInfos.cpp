@@ -52,6 +52,8 @@ const std::map<std::string, Reader, std::less<>>& namedVariables() {
         {"getTrades", [](const PushInputs& in) { return in.pendingSwaps; }},
         {"lastDefeats", [](const PushInputs& in) { return in.lastDefeats; }},
         {"nbGames_vs_IA_pct", [](const PushInputs& in) { return gamesAgainstBossesPercent(in.user->data); }},
+        {"lasInvitFriend", [](const PushInputs&) { return 0; }},
+        {"lastChallengeRequest", [](const PushInputs&) { return 0; }},
     };
     return table;
 }

@@ -5,6 +5,8 @@
 #include "fw/tools/time/DelayedCall.h"
 #include "utils/loader/AtfLoader.h"
 
+#include <stdexcept>
+
 namespace game {
 
 MapsManager& MapsManager::getInstance() {
@@ -13,6 +15,9 @@ MapsManager& MapsManager::getInstance() {
 }
 
 void MapsManager::setUp() {
+    static bool made = false;
+    if (std::exchange(made, true))
+        throw std::logic_error("MapsManager is a Singleton. Use getInstance method.");
     const Xml maps = GpuAssets::getXML("maps");
     const Xml bosses = GpuAssets::getXML("boss");
     const int count = static_cast<int>(maps.children("map").size());

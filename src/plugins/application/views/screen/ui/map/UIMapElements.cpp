@@ -139,12 +139,28 @@ Point UIMapElements::getPointByBoss(int bossId) const {
     return point ? Point{point->x, point->y} : Point{};
 }
 
+/// A boss without a point here (past the finale, or behind a zone still closed) puts the marker on the last point
+/// beaten, with nothing to attack.
 void UIMapElements::showUser(int bossId, bool isWin) {
     _isWin = isWin;
-    if (const MapPointVO* point = pointOf(isWin ? bossId - 1 : bossId))
+    const MapPointVO* point = pointOf(isWin ? bossId - 1 : bossId);
+    if (!point)
+        point = lastBeatenBefore(bossId);
+    if (point)
         _lastUserPlace = {point->x, point->y};
     const Callback<> attack = callback([bossId](UIMapElements& self) { self.callEvent(GET_BOSS_INFOS, bossId); });
     _users->showUser(_lastUserPlace.x, _lastUserPlace.y, bossId, isWin, attack);
+    if (!pointOf(bossId))
+        _users->hideBtnAttack();
+}
+
+const MapPointVO* UIMapElements::lastBeatenBefore(int bossId) const {
+    const MapPointVO* found = nullptr;
+    for (const MapPointVO& point : _points) {
+        if (point.boss < bossId && (!found || point.boss > found->boss))
+            found = &point;
+    }
+    return found;
 }
 
 void UIMapElements::showFriends(const std::map<int, Users>& friends) {

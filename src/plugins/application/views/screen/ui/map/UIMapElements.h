@@ -42,6 +42,7 @@ private:
     };
 
     const MapPointVO* pointOf(int bossId) const;
+    const MapPointVO* lastBeatenBefore(int bossId) const;
     void drawPoint(MapPointVO& point);
     Ref<QuadBatch> addLabel(const MapPointVO& point, const Image& image, int currentBoss);
     void replaceLabel(int bossId, int currentBoss, bool rises);

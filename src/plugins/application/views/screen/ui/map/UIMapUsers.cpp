@@ -100,6 +100,7 @@ void UIMapUsers::moveUserToPoint(double x, double y) {
     if (_btnAttack)
         _btnAttack->setVisible(false);
     const Point place = markerPlace(x, y);
+    _moving = true;
     tween(_marker, SHRINK_SECONDS).delay(SHRINK_AT).to(prop::scale, 0).ease(Ease::InBack);
     gpuDelayCall(callback([](UIMapUsers& self) { self.callEvent(ZOOM_USER); }), FOLLOW_AT);
     gpuDelayCall(callback(&UIMapUsers::landMarker, place), LAND_AT);
@@ -116,6 +117,7 @@ void UIMapUsers::landMarker(Point place) {
 }
 
 void UIMapUsers::endMove() {
+    _moving = false;
     setStageTouchable(true);
     if (_btnAttack && _mayShowAttack)
         _btnAttack->setVisible(true);
@@ -209,7 +211,10 @@ void UIMapUsers::onStickerTouch(const Ref<FriendSticker>& sticker, const Touch& 
     _detail->show();
 }
 
+/// A move cut short, by a change of zone or the screen's end, gives the stage its touches back.
 void UIMapUsers::removeElements() {
+    if (std::exchange(_moving, false))
+        setStageTouchable(true);
     for (const Ref<FriendSticker>& sticker : _stack)
         sticker->removeEventListeners();
     _stack.clear();

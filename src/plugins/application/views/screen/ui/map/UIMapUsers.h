@@ -56,6 +56,7 @@ private:
     int _bossId = 0;
     bool _isWin = false;
     bool _mayShowAttack = true;
+    bool _moving = false;
 
     Ref<Sprite> _stickers;
     Ref<QuadBatch> _pictures;
