@@ -43,7 +43,8 @@ std::string zoneTitle(int mapId) {
 
 /// The beaten boss was the last of its zone unless the document says otherwise.
 bool wasLastOfZone(int bossId) {
-    const Boss* boss = Campaign({}, GpuAssets::getXML("boss")).boss(bossId);
+    const Campaign campaign({}, GpuAssets::getXML("boss"));
+    const Boss* boss = campaign.boss(bossId);
     return !boss || boss->last;
 }
 
