@@ -1,5 +1,6 @@
 #include "plugins/application/views/screen/MapScreen.h"
 #include "platform/time/Loop.h"
+#include "platform/time/WallClock.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/map/MapCommands.h"
 #include "plugins/application/model/ModelParameters.h"
@@ -8,11 +9,14 @@
 #include "plugins/application/statics/Config.h"
 #include "plugins/application/views/popup/map/BossInfosPopup.h"
 #include "plugins/application/views/popup/map/ZonePopups.h"
+#include "plugins/application/views/screen/ui/map/FriendSticker.h"
 #include "plugins/application/views/screen/ui/map/UIMap.h"
 #include "plugins/application/views/screen/ui/map/UIMapElements.h"
 #include "plugins/application/views/screen/ui/map/UIMapUsers.h"
+#include "plugins/application/views/screen/ui/map/UiMapButton.h"
 #include "tests/plugins/application/RunningGameTest.h"
 #include "utils/popup/PopupManager.h"
+#include "utils/ui/Compose.h"
 
 #include <cmath>
 namespace game {
@@ -34,6 +38,16 @@ struct MapScreenTest : RunningGameTest {
     template <class T>
     static Ref<T> popup() {
         return as<T>(PopupManager::getInstance().currentPopup());
+    }
+
+    /// In the order of the display tree.
+    template <class T>
+    static void collect(const Ref<Node>& node, std::vector<Ref<T>>& found) {
+        if (const auto match = as<T>(node))
+            found.push_back(match);
+        if (const auto container = as<Container>(node))
+            for (const Ref<Node>& child : container->children())
+                collect(child, found);
     }
 
     /// The marker's place, in the elements layer, as the points' coordinates count.
@@ -96,6 +110,59 @@ TEST_F(MapScreenTest, OnlyTheCurrentBossOpensThePopup) {
     Loop::runFor(2);
     EXPECT_TRUE(popup<BossInfosPopup>());
     EXPECT_TRUE(screen->bossInfosPopup());
+}
+
+TEST_F(MapScreenTest, TheLotteryComesAtBossSixAndTheCheeseAtSeven) {
+    for (const auto& [boss, cheese] : {std::pair(6, false), std::pair(7, true)}) {
+        enter(2, boss);
+        EXPECT_TRUE(find<Node>("btnLoteriePopup")) << boss;
+        EXPECT_EQ(find<Node>("btnCheese")->visible(), cheese) << boss;
+        raise(EventApplication::CHANGE_VIEW, std::string("ConnectionScreen"), std::string());
+        Loop::runFor(2);
+    }
+}
+
+TEST_F(MapScreenTest, FriendsStackAtTheirBossAndOnlyAStackWorthOpeningTakesTouches) {
+    const Ref<MapScreen> screen = enter(2, 7);
+    ASSERT_TRUE(screen);
+    const auto friendAt = [](int auid) {
+        auto record = make<MyUserVo>();
+        record->auid = auid;
+        record->fbuid = "f" + std::to_string(auid);
+        return record;
+    };
+    screen->showFriendsOnMap({{6, {friendAt(1)}}, {7, {friendAt(2), friendAt(3), friendAt(4), friendAt(5)}}});
+    std::vector<Ref<FriendSticker>> stickers;
+    collect(screen, stickers);
+    ASSERT_EQ(stickers.size(), 4u);
+    EXPECT_FALSE(stickers[0]->touchable());
+    for (std::size_t i = 1; i < stickers.size(); ++i)
+        EXPECT_TRUE(stickers[i]->touchable());
+    EXPECT_LT(stickers[3]->y(), stickers[2]->y());
+    const Ref<Sprite> marker = screen->uiMap()->uiMapUsers()->marker();
+    EXPECT_GT(marker->parent()->childIndex(marker), marker->parent()->childIndex(stickers[3]->parent()));
+}
+
+TEST_F(MapScreenTest, AMapButtonWithAnEndLeavesAfterItAndACheeseTapWaitsForTheScreen) {
+    const Ref<MapScreen> screen = enter(2, 7);
+    ASSERT_TRUE(screen);
+    const auto offer =
+        make<UiMapButton>(addSprite(screen), "btnLoteriePopup", Callback<>(), WallClock::nowSeconds() + 1);
+    Loop::runFor(2.5);
+    EXPECT_TRUE(offer->visible());
+    Loop::runFor(1);
+    EXPECT_FALSE(offer->visible());
+
+    int asked = 0;
+    screen->btnCheese()->addEvent(BtnCheese::SUGGEST_MERGE_FOR_CHEESE, [&] { ++asked; });
+    for (int press = 0; press < 2; ++press) {
+        tap(*screen->btnCheese()->ui);
+        Loop::runFor(0.5);
+    }
+    screen->enableCheese();
+    tap(*screen->btnCheese()->ui);
+    Loop::runFor(0.5);
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace
