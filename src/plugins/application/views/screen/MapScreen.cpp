@@ -33,8 +33,8 @@ constexpr double SIDE_STAGGER = 0.05;
 constexpr double BACKGROUND_FADE = 0.3;
 constexpr double HIDDEN_AFTER = 1;
 constexpr double CHEESE_MARGIN = 20;
-/// The bubble rests this far above its point, in layout units.
-constexpr double BUBBLE_RISE = 34;
+/// The tip of the bubble's tail rests this far above its point, in layout units.
+constexpr double BUBBLE_RISE = 14;
 constexpr const char* DECK_NOT_FULL = "deckNotFullPopup";
 
 std::string zoneTitle(int mapId) {
@@ -250,7 +250,11 @@ void MapScreen::showBossInfos(const Ref<BossVO>& boss) {
     const Ref<Container> layer = _uiMap->uiMapElements()->uiContainer();
     const Point point = getPointByBoss(boss->id);
     _bubble->setScale(1 / _uiMap->zoom());
-    _bubble->position = {point.x, point.y - BUBBLE_RISE * DisplayScale::scale / _uiMap->zoom()};
+    const double clearance = BUBBLE_RISE * DisplayScale::scale / _uiMap->zoom();
+    _bubble->position = {point.x, point.y - _bubble->height() - clearance};
+    // Too near the top of the map, it hangs under its point instead.
+    if (layer->localToGlobal(_bubble->position).y < headerHeight())
+        _bubble->position.y = point.y + clearance;
     if (boss->id == _currentBoss) {
         auto popup = make<BossInfosPopup>(popupContainer, boss);
         popup->addEvent(BossInfosPopup::DUEL, callback(&MapScreen::startBossDuel));

@@ -40,7 +40,8 @@ void UIMiniBossInfos::_buildUI() {
     _frame = addQuad(uiContainer(), {0, 0, side, side}, FRAME_TOP);
     _frame->setCornerColor(Corner::BottomLeft, FRAME_BOTTOM);
     _frame->setCornerColor(Corner::BottomRight, FRAME_BOTTOM);
-    _frame->setPosition(box.x + box.width * 0.08, box.y + (box.height - side) / 2);
+    // Below the band that carries the name.
+    _frame->setPosition(box.x + box.width * 0.08, box.y + (box.height - side) * 0.6);
 
     for (Ref<Image>* icon : {&_lock, &_tick}) {
         *icon = addImage(uiContainer(), icon == &_lock ? "bonusItemLock" : "InputGood");
