@@ -88,6 +88,22 @@ TEST_F(MapScreenTest, ABossBeyondTheOpenZonesOffersItAtOnceAndLeavesNothingToAtt
     EXPECT_FALSE(find<Node>("btnAttack") && find<Node>("btnAttack")->visible());
 }
 
+TEST_F(MapScreenTest, TheLastZoneIsForSaleAndTheFinaleEndsOnComingSoon) {
+    enter(3, 28, MapScreen::WIN);
+    const auto sale = popup<UnlockMapPopup>();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->price(), UnlockMapPopup::FULL_PRICE);
+    PopupManager::getInstance().removeAllPopup();
+    raise(EventApplication::CHANGE_VIEW, std::string("ConnectionScreen"), std::string());
+    Loop::runFor(2);
+
+    const Ref<MapScreen> screen = enter(4, 40, MapScreen::WIN);
+    EXPECT_TRUE(popup<WorkInProgressPopup>());
+    const Point last = screen->getPointByBoss(39);
+    EXPECT_GT(marker(*screen).x, last.x);
+    EXPECT_FALSE(find<Node>("btnAttack") && find<Node>("btnAttack")->visible());
+}
+
 TEST_F(MapScreenTest, TheArrowsLeadOnlyToOpenZones) {
     const Ref<MapScreen> screen = enter(2, 7);
     ASSERT_TRUE(screen);
