@@ -14,6 +14,7 @@ CallTable::CallTable() {
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
     addMapCalls(*this);
+    addBossCalls(*this);
 }
 
 const CallTable& CallTable::instance() {

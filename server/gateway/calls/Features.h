@@ -12,5 +12,6 @@ void addCollectionCalls(CallTable& table);
 void addLaboratoryCalls(CallTable& table);
 void addTradeCalls(CallTable& table);
 void addMapCalls(CallTable& table);
+void addBossCalls(CallTable& table);
 
 } // namespace server
