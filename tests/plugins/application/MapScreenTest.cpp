@@ -3,6 +3,7 @@
 #include "platform/time/WallClock.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/map/MapCommands.h"
+#include "plugins/application/managers/maps/MapsManager.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/MyUserVo.h"
@@ -17,6 +18,8 @@
 #include "tests/plugins/application/RunningGameTest.h"
 #include "utils/popup/PopupManager.h"
 #include "utils/ui/Compose.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 namespace game {
@@ -102,6 +105,32 @@ TEST_F(MapScreenTest, TheLastZoneIsForSaleAndTheFinaleEndsOnComingSoon) {
     const Point last = screen->getPointByBoss(39);
     EXPECT_GT(marker(*screen).x, last.x);
     EXPECT_FALSE(find<Node>("btnAttack") && find<Node>("btnAttack")->visible());
+}
+
+TEST_F(MapScreenTest, EachZonePictureGoesToTheZoneThatAskedAndAlwaysOnALaterTurn) {
+    MapsManager& maps = MapsManager::getInstance();
+    std::vector<int> ready;
+    const auto load = [&](int zone) { maps.loadMap(zone, [&ready, zone] { ready.push_back(zone); }); };
+    load(1);
+    load(2);
+    EXPECT_EQ(maps.getCurrentMap(), 2);
+    Loop::runFor(1);
+    EXPECT_THAT(ready, testing::UnorderedElementsAre(1, 2));
+    EXPECT_TRUE(maps.getMapBuilder(1)->isReady);
+    EXPECT_TRUE(maps.getMapBuilder(2)->isReady);
+
+    load(1);
+    EXPECT_EQ(ready.size(), 2u);
+    Loop::runFor(0.1);
+    EXPECT_EQ(ready.back(), 1);
+
+    maps.purge();
+    EXPECT_FALSE(maps.getMapBuilder(1)->isReady);
+    load(1);
+    Loop::runFor(1);
+    EXPECT_TRUE(maps.getMapBuilder(1)->isReady);
+    EXPECT_EQ(maps.getMapByBossId(14), 2);
+    EXPECT_EQ(maps.getMapByBossId(99), 0);
 }
 
 TEST_F(MapScreenTest, TheArrowsLeadOnlyToOpenZones) {
