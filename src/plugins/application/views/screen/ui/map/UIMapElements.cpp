@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-enum class State { Done, Current, ToCome };
+using State = UIMapElements::State;
 
 struct Look {
     const char* ordinary;
@@ -38,17 +38,6 @@ State stateOf(int bossId, int currentBoss) {
     return bossId == currentBoss ? State::Current : State::ToCome;
 }
 
-/// A boss that the document lacks, or of another kind, is drawn as an ordinary point.
-int kindOf(int bossId) {
-    const Campaign campaign({}, GpuAssets::getXML("boss"));
-    const Boss* boss = campaign.boss(bossId);
-    return boss && (boss->major == 0 || boss->major == 1) ? boss->major : -1;
-}
-
-State drawnState(int bossId, int currentBoss) {
-    return kindOf(bossId) < 0 ? State::ToCome : stateOf(bossId, currentBoss);
-}
-
 const char* textureOf(State state, bool major) {
     const Look& look = LOOKS[static_cast<int>(state)];
     return major ? look.major : look.ordinary;
@@ -62,7 +51,18 @@ double anchorOf(State state, bool major) {
 
 } // namespace
 
-UIMapElements::UIMapElements(Ref<Container> dpo) : BasicStUI(std::move(dpo), false) {}
+UIMapElements::UIMapElements(Ref<Container> dpo)
+    : BasicStUI(std::move(dpo), false), _campaign({}, GpuAssets::getXML("boss")) {}
+
+/// A boss that the document lacks, or of another kind, is drawn as an ordinary point to come.
+int UIMapElements::kindOf(int bossId) const {
+    const Boss* boss = _campaign.boss(bossId);
+    return boss && (boss->major == 0 || boss->major == 1) ? boss->major : -1;
+}
+
+State UIMapElements::drawnState(int bossId, int currentBoss) const {
+    return kindOf(bossId) < 0 ? State::ToCome : stateOf(bossId, currentBoss);
+}
 
 void UIMapElements::_buildUI() {
     _pointsLayer = addSprite(uiContainer());

@@ -4,6 +4,7 @@
 
 #include "platform/display/Touch.h"
 #include "plugins/application/model/vo/MapPointVO.h"
+#include "rules/Campaign.h"
 #include "utils/ui/BasicStUI.h"
 
 #include <map>
@@ -16,6 +17,8 @@ class UIPoint;
 class UIMapElements : public BasicStUI {
 public:
     static constexpr EventType<int> GET_BOSS_INFOS{"BossEvent.getBossInfos"};
+    /// A point's boss against the current one.
+    enum class State { Done, Current, ToCome };
 
     explicit UIMapElements(Ref<Container> dpo);
 
@@ -41,6 +44,9 @@ private:
         Ref<QuadBatch> text;
     };
 
+    /// 0 for an ordinary boss, 1 for a major one, -1 for one that the document lacks.
+    int kindOf(int bossId) const;
+    State drawnState(int bossId, int currentBoss) const;
     const MapPointVO* pointOf(int bossId) const;
     const MapPointVO* lastBeatenBefore(int bossId) const;
     void drawPoint(MapPointVO& point);
@@ -49,6 +55,7 @@ private:
     void promotePoints(int bossId);
     void onPointTouch(int bossId, const Touch& touch);
 
+    const Campaign _campaign;
     Ref<Sprite> _pointsLayer;
     Ref<Sprite> _doneLabels;
     Ref<Sprite> _otherLabels;
