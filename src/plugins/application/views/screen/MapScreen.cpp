@@ -146,7 +146,8 @@ void MapScreen::showUserOnMap(int bossId) {
 }
 
 void MapScreen::showFriendsOnMap(const std::map<int, Users>& friends) {
-    _uiMap->showFriendsOnMap(friends);
+    if (_uiMap->uiMapElements())
+        _uiMap->showFriendsOnMap(friends);
 }
 
 void MapScreen::showUserPicture() {
@@ -155,7 +156,8 @@ void MapScreen::showUserPicture() {
 }
 
 void MapScreen::moveUserToPoint(int bossId) {
-    _uiMap->uiMapElements()->moveUserToPoint(bossId);
+    if (_uiMap->uiMapElements())
+        _uiMap->uiMapElements()->moveUserToPoint(bossId);
 }
 
 void MapScreen::moveToNextMap() {
@@ -244,9 +246,14 @@ Point MapScreen::getPointByBoss(int bossId) const {
     return _uiMap && _uiMap->uiMapElements() ? _uiMap->uiMapElements()->getPointByBoss(bossId) : Point{};
 }
 
+/// A boss asked for before the zone is drawn is let go.
 void MapScreen::showBossInfos(const Ref<BossVO>& boss) {
     if (!boss)
         return;
+    if (!_uiMap->uiMapElements()) {
+        boss->destroy();
+        return;
+    }
     const Ref<Container> layer = _uiMap->uiMapElements()->uiContainer();
     const Point point = getPointByBoss(boss->id);
     _bubble->setScale(1 / _uiMap->zoom());
