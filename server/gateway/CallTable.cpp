@@ -14,6 +14,7 @@ CallTable::CallTable() {
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
     addEngagementCalls(*this);
+    addMapCalls(*this);
     addBossCalls(*this);
 }
 

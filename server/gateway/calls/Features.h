@@ -12,6 +12,7 @@ void addCollectionCalls(CallTable& table);
 void addLaboratoryCalls(CallTable& table);
 void addTradeCalls(CallTable& table);
 void addEngagementCalls(CallTable& table);
+void addMapCalls(CallTable& table);
 void addBossCalls(CallTable& table);
 
 } // namespace server

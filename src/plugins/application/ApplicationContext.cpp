@@ -16,6 +16,7 @@
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelPlayers.h"
 #include "plugins/application/model/ModelPushes.h"
+#include "plugins/application/model/ModelPushInfos.h"
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/ModelSwaps.h"
@@ -45,6 +46,7 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelNavigation>();
     mapSingleton<ModelParameters>();
     mapSingleton<ModelInBox>();
+    mapSingleton<ModelPushInfos>();
     mapSingleton<ModelLabo>();
     mapSingleton<ModelLibrary>();
     mapSingleton<ModelSwaps>();

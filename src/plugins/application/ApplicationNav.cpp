@@ -7,6 +7,7 @@
 #include "plugins/application/views/mediators/GameMediator.h"
 #include "plugins/application/views/mediators/HeaderMediator.h"
 #include "plugins/application/views/mediators/LaboMediator.h"
+#include "plugins/application/views/mediators/MapMediator.h"
 #include "plugins/application/views/mediators/MultiplayerMediator.h"
 #include "plugins/application/views/mediators/VersusMediator.h"
 #include "plugins/application/views/popup/labo/DeckNotFull.h"
@@ -16,6 +17,7 @@
 #include "plugins/application/views/screen/GameScreen.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/LaboScreen.h"
+#include "plugins/application/views/screen/MapScreen.h"
 #include "plugins/application/views/screen/MultiplayerScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
 
@@ -30,6 +32,7 @@ ApplicationNav& ApplicationNav::getInstance() {
 ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<Header, HeaderMediator>(Header::ID);
     map->addView<ConnectionScreen, ConnectionMediator>(Screens::CONNECTION, false);
+    map->addView<MapScreen, MapMediator>(Screens::MAP);
     map->addView<MultiplayerScreen, MultiplayerMediator>(Screens::MULTIPLAYER);
     map->addView<VersusScreen, VersusMediator>(Screens::VERSUS, false);
     map->addView<EndGameScreen, EndGameMediator>(Screens::END_GAME, false);
