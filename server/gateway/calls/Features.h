@@ -11,5 +11,6 @@ void addPlayerCalls(CallTable& table);
 void addCollectionCalls(CallTable& table);
 void addLaboratoryCalls(CallTable& table);
 void addTradeCalls(CallTable& table);
+void addShopCalls(CallTable& table);
 
 } // namespace server
