@@ -3,8 +3,10 @@
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/mediators/ConnectionMediator.h"
 #include "plugins/application/views/mediators/HeaderMediator.h"
+#include "plugins/application/views/mediators/ShopMediator.h"
 #include "plugins/application/views/screen/ConnectionScreen.h"
 #include "plugins/application/views/screen/Header.h"
+#include "plugins/application/views/screen/ShopScreen.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ ApplicationNav& ApplicationNav::getInstance() {
 ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<Header, HeaderMediator>(Header::ID);
     map->addView<ConnectionScreen, ConnectionMediator>(Screens::CONNECTION, false);
+    map->addView<ShopScreen, ShopMediator>(Screens::SHOP);
 }
 
 } // namespace game

@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr int EVENT_SPEND = 80000; // + the currency - 1
+constexpr int EVENT_SPEND = 80000;      // + the currency - 1
 constexpr int EVENT_EARN_BONUS = 70004; // + the bonus's id
 constexpr int EVENT_BONUS = 90006;      // + the bonus's id
 constexpr const char* BONUS_RECORD = "bonus";

@@ -112,8 +112,8 @@ void GetEndPushCommand::choose() {
         shop.lastPack = shop.getPackById(1 + Random::shared().below(PACK_IDS));
         dispatch(ShopEvent::SEND_END_PUSH, std::string(BOOSTER), shop.lastPack, nullptr, 0);
     } else {
-        dispatch(ShopEvent::SEND_END_PUSH, std::string(BOOSTER),
-                 shop.getBoosterById(boosterForRank(user.myUser->rank)), nullptr, 0);
+        dispatch(ShopEvent::SEND_END_PUSH, std::string(BOOSTER), shop.getBoosterById(boosterForRank(user.myUser->rank)),
+                 nullptr, 0);
     }
 }
 

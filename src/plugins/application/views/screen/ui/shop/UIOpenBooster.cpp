@@ -47,7 +47,8 @@ void UIOpenBooster::onAtlas() {
     if (!ui)
         return;
     showBackground();
-    const Ref<Image> title = addAt(uiContainer(), makeText(GetTrad::getString("SHOP_POPUP_GETBOOSTER_TITLE"), boldWhite(TITLE_SIZE)));
+    const Ref<Image> title =
+        addAt(uiContainer(), makeText(GetTrad::getString("SHOP_POPUP_GETBOOSTER_TITLE"), boldWhite(TITLE_SIZE)));
     centerHorizontally(title, stageWidth() / 2);
     title->setY(title->height());
     title->setAlpha(0);
@@ -117,8 +118,7 @@ void UIOpenBooster::buildCards() {
     first->setScale(0.5);
     first->setAlpha(0);
     if (_cards.size() > 1) {
-        _counter = addText(uiContainer(), counterText(0, _cards.size()),
-                           boldWhite(NAME_SIZE));
+        _counter = addText(uiContainer(), counterText(0, _cards.size()), boldWhite(NAME_SIZE));
         centerHorizontally(_counter, stageWidth() / 2);
         _counter->setY(stageHeight() / 2 + first->height() * 0.8 + _counter->height());
     }
@@ -205,8 +205,7 @@ void UIOpenBooster::updateCarousel() {
     if (_next)
         enable(_next, _index + 1 < _cards.size());
     if (_counter) {
-        redrawText(*_counter, counterText(_index, _cards.size()),
-                   boldWhite(NAME_SIZE));
+        redrawText(*_counter, counterText(_index, _cards.size()), boldWhite(NAME_SIZE));
         centerHorizontally(_counter, stageWidth() / 2);
     }
 }
@@ -218,11 +217,11 @@ void UIOpenBooster::share() {
     displayClock().removeTweens(_continue->ui);
     _continue->setX(stageWidth() / 2);
     const bool promo = _type == "promo";
-    WhiskoraShareVO post(Datas::URL_TAB,
-                         replaceAll(GetTrad::getString(promo ? "SHAREFB_GETPROMOCARD_TITLE" : "SHAREFB_BUY_BOOSTER_TITLE"),
-                                    "%2$@", GetTrad::getString("APPLICATION_NAME")),
-                         {}, Datas::URL_BASE + "images/share_buy_" + _type + ".png",
-                         GetTrad::getString("SHAREFB_DESCRIPTION"));
+    WhiskoraShareVO post(
+        Datas::URL_TAB,
+        replaceAll(GetTrad::getString(promo ? "SHAREFB_GETPROMOCARD_TITLE" : "SHAREFB_BUY_BOOSTER_TITLE"), "%2$@",
+                   GetTrad::getString("APPLICATION_NAME")),
+        {}, Datas::URL_BASE + "images/share_buy_" + _type + ".png", GetTrad::getString("SHAREFB_DESCRIPTION"));
     post.type = promo ? "buyPromo" : "buyBooster";
     post.insightType = promo ? 9 : 8;
     callEvent(SHARE, post);
