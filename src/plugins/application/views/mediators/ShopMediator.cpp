@@ -41,7 +41,8 @@ void ShopMediator::onShown() {
 
 void ShopMediator::buyCards(const Ref<ShopItemVo>& item) {
     showLoading();
-    dispatch(ShopEvent::BUY_CARDS, item->id, item->type == ShopItemVo::PACK ? PurchaseKind::Pack : PurchaseKind::Booster);
+    dispatch(ShopEvent::BUY_CARDS, item->id,
+             item->type == ShopItemVo::PACK ? PurchaseKind::Pack : PurchaseKind::Booster);
 }
 
 void ShopMediator::buyWeekCard() {

@@ -64,7 +64,7 @@ void ShopScreen::drawItems(const ShopItems& items) {
     const double margin = align().navigationX;
     UIShopItem::ITEM_SIZE = {stageWidth() - 2 * margin, (stageHeight() - align().headerHeight) / 2};
     for (const Ref<ShopItemVo>& item : items) {
-        const int tab = item->element > 0 ? BtnShop::ELEMENTS
+        const int tab = item->element > 0                   ? BtnShop::ELEMENTS
                         : item->type == ShopItemVo::BOOSTER ? BtnShop::PACKS
                                                             : BtnShop::TRIOS;
         const auto panel = make<UIShopItem>(item, tab);
@@ -78,8 +78,7 @@ void ShopScreen::drawItems(const ShopItems& items) {
     const double band = convertSize(BOTTOM_BAND);
     Bitmap shade(static_cast<int>(std::ceil(stageWidth())), static_cast<int>(std::ceil(band)));
     Drawing()
-        .rect(Rect{0, 0, stageWidth(), band},
-              Fill::linear({0, 0}, {0, band}, {{0, 0x1C0A14, 0}, {1, 0x1C0A14, 0.95}}))
+        .rect(Rect{0, 0, stageWidth(), band}, Fill::linear({0, 0}, {0, band}, {{0, 0x1C0A14, 0}, {1, 0x1C0A14, 0.95}}))
         .drawInto(shade);
     const Ref<Image> bottom = addAt(this, Image::fromBitmap(std::move(shade)), 0, stageHeight() - band);
     bottom->setTouchable(false);
@@ -225,9 +224,9 @@ void ShopScreen::showWeekCard(bool bought) {
     closeReveal();
     setTouchable(false);
     _overlayLayer->setTouchable(true);
-    _reveal = openGainCard(_overlayLayer, _weekCard->card(), popupContainer ? popupContainer : _overlayLayer, false,
-                           {.onContinue = callback(&ShopScreen::onWeekCardClosed),
-                            .onShare = callback(&ShopScreen::onBoosterShare)});
+    _reveal = openGainCard(
+        _overlayLayer, _weekCard->card(), popupContainer ? popupContainer : _overlayLayer, false,
+        {.onContinue = callback(&ShopScreen::onWeekCardClosed), .onShare = callback(&ShopScreen::onBoosterShare)});
 }
 
 void ShopScreen::onWeekCardClosed() {

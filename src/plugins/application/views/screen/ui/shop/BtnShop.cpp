@@ -24,9 +24,9 @@ Ref<QuadBatch> BtnShop::makeLook(const std::string& textureName) const {
 void BtnShop::_buildUI() {
     _up = makeLook("shopBtn1");
     _selected = makeLook("shopBtn" + std::to_string(_id));
-    const Ref<Image> label = addText(uiContainer(), _title,
-                                     {.format = "genericFormatBig", .maxWidth = _up->width() * 0.85,
-                                      .maxHeight = _up->height() * 0.7});
+    const Ref<Image> label =
+        addText(uiContainer(), _title,
+                {.format = "genericFormatBig", .maxWidth = _up->width() * 0.85, .maxHeight = _up->height() * 0.7});
     label->setPosition(std::round(-label->width() / 2), std::round(-label->height() / 2));
     unselect();
 }

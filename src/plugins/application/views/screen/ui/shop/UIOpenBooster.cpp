@@ -50,7 +50,8 @@ void UIOpenBooster::onAtlas() {
     const Ref<Image> title =
         addAt(uiContainer(), makeText(GetTrad::getString("SHOP_POPUP_GETBOOSTER_TITLE"), boldWhite(TITLE_SIZE)));
     centerHorizontally(title, stageWidth() / 2);
-    title->setY(title->height());
+    // Below the header, which stays over the overlay.
+    title->setY(UIAlign::getInstance().getNavigationAlign().headerHeight);
     title->setAlpha(0);
     tween(title, APPEAR_SECONDS).to(prop::alpha, 1);
 
@@ -111,7 +112,7 @@ void UIOpenBooster::buildCards() {
             addText(holder, GetTrad::getString("CARD" + std::to_string(_cards[i]->cid) + "_TITLE", "cards"),
                     boldWhite(NAME_SIZE));
         centerHorizontally(name, 0);
-        name->setY(card->face().y - name->height());
+        name->setY(card->bounds().y - name->height());
         _cardSprites.push_back(holder);
     }
     const Ref<Sprite>& first = _cardSprites.front();
@@ -120,7 +121,8 @@ void UIOpenBooster::buildCards() {
     if (_cards.size() > 1) {
         _counter = addText(uiContainer(), counterText(0, _cards.size()), boldWhite(NAME_SIZE));
         centerHorizontally(_counter, stageWidth() / 2);
-        _counter->setY(stageHeight() / 2 + first->height() * 0.8 + _counter->height());
+        // Under the card as it stands once grown, so that it covers none of its values.
+        _counter->setY(stageHeight() / 2 + first->height() / 0.5 * CURRENT_SCALE / 2 + _counter->height() / 4);
     }
     AudioEngine::playSound("magicEffect");
     tween(first, MOVE_SECONDS)
@@ -138,18 +140,20 @@ void UIOpenBooster::showButtons() {
 }
 
 void UIOpenBooster::addCarouselButtons() {
+    // Each button sits in a holder that carries its size and mirror, for a pressed button sets its own scale.
     const Ref<Texture> arrow = GpuAssets::getTexture("mapNavBtn");
-    _previous = own<BtnWhiskora>(addSprite(uiContainer()), arrow, callback(&UIOpenBooster::previous));
-    _next = own<BtnWhiskora>(addSprite(uiContainer()), arrow, callback(&UIOpenBooster::next));
-    _previous->setScale(NAV_BUTTON_SCALE);
-    _next->setScaleX(-NAV_BUTTON_SCALE);
-    _next->setScaleY(NAV_BUTTON_SCALE);
-    const double halfWidth = _previous->width() / 2;
-    const double y = stageHeight() / 2 - _previous->height() / 2;
-    _previous->move(-halfWidth, y);
-    _next->move(stageWidth() + halfWidth, y);
-    tween(_previous->ui, MOVE_SECONDS).to(prop::x, halfWidth + BUTTON_GAP).ease(Ease::Out);
-    tween(_next->ui, MOVE_SECONDS).to(prop::x, stageWidth() - halfWidth - BUTTON_GAP).ease(Ease::Out);
+    const auto previousHolder = addSprite(uiContainer());
+    const auto nextHolder = addSprite(uiContainer());
+    _previous = own<BtnWhiskora>(addSprite(previousHolder), arrow, callback(&UIOpenBooster::previous));
+    _next = own<BtnWhiskora>(addSprite(nextHolder), arrow, callback(&UIOpenBooster::next));
+    previousHolder->setScale(NAV_BUTTON_SCALE);
+    nextHolder->setScale(-NAV_BUTTON_SCALE, NAV_BUTTON_SCALE);
+    const double halfWidth = previousHolder->width() / 2;
+    const double y = stageHeight() / 2 - previousHolder->height() / 2;
+    previousHolder->setPosition(-halfWidth, y);
+    nextHolder->setPosition(stageWidth() + halfWidth, y);
+    tween(previousHolder, MOVE_SECONDS).to(prop::x, halfWidth + BUTTON_GAP).ease(Ease::Out);
+    tween(nextHolder, MOVE_SECONDS).to(prop::x, stageWidth() - halfWidth - BUTTON_GAP).ease(Ease::Out);
     updateCarousel();
 }
 

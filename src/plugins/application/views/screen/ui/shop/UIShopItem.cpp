@@ -50,9 +50,9 @@ Color tabColor(int tabId) {
 Ref<Sprite> makePriceLabel(int price, int currency, double buttonWidth, double buttonHeight) {
     const auto label = make<Sprite>();
     label->setTouchable(false);
-    const Ref<Image> digits = addText(label, std::to_string(price),
-                                      {.format = "genericFormatBig", .maxWidth = buttonWidth * 0.6,
-                                       .maxHeight = buttonHeight * 0.6});
+    const Ref<Image> digits =
+        addText(label, std::to_string(price),
+                {.format = "genericFormatBig", .maxWidth = buttonWidth * 0.6, .maxHeight = buttonHeight * 0.6});
     const Ref<Image> coin = addImage(label, currency == 1 ? "credit1" : "credit2");
     scaleToHeight(coin, buttonHeight / 2);
     coin->setPosition(digits->width() + resize(8), wholeHalf(digits->height() - coin->height()));
@@ -105,7 +105,8 @@ void UIShopItem::drawBackground(Sprite& canvas, Layout& layout) const {
         .drawInto(frame);
     addAt(canvas, Image::fromBitmap(std::move(frame)), layout.frame.x);
 
-    const Ref<QuadBatch> header = GraphicsUtils::create4partsImage(GpuAssets::getTexture("shopHeader"), tabColor(tabId));
+    const Ref<QuadBatch> header =
+        GraphicsUtils::create4partsImage(GpuAssets::getTexture("shopHeader"), tabColor(tabId));
     scaleToWidth(header, w);
     addAt(canvas, header, 0, -1);
     layout.headerHeight = header->height();
@@ -122,17 +123,21 @@ void UIShopItem::drawBackground(Sprite& canvas, Layout& layout) const {
     buyFrame->setScale(frameScale, frameScale / 0.9);
     const double below = layout.frame.bottom() - layout.headerHeight;
     if (buyFrame->height() > below * 0.8)
-        buyFrame->setScale(buyFrame->scaleX() * below * 0.8 / buyFrame->height(), below * 0.8 / buyFrame->height() *
-                                                                                      buyFrame->scaleY());
+        buyFrame->setScale(buyFrame->scaleX() * below * 0.8 / buyFrame->height(),
+                           below * 0.8 / buyFrame->height() * buyFrame->scaleY());
     buyFrame->setPosition(w - resize(20) - buyFrame->width(),
                           layout.headerHeight + wholeHalf(below - buyFrame->height()));
     canvas.addChild(buyFrame);
     layout.buyFrame = buyFrame->bounds();
 
-    const std::string titleKey = (vo->type == ShopItemVo::PACK ? "PACK" : "BOOSTER") + std::to_string(vo->id) + "_TITLE";
+    const std::string titleKey =
+        (vo->type == ShopItemVo::PACK ? "PACK" : "BOOSTER") + std::to_string(vo->id) + "_TITLE";
     const Ref<Image> title = addText(canvas, GetTrad::getString(titleKey, "shop"),
-                                     {.size = TITLE_SIZE / 4, .color = WHITE, .align = HAlign::Center,
-                                      .maxWidth = w * 0.9, .maxHeight = layout.headerHeight});
+                                     {.size = TITLE_SIZE / 4,
+                                      .color = WHITE,
+                                      .align = HAlign::Center,
+                                      .maxWidth = w * 0.9,
+                                      .maxHeight = layout.headerHeight});
     title->setPosition(wholeHalf(w - title->width()), wholeHalf(layout.headerHeight - title->height()));
 }
 
@@ -156,8 +161,13 @@ void UIShopItem::drawDescription(Sprite& canvas, Layout& layout) const {
         if (text.empty())
             return;
         const Ref<Image> image = addText(block, text,
-                                         {.font = "Arial", .size = DESCRIPTION_SIZE / 4, .color = color,
-                                          .align = HAlign::Center, .bold = true, .multiLine = true, .maxWidth = room});
+                                         {.font = "Arial",
+                                          .size = DESCRIPTION_SIZE / 4,
+                                          .color = color,
+                                          .align = HAlign::Center,
+                                          .bold = true,
+                                          .multiLine = true,
+                                          .maxWidth = room});
         image->setPosition(-image->width() / 2, block->height());
     };
     if (vo->type == ShopItemVo::PACK) {
@@ -179,7 +189,8 @@ void UIShopItem::drawCardBacks(Sprite& canvas, Layout& layout) const {
     for (const double shift : {16.0, 10.0, 4.0}) {
         const Ref<Image> back = makeImage("backCardGreen");
         scaleToWidth(back, layout.cardWidth);
-        const Point corner = layout.cards - Point{back->width() / 2, back->height() / 2} - Point{resize(shift), resize(shift)};
+        const Point corner =
+            layout.cards - Point{back->width() / 2, back->height() / 2} - Point{resize(shift), resize(shift)};
         addQuad(canvas, {corner.x + resize(4), corner.y + resize(4), back->width(), back->height()}, BLACK, 0.3);
         addAt(canvas, back, corner.x, corner.y);
     }
@@ -211,7 +222,8 @@ void UIShopItem::addCards(const Layout& layout) {
 
 Ref<Card> UIShopItem::randomCard() {
     Cards others;
-    std::ranges::copy_if(vo->cards, std::back_inserter(others), [&](const Ref<Card>& card) { return card != _lastCard; });
+    std::ranges::copy_if(vo->cards, std::back_inserter(others),
+                         [&](const Ref<Card>& card) { return card != _lastCard; });
     if (!others.empty())
         _lastCard = others[static_cast<std::size_t>(Random::shared().below(others.size()))];
     else if (!vo->cards.empty())

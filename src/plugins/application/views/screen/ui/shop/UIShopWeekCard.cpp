@@ -53,8 +53,11 @@ void UIShopWeekCard::setUp() {
     canvas->addChild(header);
     const double headerHeight = header->height();
     const Ref<Image> title = addText(canvas, GetTrad::getString("SHOP_PROMO_WEEK_TITLE", "shop"),
-                                     {.size = TITLE_SIZE / 4, .color = WHITE, .align = HAlign::Center,
-                                      .maxWidth = w * 0.9, .maxHeight = headerHeight});
+                                     {.size = TITLE_SIZE / 4,
+                                      .color = WHITE,
+                                      .align = HAlign::Center,
+                                      .maxWidth = w * 0.9,
+                                      .maxHeight = headerHeight});
     title->setPosition(wholeHalf(w - title->width()), wholeHalf(headerHeight - title->height()));
 
     for (const auto& [name, from, to] : {std::tuple{"shopPopupBottom1", 0.7, 0.9}, {"shopPopupBottom2", 0.1, 0.3}}) {
@@ -82,8 +85,7 @@ void UIShopWeekCard::setUp() {
     if (picture->height() > h * 0.8)
         scaleToHeight(picture, h * 0.8);
     const Point cardAt{resize(40), headerHeight + wholeHalf(below - picture->height()) + resize(12)};
-    const Ref<Quad> shadow =
-        addQuad(canvas, {0, 0, picture->width(), picture->height()}, BLACK, 0.3);
+    const Ref<Quad> shadow = addQuad(canvas, {0, 0, picture->width(), picture->height()}, BLACK, 0.3);
     for (const Ref<Node>& node : std::initializer_list<Ref<Node>>{shadow, picture}) {
         node->setRotation(radians(CARD_TILT));
         node->setPosition(cardAt);
@@ -94,13 +96,21 @@ void UIShopWeekCard::setUp() {
     const auto block = addSprite(canvas);
     const std::string stem = "CARD" + std::to_string(_card->cid);
     const Ref<Image> name = addText(block, GetTrad::getString(stem + "_TITLE", "cards"),
-                                    {.size = TITLE_SIZE / 4, .color = TEXT_COLOR, .align = HAlign::Center,
-                                     .maxWidth = frame.width * 0.3, .maxHeight = priceBox.height * 0.425});
+                                    {.size = TITLE_SIZE / 4,
+                                     .color = TEXT_COLOR,
+                                     .align = HAlign::Center,
+                                     .maxWidth = frame.width * 0.3,
+                                     .maxHeight = priceBox.height * 0.425});
     name->setX(-name->width() / 2);
     const Ref<Image> description = addText(block, GetTrad::getString(stem + "_DESCRIPTION", "cards"),
-                                           {.font = "Arial", .size = DESCRIPTION_SIZE / 4, .color = TEXT_COLOR,
-                                            .align = HAlign::Center, .bold = true, .multiLine = true,
-                                            .maxWidth = w * 0.4, .maxHeight = h / 2});
+                                           {.font = "Arial",
+                                            .size = DESCRIPTION_SIZE / 4,
+                                            .color = TEXT_COLOR,
+                                            .align = HAlign::Center,
+                                            .bold = true,
+                                            .multiLine = true,
+                                            .maxWidth = w * 0.4,
+                                            .maxHeight = h / 2});
     description->setPosition(-description->width() / 2, name->height() + resize(16));
     const double textLeft = picture->bounds().right() + resize(20);
     const double textRoom = priceBox.x - textLeft - resize(20);
@@ -114,8 +124,8 @@ void UIShopWeekCard::setUp() {
 
     const double buttonWidth = priceBox.width * 0.75;
     const double buttonHeight = priceBox.height * 0.4;
-    const Ref<Texture> face = WhiskoraBackgroundBtn::textureFor(GetTrad::getString("BUTTON_BUY"), buttonWidth,
-                                                                buttonHeight, WhiskoraBackgroundBtn::COLORS_GREEN, WHITE);
+    const Ref<Texture> face = WhiskoraBackgroundBtn::textureFor(
+        GetTrad::getString("BUTTON_BUY"), buttonWidth, buttonHeight, WhiskoraBackgroundBtn::COLORS_GREEN, WHITE);
     _buy = make<BtnWhiskora>(addSprite(this), face, callback(&UIShopWeekCard::onBuy));
     _buy->move(priceBox.center().x, priceBox.center().y - _buy->height() / 2);
     const Ref<Sprite> label = makePriceLabel(_price, 2, buttonWidth, buttonHeight);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plugins/application/Prelude.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "plugins/application/Prelude.h"
 
 namespace utils {
 class BtnWhiskora;
