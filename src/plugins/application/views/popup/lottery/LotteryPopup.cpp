@@ -43,7 +43,8 @@ void LotteryPopup::_buildUI() {
     _lost = own<UILotteryPerdu>(child("perdu"), GetTrad::getString("LOTTERY_FAIL"));
     _use = addButton("boutonUtiliser", GetTrad::getString("LOTTERY_HOME_BUTTON"), callback(&LotteryPopup::onUse));
     _ask = addButton("boutonDemander", GetTrad::getString("LOTTERY_ASK_BUTTON"), callback(&LotteryPopup::onAsk));
-    _watch = addButton("boutonRegarder", GetTrad::getString("FIRSTRUN_POPUP_BUTTON_WATCH"), callback(&LotteryPopup::onWatch));
+    _watch = addButton("boutonRegarder", GetTrad::getString("FIRSTRUN_POPUP_BUTTON_WATCH"),
+                       callback(&LotteryPopup::onWatch));
     _counter = own<UILotteryToken>(child("counterToken"));
     _lever = own<UILotteryLevier>(child("levier"));
     for (std::size_t i = 0; i < _reels.size(); ++i)
@@ -95,9 +96,9 @@ void LotteryPopup::onReelsStopped() {
         ui->setTouchable(true);
         return;
     }
-    _reveal = openGainCard(owner, _card, owner, true,
-                           {.onContinue = callback(&LotteryPopup::onRevealClosed),
-                            .onShare = callback(&LotteryPopup::onShare)});
+    _reveal = openGainCard(
+        owner, _card, owner, true,
+        {.onContinue = callback(&LotteryPopup::onRevealClosed), .onShare = callback(&LotteryPopup::onShare)});
 }
 
 void LotteryPopup::onRevealClosed() {
