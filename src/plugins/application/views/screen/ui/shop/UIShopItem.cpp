@@ -157,6 +157,7 @@ void UIShopItem::drawPicture(Sprite& canvas, Layout& layout) const {
 void UIShopItem::drawDescription(Sprite& canvas, Layout& layout) const {
     const auto block = make<Sprite>();
     const double room = layout.width * 0.55 - layout.picture.right();
+    double next = 0;
     const auto line = [&](const std::string& text, Color color) {
         if (text.empty())
             return;
@@ -168,7 +169,8 @@ void UIShopItem::drawDescription(Sprite& canvas, Layout& layout) const {
                                           .bold = true,
                                           .multiLine = true,
                                           .maxWidth = room});
-        image->setPosition(-image->width() / 2, block->height());
+        image->setPosition(-image->width() / 2, next);
+        next += image->height();
     };
     if (vo->type == ShopItemVo::PACK) {
         line(vo->getDescriptionText(), COUNT_COLOR);
