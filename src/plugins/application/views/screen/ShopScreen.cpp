@@ -96,7 +96,7 @@ void ShopScreen::drawTabs() {
     for (const TabEntry& entry : TABS) {
         const auto tab = own<BtnShop>(addSprite(_tabLayer), GetTrad::getString(entry.title, "shop"), entry.id, width);
         tab->addEvent(BtnShop::SELECT, callback(&ShopScreen::onTab));
-        tab->move(x, align().headerHeight - tab->height() / 2);
+        tab->move(x, align().headerHeight - tab->height());
         tab->ui->setAlpha(0);
         _tabs.push_back(tab);
         x += width + gap;
