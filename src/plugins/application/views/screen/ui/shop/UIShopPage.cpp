@@ -20,6 +20,7 @@ UIShopPage::UIShopPage(Ref<Container> dpo, double width, double height)
 
 void UIShopPage::_buildUI() {
     _scroller = uiContainer()->addChild(make<ScrollContainer>(_width, _height));
+    _scroller->setName("shopPage");
     WhiskoraTheme::scrollContainerFactory(*_scroller);
     _scroller->setScrollBarAlwaysShown(true);
 }
