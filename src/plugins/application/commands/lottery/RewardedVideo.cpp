@@ -1,8 +1,8 @@
 #include "plugins/application/commands/lottery/RewardedVideo.h"
 
-#if __has_include("plugins/application/managers/pub/adcolony/ManagerAdColony.h")
-#include "plugins/application/managers/pub/adcolony/AdColonyEvent.h"
-#include "plugins/application/managers/pub/adcolony/ManagerAdColony.h"
+#if __has_include("plugins/application/managers/adverts/ManagerAdColony.h")
+#include "plugins/application/managers/adverts/AdColonyEvent.h"
+#include "plugins/application/managers/adverts/ManagerAdColony.h"
 #define WHISKORA_HAS_VIDEO_ADVERTS 1
 #endif
 

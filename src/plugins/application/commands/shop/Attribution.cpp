@@ -14,7 +14,8 @@ void trackBoosterAttribution() {
     if (fw::SystemProperties::isDesktopDevice())
         return;
 #ifdef WHISKORA_HAS_ATTRIBUTION
-    adjustio::AdjustIO::trackEvent(adjustio::AdjustIOEventCode::BOOSTER_AIO_EVENT_CODE, {{"origin", "brizmot"}});
+    adjustio::AdjustIO::getInstance().trackEvent(adjustio::AdjustIOEventCode::BOOSTER_AIO_EVENT_CODE,
+                                                 platform::Value::record({{"origin", "brizmot"}}));
 #endif
 }
 

@@ -3,7 +3,10 @@
 #include "fw/tools/time/DelayedCall.h"
 #include "utils/ui/Compose.h"
 
-#if __has_include("plugins/application/views/screen/ui/gain/UIGainCard.h")
+#if __has_include("plugins/application/views/screen/ui/reward/UIGainCard.h")
+#include "plugins/application/views/screen/ui/reward/UIGainCard.h"
+#define WHISKORA_HAS_GAIN_CARD 1
+#elif __has_include("plugins/application/views/screen/ui/gain/UIGainCard.h")
 #include "plugins/application/views/screen/ui/gain/UIGainCard.h"
 #define WHISKORA_HAS_GAIN_CARD 1
 #endif
