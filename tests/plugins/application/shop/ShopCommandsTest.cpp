@@ -1,6 +1,7 @@
 #include "platform/data/Json.h"
 #include "platform/data/Xml.h"
 #include "plugins/application/commands/events/BonusEvent.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
 #include "plugins/application/commands/events/LotteryEvent.h"
 #include "plugins/application/commands/events/ShopEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
@@ -139,6 +140,26 @@ TEST_F(Purchases, ABonusIsMarkedSeenOnce) {
     raise(BonusEvent::SEE_UNLOCK, std::string("bonus1"));
     takeCall("getBonuses").answer(Value::list());
     EXPECT_TRUE(calls.empty()) << "nothing saved again";
+}
+
+TEST_F(Purchases, ACheeseGiftGoesThroughTheServerOnlyToFriendsWhoPlay) {
+    const auto friendOf = [](std::string nid, std::string registered) {
+        const auto user = make<MyUserVo>();
+        user->nid = std::move(nid);
+        user->dateRegister = std::move(registered);
+        return user;
+    };
+    model<MyUserModel>().myVOFriends = Users{friendOf("a", "2024-01-02"), friendOf("b", "")};
+    std::vector<std::string> invited;
+    context->eventDispatcher().addEventListener(
+        FacebookEvent::INVITE, [&](const WhiskoraInviteVO& vo, const Callback<Value>&, bool) {
+            invited.push_back(vo.friends + " " + std::to_string(vo.insightType));
+        });
+    raise(BonusEvent::SEND_CHEESE_GIFT, std::string("b"));
+    EXPECT_TRUE(calls.empty());
+    raise(BonusEvent::SEND_CHEESE_GIFT, std::string("a,b"));
+    EXPECT_EQ(takeCall("sendCheeseGift").arguments, json(R"([["a"]])"));
+    EXPECT_EQ(invited, (std::vector<std::string>{"b 19", "a,b 19"}));
 }
 
 TEST(FriendRequests, FriendsWhoPlayGoToTheServerAndTheOthersAreRemembered) {
