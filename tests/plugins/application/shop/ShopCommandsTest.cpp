@@ -162,6 +162,15 @@ TEST_F(Purchases, ACheeseGiftGoesThroughTheServerOnlyToFriendsWhoPlay) {
     EXPECT_EQ(invited, (std::vector<std::string>{"b 19", "a,b 19"}));
 }
 
+TEST_F(Purchases, TheFriendsAlreadyAskedComeOnceEvenWhenTheServerFails) {
+    std::vector<Value> answers;
+    raise(LotteryEvent::GET_TOKEN_REQUESTS, [&](const Value& asked) { answers.push_back(asked); });
+    takeCall("getTokenRequests").answer(json(R"(["n1", {"fbuid": "n2"}])"));
+    raise(BonusEvent::GET_CHEESE_GIFT, [&](const Value& asked) { answers.push_back(asked); });
+    takeCall("getCheeseGifts").fail("down");
+    EXPECT_EQ(answers, (std::vector<Value>{json(R"(["n1", {"fbuid": "n2"}])"), Value::list()}));
+}
+
 TEST(FriendRequests, FriendsWhoPlayGoToTheServerAndTheOthersAreRemembered) {
     const auto friendOf = [](std::string nid, std::string registered) {
         const auto user = make<MyUserVo>();

@@ -13,7 +13,8 @@ namespace game {
 void ListFriendRequestsCommand::list(const FriendRequestKind& kind, const Callback<Value>& onList) {
     _purpose = kind.purpose;
     _onList = onList;
-    call(kind.listCall, callback(&ListFriendRequestsCommand::onAnswer));
+    callOrFail(kind.listCall, callback(&ListFriendRequestsCommand::onAnswer),
+               callback(&ListFriendRequestsCommand::onFailed));
 }
 
 void ListFriendRequestsCommand::onAnswer(const Value& answer) {
@@ -23,6 +24,11 @@ void ListFriendRequestsCommand::onAnswer(const Value& answer) {
     for (const std::string& nid : inject<ModelInvits>().getInvits(_purpose))
         asked.push(nid);
     _onList(asked);
+}
+
+void ListFriendRequestsCommand::onFailed() {
+    // Whoever waits behind the overlay goes on, with the invitations that the game itself remembers.
+    onAnswer(Value::list());
 }
 
 SendFriendRequestsCommand::Split SendFriendRequestsCommand::split(const Users& friends, const std::string& ids) {

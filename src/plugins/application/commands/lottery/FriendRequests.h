@@ -16,13 +16,15 @@ struct FriendRequestKind {
     const char* purpose;
 };
 
-/// Answers once, with the server's list of friends already asked, then the pending invitations.
+/// Answers once, with the server's list of friends already asked, then the pending invitations; without the server's
+/// list when it cannot be had.
 class ListFriendRequestsCommand : public AMFCommand {
 protected:
     void list(const FriendRequestKind& kind, const Callback<Value>& onList);
 
 private:
     void onAnswer(const Value& answer);
+    void onFailed();
 
     const char* _purpose = nullptr;
     Callback<Value> _onList;
