@@ -3,6 +3,7 @@
 #include "plugins/application/model/vo/ShopItemVo.h"
 #include "plugins/application/views/popup/lottery/LotteryPopup.h"
 #include "plugins/application/views/popup/lottery/UILotteryGrille.h"
+#include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/shop/UIShopItem.h"
 #include "rules/Card.h"
 #include "tests/support/Toolkit.h"
@@ -79,6 +80,38 @@ TEST(ShopPanel, TheSampleCardChangesWhenItCanAndNeverLoopsOnLookalikes) {
         last = next;
     }
     EXPECT_EQ(seen, (std::set<int>{3, 5}));
+}
+
+class ShopPanels : public testing::Test, protected test::Toolkit {
+protected:
+    ShopPanels() {
+        GpuAssets::getTextureAtlasAsync("shop", {});
+        Loop::settle();
+        UIShopItem::ITEM_SIZE = {900, 280};
+    }
+};
+
+TEST_F(ShopPanels, APanelIsBuiltOnceAndAOneCardItemNeverFades) {
+    const auto item = make<ShopItemVo>(2, 30, 0);
+    item->cards = {cardOfRarity(3, 1)};
+    const auto panel = make<UIShopItem>(item, 2);
+    screens->addChild(panel);
+    int completed = 0;
+    panel->addEvent(UIShopItem::COMPLETE, [&] { ++completed; });
+    panel->buildUi();
+    const int parts = panel->numChildren();
+    panel->buildUi();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(panel->numChildren(), parts);
+
+    panel->anim = true;
+    Loop::runFor(10);
+    const auto moving = as<UICard>(panel->childAt(panel->numChildren() - 1));
+    ASSERT_TRUE(moving);
+    EXPECT_EQ(moving->alpha(), 0);
+    panel->remove();
+    Loop::runFor(5);
+    takeProblems(); // the toolkit alone has no rats
 }
 
 } // namespace
