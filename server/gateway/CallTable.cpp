@@ -14,6 +14,8 @@ CallTable::CallTable() {
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
     addShopCalls(*this);
+    addEngagementCalls(*this);
+    addBossCalls(*this);
 }
 
 const CallTable& CallTable::instance() {

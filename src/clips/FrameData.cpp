@@ -102,6 +102,20 @@ ObjectFrameData entryFor(const std::string& name, const FrameData::Converted& co
     return {.name = name, .gpuObject = std::get<Ref<Node>>(converted)};
 }
 
+/// What was made of each child of a movie at its first appearance; an object keeps its address while it is shown.
+using SourceObjects = std::unordered_map<const TimelineObject*, ObjectFrameData>;
+
+/// The entry made earlier for this very child, or a new one that `objectCallback` converts.
+const ObjectFrameData& findObjectFrameData(SourceObjects& sourceObjects, TimelineObject& child,
+                                           const std::function<FrameData::Converted(TimelineObject&)>& objectCallback) {
+    const auto found = sourceObjects.find(&child);
+    if (found == sourceObjects.end())
+        return sourceObjects.emplace(&child, entryFor(child.name(), objectCallback(child))).first->second;
+    if (found->second.name != child.name())
+        throw ClipError("This can actually happen.");
+    return found->second;
+}
+
 } // namespace
 
 void copyPlacement(const Node& source, Node& copy) {
@@ -128,16 +142,12 @@ FrameData FrameData::importFromXML(const Xml& xml, const std::vector<Ref<Node>>&
 FrameData FrameData::importFromTimeline(TimelineMovie& movie,
                                         const std::function<Converted(TimelineObject&)>& objectCallback) {
     std::vector<Frame> frames;
-    std::unordered_map<const TimelineObject*, ObjectFrameData> bySourceObject;
+    SourceObjects sourceObjects;
     for (int number = 1; number <= movie.totalFrames(); ++number) {
         movie.showFrame(number);
         Frame& frame = frames.emplace_back();
         for (TimelineObject* child : movie.children()) {
-            if (!bySourceObject.contains(child))
-                bySourceObject.emplace(child, entryFor(child->name(), objectCallback(*child)));
-            ObjectFrameData& entry = frame.emplace_back(bySourceObject.at(child));
-            if (entry.name != child->name())
-                throw ClipError("This can actually happen.");
+            ObjectFrameData& entry = frame.emplace_back(findObjectFrameData(sourceObjects, *child, objectCallback));
             entry.transformationMatrix = matrixOf(*child);
             entry.alpha = child->alpha();
         }

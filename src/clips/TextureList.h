@@ -19,7 +19,8 @@ public:
     /// Draws the object. Pictures of one size whose top left 100 by 100 pixels agree count as one.
     BitmapInfo& getBitmapInfoFromDisplayObject(const TimelineObject& displayObject);
 
-    /// Also gives each listed image its region.
+    /// Also gives each listed image its region. Mipmaps need no choice here: the renderer makes them for a texture
+    /// once an image asks for trilinear smoothing.
     std::vector<Ref<TextureAtlas>> createTextureAtlases(bool sortBitmaps = true);
 
     /// Describes the atlases in the `atlases` element, gives each listed `object` element its `texture`, and returns

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace clips {
 namespace {
 
@@ -20,6 +22,7 @@ struct Shape : TimelineObject {
     Kind kind() const override { return Kind::Shape; }
     std::string name() const override { return label; }
     Matrix matrix() const override { return Matrix::translation(place.x, place.y); }
+    double alpha() const override { return opacity; }
     Rect bounds() const override { return {-3, -4, picture.rect().width, picture.rect().height}; }
     void draw(Bitmap& target, Point by) const override {
         target.copyPixels(picture, static_cast<int>(by.x) - 3, static_cast<int>(by.y) - 4);
@@ -28,6 +31,7 @@ struct Shape : TimelineObject {
     std::string label;
     Bitmap picture;
     Point place;
+    double opacity = 1;
 };
 
 struct SlidingMovie : TimelineMovie {
@@ -51,23 +55,72 @@ BitmapInfoList picturesOf(const std::vector<std::pair<int, int>>& sizes) {
     return list;
 }
 
-TEST(ConverterTest, AMovieBecomesALiveClipWithOneImageForEachChild) {
-    SlidingMovie movie;
+/// Each frame lists who is shown, bottom first, where and how opaque.
+struct ScriptedMovie : TimelineMovie {
+    struct Cel {
+        Shape* shape;
+        double x;
+        double opacity;
+    };
+
+    std::string name() const override { return "movie"; }
+    int totalFrames() const override { return static_cast<int>(script.size()); }
+    std::vector<TimelineObject*> children() override { return shown; }
+    void showFrame(int frame) override {
+        shown.clear();
+        for (const Cel& cel : script.at(static_cast<std::size_t>(frame - 1))) {
+            cel.shape->place = {cel.x, 2};
+            cel.shape->opacity = cel.opacity;
+            shown.push_back(cel.shape);
+        }
+    }
+
+    Shape tail{"tail", Bitmap(6, 8, 0xFF0000)};
+    Shape ears{"ears", Bitmap(12, 4, 0x00FF00)};
+    Shape twin{"twin", Bitmap(6, 8, 0xFF0000)};
+    std::vector<std::vector<Cel>> script{
+        {{&tail, 0, 1}},
+        {{&tail, 5, 1}, {&ears, 1, 0.5}},
+        {{&ears, 2, 0.25}, {&tail, 9, 1}, {&twin, 3, 1}},
+        {{&twin, 4, 0.75}},
+    };
+    std::vector<TimelineObject*> shown;
+};
+
+TEST(ConverterTest, ALiveClipShowsEachFrameOfItsMovie) {
+    ScriptedMovie movie;
     TextureList textures;
-    int asked = 0;
+    std::map<TimelineObject*, Ref<Node>> imageOf;
     FrameData frames = FrameData::importFromTimeline(movie, [&](TimelineObject& child) -> Ref<Node> {
-        ++asked;
-        return textures.getBitmapInfoFromDisplayObject(child).imageList.emplace_back(make<Image>());
+        EXPECT_FALSE(imageOf.contains(&child)) << "asked once for each child";
+        return imageOf[&child] = textures.getBitmapInfoFromDisplayObject(child).imageList.emplace_back(make<Image>());
     });
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(movie.shape.place.x, 3) << "back on its first frame";
+    EXPECT_EQ(movie.tail.place.x, 0) << "back on its first frame";
 
     const auto clip = make<ConvertedClip>();
     clip->textureAtlases = textures.createTextureAtlases();
-    clip->initFrame(std::move(frames), {{"all", {}, 3}});
-    clip->stopAt(3);
-    EXPECT_EQ(clip->childAt(0)->position(), (Point{6, 0}));
-    EXPECT_EQ(as<Image>(clip->childAt(0))->texture()->rect(), (Rect{0, 0, 8, 10}));
+    ASSERT_EQ(clip->textureAtlases.size(), 1U);
+    clip->initFrame(std::move(frames), {{"all", {}, movie.totalFrames()}});
+    clip->stop();
+    for (int frame = 1; frame <= movie.totalFrames(); ++frame) {
+        SCOPED_TRACE(frame);
+        movie.showFrame(frame);
+        ASSERT_EQ(clip->currentFrame(), frame);
+        ASSERT_EQ(static_cast<std::size_t>(clip->numChildren()), movie.shown.size());
+        for (std::size_t i = 0; i < movie.shown.size(); ++i) {
+            const Shape& source = *static_cast<Shape*>(movie.shown[i]);
+            const auto played = as<Image>(clip->childAt(static_cast<int>(i)));
+            EXPECT_EQ(played, imageOf.at(movie.shown[i]));
+            EXPECT_EQ(played->transform(), Matrix::translation(source.place.x - 3, source.place.y - 4));
+            EXPECT_EQ(played->alpha(), source.opacity);
+            // The twin's picture is the tail's: one region serves both.
+            const std::string region = source.label == "twin" ? "tail" : source.label;
+            EXPECT_EQ(played->texture()->name(), region);
+            const Rect padded{0, 0, source.picture.width() + 2.0, source.picture.height() + 2.0};
+            EXPECT_EQ(played->texture()->rect(), padded);
+        }
+        clip->nextFrame();
+    }
 }
 
 TEST(ConverterTest, ExportedFramesLeaveOutWhatChangesNothing) {

@@ -12,5 +12,7 @@ void addCollectionCalls(CallTable& table);
 void addLaboratoryCalls(CallTable& table);
 void addTradeCalls(CallTable& table);
 void addShopCalls(CallTable& table);
+void addEngagementCalls(CallTable& table);
+void addBossCalls(CallTable& table);
 
 } // namespace server

@@ -2,6 +2,7 @@
 #include "fw/components/queuecanvas/BFWComponentQueueCanvasContext.h"
 #include "fw/core/services/AMFService.h"
 #include "fw/core/services/FakeAMFService.h"
+#include "fw/core/services/cloud/AMFCloudService.h"
 #include "fw/core/services/cloud/AMFFakeCloudService.h"
 #include "fw/core/services/cloud/Batch.h"
 #include "fw/core/services/page/FacebookSocialNetworkService.h"
@@ -192,13 +193,25 @@ TEST_F(Cloud, ABatchHandsEachResultToItsOwnCall) {
     EXPECT_EQ(json(batch->content()).at(0), json(R"({"id": 1, "method": "a", "params": [9]})"));
 
     cloud().batch(batch);
-    answer(R"([[{"id": 2}, {"id": 1, "results": false}, {"id": 0, "results": 1}, {"results": 1}]])");
+    const std::vector<std::string> sent =
+        answer(R"([[{"id": 2}, {"id": 1, "results": false}, {"id": 0, "results": 1}, {"results": 1}]])");
+    ASSERT_THAT(sent, ElementsAre(StartsWith("C.batch")));
+    EXPECT_EQ(json(sent[0].substr(7)).at(0), batch->content());
     EXPECT_THAT(std::exchange(heard, {}),
                 ElementsAre("b error ERROR - No data retreived from server.", "a result false"));
 
+    cloud().batch(batch);
+    answer("[null]");
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a error ERROR - No data retrieved from server.",
+                                                      "b error ERROR - No data retrieved from server.",
+                                                      "c error ERROR - No data retrieved from server."));
+
+    setOnline(false);
+    cloud().batch(batch);
+    setOnline(true);
     cloud().batch(std::exchange(batch, nullptr));
     answer("[]");
-    EXPECT_THAT(heard, ElementsAre("a error fault", "b error fault", "c error fault"));
+    EXPECT_THAT(heard, ElementsAre("c no network", "a error fault", "b error fault", "c error fault"));
 }
 
 TEST_F(Cloud, TheSaveIsPulledAndPushed) {
@@ -214,6 +227,14 @@ TEST_F(Cloud, TheSaveIsPulledAndPushed) {
                 ElementsAre("C.checkSaveStatus[1,6]", R"(C.pushData["{\"n\":2,\"timestamp\":1394010420}",6])"));
     EXPECT_THAT(heard, ElementsAre("data_initialized", "data_sent"));
     EXPECT_EQ(std::pair(local->V, local->VServer), std::pair(6, 6));
+}
+
+TEST_F(Cloud, AnEmptyStartHoldsOnlyItsTime) {
+    saves().initialize();
+    EXPECT_THAT(answer(R"(["SYNC"])"), ElementsAre("C.checkSaveStatus[0,0]"));
+    EXPECT_THAT(heard, ElementsAre("data_initialized"));
+    EXPECT_EQ(local->save, json(R"({"timestamp": 1394010420})"));
+    EXPECT_EQ(std::tuple(local->UI, local->V, local->UIServer, local->VServer), std::tuple(0, 0, 0, 0));
 }
 
 TEST_F(Cloud, AChangeDuringAPushStaysUnsent) {
@@ -257,6 +278,33 @@ TEST_F(Cloud, ARequestIsTriedFourTimesAndLeavesTheServiceUsable) {
     saves().retrieveData();
     answer(R"([null, {"UI": 1}, {"UI": 1, "V": 5}, {"data": {}, "UI": 1, "V": 5}])");
     EXPECT_THAT(heard, ElementsAre("error", "error", "data_updated"));
+}
+
+TEST_F(Cloud, AnswersThatNeverCameCountAsFailures) {
+    startInSync();
+    server->answer = [this](const FakeWebServer::Request&) {
+        calls.push_back("junk");
+        return FakeWebServer::Answer{200, "junk"};
+    };
+    saves().sendData(true);
+    EXPECT_EQ(answer("[]"), std::vector<std::string>(4, "junk"));
+    EXPECT_THAT(heard, ElementsAre("error"));
+
+    server->answer = [this](const FakeWebServer::Request& request) { return serve(request); };
+    saves().retrieveData();
+    answer(R"([{"data": {}, "UI": 1, "V": 5}])");
+    EXPECT_THAT(heard, ElementsAre("error", "data_updated"));
+}
+
+TEST_F(Remote, ACloudThatCouldNotConnectSaysSoToEachCall) {
+    startPhone();
+    setOnline(false);
+    AMFCloudMobileService cloud;
+    cloud.connect(server->url("/cloud"));
+    setOnline(true);
+    call(cloud, "C.getFriends");
+    EXPECT_THAT(heard, ElementsAre("error ERROR - NOT CONNECTED"));
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 struct Page : HostPage {

@@ -11,7 +11,10 @@ constexpr const char* NO_DATA = "ERROR - No data retreived from server.";
 
 void Batch::add(const std::string& method, const CloudCallbacks& callbacks, const Value::List& arguments) {
     _content.push(Value::record({{"id", ID}, {"method", method}, {"params", arguments}}));
-    _handlers[ID++] = callbacks;
+    _onCompleteHandlers[ID] = callbacks.onComplete;
+    _onErrorHandlers[ID] = callbacks.onError;
+    _onNoNetworkAvailableHandler = callbacks.onNoNetworkAvailable;
+    ++ID;
 }
 
 std::string Batch::content() const {
@@ -28,23 +31,25 @@ void Batch::onBatchComplete(const Value& result) {
 }
 
 void Batch::deliver(const Value& record) {
-    const auto call = _handlers.find(record["id"].toInt(-1));
-    if (call == _handlers.end())
+    const int id = record["id"].toInt(-1);
+    const bool answered = !record["results"].isNullish();
+    auto& handlers = answered ? _onCompleteHandlers : _onErrorHandlers;
+    const auto handler = handlers.find(id);
+    if (handler == handlers.end())
         return;
-    if (record["results"].isNullish())
-        call->second.onError(NO_DATA);
+    if (answered)
+        handler->second(record["results"]);
     else
-        call->second.onComplete(record["results"]);
+        handler->second(NO_DATA);
 }
 
 void Batch::onBatchError(const Value& message) {
-    for (const auto& [id, callbacks] : std::map(_handlers))
-        callbacks.onError(message);
+    for (const auto& [id, onError] : std::map(_onErrorHandlers))
+        onError(message);
 }
 
 void Batch::onNoNetworkAvailable() {
-    if (!_handlers.empty())
-        _handlers.rbegin()->second.onNoNetworkAvailable();
+    _onNoNetworkAvailableHandler();
 }
 
 } // namespace fw

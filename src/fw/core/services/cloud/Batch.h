@@ -12,7 +12,7 @@ public:
     /// The id of the next call, in whichever batch.
     static inline int ID = 0;
 
-    /// The latest call's `onNoNetworkAvailable` serves the whole batch.
+    /// The latest call's `onNoNetworkAvailable`, even an empty one, serves the whole batch.
     void add(const std::string& method, const CloudCallbacks& callbacks = {}, const Value::List& arguments = {});
 
     /// The request: a JSON list of {id, method, params}.
@@ -29,7 +29,9 @@ private:
     void deliver(const Value& record);
 
     Value _content = Value::list();
-    std::map<int, CloudCallbacks> _handlers;
+    std::map<int, Callback<Value>> _onCompleteHandlers;
+    std::map<int, Callback<Value>> _onErrorHandlers;
+    Callback<> _onNoNetworkAvailableHandler;
 };
 
 } // namespace fw

@@ -12,17 +12,23 @@ Value textOrNull(const std::optional<std::string>& text) {
 } // namespace
 
 void FacebookSocialNetworkService::share(const Share& share, const PageReply& reply) {
+    if (!_page.hasPage())
+        return;
     const Value story = Value::record({{"name", share.name},
                                        {"description", share.description},
                                        {"caption", share.caption},
                                        {"imageurl", share.imageUrl}});
     const Value link = Value::record({{"title", share.title}, {"href", share.redirUrl}});
-    _page.call("share", {story, link, share.type, textOrNull(share.targetId), expect(reply)});
+    const Value callbackReference = expect(reply);
+    _page.call("share", {story, link, share.type, textOrNull(share.targetId), callbackReference});
 }
 
 void FacebookSocialNetworkService::invite(const Invitation& invitation, const PageReply& reply) {
+    if (!_page.hasPage())
+        return;
+    const Value callbackReference = expect(reply);
     _page.call("invite", {invitation.targetId, invitation.title, invitation.text, invitation.type, invitation.redirUrl,
-                          expect(reply)});
+                          callbackReference});
 }
 
 Value FacebookSocialNetworkService::expect(const PageReply& reply) {

@@ -21,7 +21,7 @@ public:
     Value call(const std::string& method, const Value::List& arguments = {}) override;
     void addCallback(const std::string& methodName, HostPage::Function functionToCall) override;
 
-private:
+    /// Logs when there is no page.
     bool hasPage() const;
 };
 

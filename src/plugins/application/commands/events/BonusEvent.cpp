@@ -2,6 +2,7 @@
 
 #include "platform/mvc/CommandMap.h"
 #include "plugins/application/commands/bonus/BonusCommands.h"
+#include "plugins/application/commands/bonus/GetBonusesCommand.h"
 #include "plugins/application/commands/game/UseBonusCommand.h"
 #include "plugins/application/commands/startup/LoadBonusesCommand.h"
 

@@ -3,6 +3,8 @@
 #include "core/LoadApplicationAtlas.h"
 #include "platform/mvc/CommandMap.h"
 #include "plugins/application/commands/challenge/ChallengeCommands.h"
+#include "plugins/application/commands/crm/InitCRMCommand.h"
+#include "plugins/application/commands/push/PushCommands.h"
 #include "plugins/application/commands/session/GatewayCommands.h"
 #include "plugins/application/commands/session/ShowDisconnectedPopup.h"
 #include "plugins/application/commands/startup/CmdApplicationInitialize.h"
@@ -15,6 +17,8 @@ void EventApplication::map(CommandMap& commandMap) {
     commandMap.mapEvent<GetConfig>(GET_SERVICES_VERSION);
     commandMap.mapEvent<ShowDisconnectedPopup>(SHOW_DISCONNECTED_POPUP);
     commandMap.mapEvent<ChallengeCommand>(CHALLENGE_ACTION);
+    commandMap.mapEvent<InitCRMCommand>(INIT_CRM);
+    commandMap.mapEvent<OnViewReadyCommand>(VIEW_READY);
 }
 
 } // namespace game

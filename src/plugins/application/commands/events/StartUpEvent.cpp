@@ -1,6 +1,7 @@
 #include "plugins/application/commands/events/StartUpEvent.h"
 
 #include "platform/mvc/CommandMap.h"
+#include "plugins/application/commands/push/PushCommands.h"
 #include "plugins/application/commands/session/LinkCommands.h"
 #include "plugins/application/commands/startup/CheckBeginningPopup.h"
 #include "plugins/application/commands/startup/LoadCardsCommand.h"
@@ -13,6 +14,7 @@ void StartUpEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<LoadStaticDataCommand>(LOAD_STATIC);
     commandMap.mapEvent<CheckBeginningPopup>(CHECK_BEGINNING_POPUP);
     commandMap.mapEvent<SocketBadConnection>(BAD_CONNECTION);
+    commandMap.mapEvent<LoadPushCommand>(LOAD_PUSH);
 }
 
 } // namespace game
