@@ -25,13 +25,6 @@ const FriendRequestKind CHEESE_GIFT_REQUEST{.listCall = ServicesList::GET_CHEESE
                                             .insightType = 19,
                                             .purpose = ModelInvits::FILTER_CHEESE_GIFTS};
 
-void GetBonusesCommand::execute() {
-    ModelData& data = inject<ModelData>();
-    const Ref<MyUserVo>& player = inject<MyUserModel>().myUser;
-    data.updateBonuses(player->currentBoss);
-    dispatch(BonusEvent::SEND_BONUSES, data.bonuses, player);
-}
-
 void RefreshBonusesCommand::refresh() {
     call(ServicesList::GET_BONUS, callback(&RefreshBonusesCommand::onStocks));
 }

@@ -1,16 +1,10 @@
-// Buying duel bonuses, knowing which are unlocked, and sending cheese gifts to friends.
+// Buying duel bonuses, marking them as seen, and sending cheese gifts to friends.
 #pragma once
 
 #include "plugins/application/commands/lottery/FriendRequests.h"
 #include "plugins/application/model/vo/BonusVo.h"
 
 namespace game {
-
-/// Unlocks the bonuses of the player's boss, and answers with them and the player.
-class GetBonusesCommand : public SimpleCommand {
-public:
-    void execute();
-};
 
 /// Fetches the stocks again after a change, and tells who shows them.
 class RefreshBonusesCommand : public AMFCommand {
