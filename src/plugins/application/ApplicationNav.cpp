@@ -19,6 +19,7 @@
 #include "plugins/application/views/screen/ShopScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
 
+
 namespace game {
 
 ApplicationNav& ApplicationNav::getInstance() {

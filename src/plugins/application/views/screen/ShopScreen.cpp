@@ -222,8 +222,8 @@ void ShopScreen::showWeekCard(bool bought) {
         return;
     }
     closeReveal();
-    setTouchable(false);
-    _overlayLayer->setTouchable(true);
+    // The page sleeps under the reveal, which alone takes touches.
+    _page->ui->setTouchable(false);
     _reveal = openGainCard(
         _overlayLayer, _weekCard->card(), popupContainer ? popupContainer : _overlayLayer, false,
         {.onContinue = callback(&ShopScreen::onWeekCardClosed), .onShare = callback(&ShopScreen::onBoosterShare)});
@@ -231,6 +231,7 @@ void ShopScreen::showWeekCard(bool bought) {
 
 void ShopScreen::onWeekCardClosed() {
     closeReveal();
+    _page->ui->setTouchable(true);
     setTouchable(true);
 }
 
