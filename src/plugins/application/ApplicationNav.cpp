@@ -19,7 +19,6 @@
 #include "plugins/application/views/screen/ShopScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
 
-
 namespace game {
 
 ApplicationNav& ApplicationNav::getInstance() {
