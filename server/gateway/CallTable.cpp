@@ -13,6 +13,7 @@ CallTable::CallTable() {
     addCollectionCalls(*this);
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
+    addShopCalls(*this);
     addEngagementCalls(*this);
     addMapCalls(*this);
     addBossCalls(*this);

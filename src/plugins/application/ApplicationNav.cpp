@@ -9,6 +9,7 @@
 #include "plugins/application/views/mediators/LaboMediator.h"
 #include "plugins/application/views/mediators/MapMediator.h"
 #include "plugins/application/views/mediators/MultiplayerMediator.h"
+#include "plugins/application/views/mediators/ShopMediator.h"
 #include "plugins/application/views/mediators/VersusMediator.h"
 #include "plugins/application/views/popup/labo/DeckNotFull.h"
 #include "plugins/application/views/screen/BossDialogScreen.h"
@@ -19,6 +20,7 @@
 #include "plugins/application/views/screen/LaboScreen.h"
 #include "plugins/application/views/screen/MapScreen.h"
 #include "plugins/application/views/screen/MultiplayerScreen.h"
+#include "plugins/application/views/screen/ShopScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
 
 namespace game {
@@ -33,6 +35,7 @@ ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<Header, HeaderMediator>(Header::ID);
     map->addView<ConnectionScreen, ConnectionMediator>(Screens::CONNECTION, false);
     map->addView<MapScreen, MapMediator>(Screens::MAP);
+    map->addView<ShopScreen, ShopMediator>(Screens::SHOP);
     map->addView<MultiplayerScreen, MultiplayerMediator>(Screens::MULTIPLAYER);
     map->addView<VersusScreen, VersusMediator>(Screens::VERSUS, false);
     map->addView<EndGameScreen, EndGameMediator>(Screens::END_GAME, false);
