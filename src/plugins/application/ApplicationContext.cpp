@@ -15,6 +15,7 @@
 #include "plugins/application/model/ModelPlayers.h"
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
+#include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
 #include "plugins/application/services/communication/CustomAMFService.h"
@@ -40,6 +41,7 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelNavigation>();
     mapSingleton<ModelParameters>();
     mapSingleton<ModelInBox>();
+    mapSingleton<ModelTutorial>();
 }
 
 void ApplicationContext::startup() {

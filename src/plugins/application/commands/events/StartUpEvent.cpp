@@ -5,6 +5,7 @@
 #include "plugins/application/commands/startup/CheckBeginningPopup.h"
 #include "plugins/application/commands/startup/LoadCardsCommand.h"
 #include "plugins/application/commands/startup/LoadStaticDataCommand.h"
+#include "plugins/application/commands/tutorial/TutorialCommands.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void StartUpEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<LoadStaticDataCommand>(LOAD_STATIC);
     commandMap.mapEvent<CheckBeginningPopup>(CHECK_BEGINNING_POPUP);
     commandMap.mapEvent<SocketBadConnection>(BAD_CONNECTION);
+    commandMap.mapEvent<LoadFTUCommand>(LOAD_FTU);
 }
 
 } // namespace game

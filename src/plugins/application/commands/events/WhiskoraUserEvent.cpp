@@ -6,6 +6,7 @@
 #include "plugins/application/commands/inbox/InBoxCommands.h"
 #include "plugins/application/commands/session/AccountCommands.h"
 #include "plugins/application/commands/session/LoginCommands.h"
+#include "plugins/application/commands/tutorial/ProgressCommands.h"
 #include "plugins/application/commands/user/UserCommands.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void WhiskoraUserEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<GetInBoxCommand>(GET_INBOX);
     commandMap.mapEvent<ValidateInBoxCommand>(VALIDATE_INBOX);
     commandMap.mapEvent<SetInboxRequestCommand>(SET_INBOX_REQUEST);
+    commandMap.mapEvent<GetFTUStatusCommand>(IS_FTU);
 }
 
 } // namespace game
