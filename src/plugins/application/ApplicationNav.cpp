@@ -5,6 +5,8 @@
 #include "plugins/application/views/mediators/HeaderMediator.h"
 #include "plugins/application/views/screen/ConnectionScreen.h"
 #include "plugins/application/views/screen/Header.h"
+#include "plugins/application/views/tutorial/FTUMediator.h"
+#include "plugins/application/views/tutorial/FTUView.h"
 
 namespace game {
 
@@ -17,6 +19,7 @@ ApplicationNav& ApplicationNav::getInstance() {
 ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<Header, HeaderMediator>(Header::ID);
     map->addView<ConnectionScreen, ConnectionMediator>(Screens::CONNECTION, false);
+    map->addView<FTUView, FTUMediator>(FTUView::ID, false);
 }
 
 } // namespace game

@@ -93,6 +93,7 @@ void UIChangePseudo::buildForm(double panelLeft) {
     _proposal = GetTrad::getString("REGISTER_NICKNAME_PROPOSAL_" + std::to_string(randRange(0, PROPOSALS)));
     _input = make<InputWhiskora>(container, false, false, InputWhiskora::DEFAULT_BACKGROUND,
                                  formWidth / INPUT_WIDTH_DIVISOR);
+    _input->setName("nickname");
     _input->setText(_proposal);
     _input->move(formCentre - _input->width() / 2,
                  _description->y() + _description->height() + ScaleFactor::resize(GAP));
