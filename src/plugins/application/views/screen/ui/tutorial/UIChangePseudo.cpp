@@ -13,13 +13,17 @@ namespace game {
 namespace {
 
 constexpr double DESCRIPTION_SIZE = 40;
-constexpr double DESCRIPTION_TOP = 140;
-constexpr double GAP = 50;
-constexpr double DESCRIPTION_WIDTH = 0.7;
-constexpr double INPUT_WIDTH_DIVISOR = 1.4;
-constexpr double PANEL_X = 4.0 / 5;
+/// Below the clip of the clipboard, as a share of its height.
+constexpr double DESCRIPTION_TOP = 0.22;
+constexpr double GAP = 40;
+constexpr double DESCRIPTION_WIDTH = 0.75;
+constexpr double INPUT_WIDTH_DIVISOR = 1.3;
+constexpr double PANEL_X = 0.75;
 constexpr double PANEL_TOP = 1.0 / 16;
-constexpr double PANEL_WIDTH = 15.0 / 16;
+constexpr double PANEL_WIDTH = 0.45;
+constexpr double PANEL_HEIGHT = 15.0 / 16;
+constexpr double HEADER_WIDTH = 0.9;
+constexpr double FORM_WIDTH = 0.85;
 
 /// Latin-1 letters in UTF-8: "é" is C3 A9 and "É" C3 89.
 std::string upperFirstUtf8(std::string text) {
@@ -50,36 +54,32 @@ void UIChangePseudo::build(const Ref<TextureAtlas>&) {
     buildForm(buildPanel());
 }
 
-/// A tall panel from a sixteenth of the height down, centred on four fifths of the width. Returns its left edge.
+/// A tall panel from a sixteenth of the height down, on the right of the stage, away from the host on the left.
+/// Returns its middle.
 double UIChangePseudo::buildPanel() {
     const Ref<Container> container = uiContainer();
     _background = container->addChild(make<QuadBatch>());
     const auto half = makeImage("backEndScreen");
-    _background->add(*half);
-    const auto mirror = makeImage("backEndScreen");
-    mirror->setScaleY(-1);
-    mirror->setY(2 * half->height());
-    _background->add(*mirror);
+    half->setRotation(radians(90));
+    _background->add(half);
+    _background->add(half, half->transform().then(Matrix::scaling(-1, 1)));
+    _background->setSize(PANEL_WIDTH * stageWidth(), PANEL_HEIGHT * stageHeight());
+    _background->setPosition(PANEL_X * stageWidth(), PANEL_TOP * stageHeight());
     _background->setTouchable(false);
-    scaleToWidth(_background, PANEL_WIDTH * stageHeight());
-    _background->setRotation(radians(90));
-    const double panelWidth = _background->height();
-    _background->setPosition(PANEL_X * stageWidth() + panelWidth / 2, PANEL_TOP * stageHeight());
-    return PANEL_X * stageWidth() - panelWidth / 2;
+    return PANEL_X * stageWidth();
 }
 
-void UIChangePseudo::buildForm(double panelLeft) {
+void UIChangePseudo::buildForm(double formCentre) {
     const Ref<Container> container = uiContainer();
-    const double panelWidth = 2 * (PANEL_X * stageWidth() - panelLeft);
-    const double headerHeight = makeImage("connectHeader")->height();
-    _formBackground = addImage(container, "backgroundForm");
-    _formBackground->setTouchable(false);
-    scaleToWidth(_formBackground, std::floor(panelWidth / 2));
-    const double formCentre = (panelLeft + stageWidth()) / 2;
-    _formBackground->setPosition(formCentre - _formBackground->width() / 2, headerHeight);
+    const double panelWidth = PANEL_WIDTH * stageWidth();
     const Ref<Image> header = addImage(container, "connectHeader");
     header->setTouchable(false);
-    header->setPosition(formCentre - header->width() / 2, 0);
+    scaleToWidth(header, HEADER_WIDTH * panelWidth);
+    header->setPosition(formCentre - header->width() / 2, PANEL_TOP * stageHeight());
+    _formBackground = addImage(container, "backgroundForm");
+    _formBackground->setTouchable(false);
+    scaleToWidth(_formBackground, std::floor(FORM_WIDTH * panelWidth));
+    _formBackground->setPosition(formCentre - _formBackground->width() / 2, header->y() + header->height());
 
     const double formWidth = _formBackground->width();
     _description =
@@ -88,7 +88,7 @@ void UIChangePseudo::buildForm(double panelLeft) {
     _description->setAutoSize(TextAutoSize::Vertical);
     _description->setTouchable(false);
     addAt(container, _description, formCentre - _description->width() / 2,
-          _formBackground->y() + ScaleFactor::resize(DESCRIPTION_TOP));
+          _formBackground->y() + DESCRIPTION_TOP * _formBackground->height());
 
     _proposal = GetTrad::getString("REGISTER_NICKNAME_PROPOSAL_" + std::to_string(randRange(0, PROPOSALS)));
     _input = make<InputWhiskora>(container, false, false, InputWhiskora::DEFAULT_BACKGROUND,
@@ -101,7 +101,7 @@ void UIChangePseudo::buildForm(double panelLeft) {
     _input->addEventListener(TextInput::ENTER, callback(&UIChangePseudo::send));
 
     _submit = keep(make<BtnScale>(container, callback(&UIChangePseudo::send), GetTrad::getString("REGISTER_SUBMIT")));
-    _submit->move(formCentre - _submit->width() / 2, _input->y() + _input->height() + ScaleFactor::resize(GAP));
+    _submit->move(formCentre, _input->y() + _input->height() + ScaleFactor::resize(GAP));
 }
 
 void UIChangePseudo::onFocus() {

@@ -39,7 +39,7 @@ protected:
 private:
     void build(const Ref<TextureAtlas>& atlas);
     double buildPanel();
-    void buildForm(double panelLeft);
+    void buildForm(double formCentre);
     void onFocus();
 
     Ref<QuadBatch> _background;
