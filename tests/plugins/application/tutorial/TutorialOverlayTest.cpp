@@ -89,16 +89,19 @@ struct Overlay : RunningGameTest {
         (context->eventDispatcher().addEventListener(types, [&, name = types.name] { heard.emplace_back(name); }), ...);
     }
 
-    /// The main script, started as the map starts it for a new player.
+    /// A script after the shipped ones, started as the map starts the main script for a new player.
     void start(std::string_view steps, bool anonymous = true) {
         model<MyUserModel>().myUser->anonymous = anonymous;
         appendSteps(model<ModelTutorial>(), *Xml::parse("<steps>" + std::string(steps) + "</steps>"), false);
-        raise(WhiskoraUserEvent::SEND_IS_FTU, FTUStatus{});
+        raise(WhiskoraUserEvent::SEND_IS_FTU, FTUStatus{.step = base});
         Loop::runFor(0.1);
     }
 
     Ref<FTUView> overlay() { return find<FTUView>(FTUView::ID); }
-    int position() { return model<ModelTutorial>().currentStep; }
+    /// Within the test's own script.
+    int position() { return model<ModelTutorial>().currentStep - base; }
+
+    const int base = static_cast<int>(model<ModelTutorial>().steps().size());
 
     static inline std::vector<int> rotations;
     std::vector<std::string> heard;
@@ -162,7 +165,7 @@ TEST_F(Overlay, AnAutomaticStepWaitsWholeSecondsAndDiesWithTheOverlay) {
     Loop::runFor(0.2);
     EXPECT_EQ(position(), 1);
 
-    model<ModelTutorial>().currentStep = 1;
+    model<ModelTutorial>().currentStep = base + 1;
     raise(TutorialEvent::NEXT_TUTORIAL);
     raise(TutorialEvent::DISPLAY_TUTORIAL, 0, false);
     raise(WhiskoraUserEvent::HIDE_FTU);
