@@ -266,7 +266,9 @@ void FTUMediator::onBossSet() {
 
 void FTUMediator::buyStarter() {
     listen(ShopEvent::CARDS_BUY, &FTUMediator::onStarterBought);
-    dispatch(ShopEvent::BUY_CARDS, STARTER_BOOSTER, PurchaseKind::Booster);
+    // Without a shop to ask, the step goes on rather than wait for ever.
+    if (!dispatch(ShopEvent::BUY_CARDS, STARTER_BOOSTER, PurchaseKind::Booster))
+        onStarterBought(std::nullopt);
 }
 
 void FTUMediator::onStarterBought(const std::optional<Cards>& cards) {

@@ -42,6 +42,7 @@ void UIBubble::setUp() {
     const Rect measured = bounds();
     _message = make<TextField>(measured.width / 1.2, measured.height / 1.5, _text, "Arial",
                                ScaleFactor::resize(MESSAGE_SIZE), BLACK, true);
+    _message->setAutoScale(true);
     _message->setTouchable(false);
     addAt(this, _message, 0.05 * _maxWidth, 0.1 * _maxHeight);
     stackOnTop();
