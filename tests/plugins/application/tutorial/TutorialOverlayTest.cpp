@@ -69,7 +69,8 @@ struct FakeMediator : MediatorOf<FakeLabo> {
 
 struct Overlay : RunningGameTest {
     Overlay() {
-        ApplicationNav::getInstance().map->addView<FakeLabo, FakeMediator>("LaboScreen");
+        for (const char* screen : {"LaboScreen", "GameScreen", "BossDialogScreen"})
+            ApplicationNav::getInstance().map->addView<FakeLabo, FakeMediator>(screen);
         context->mediatorMap().mapView<FakeLabo, FakeMediator>();
         FTUView::widgets.makeArrow = [](int rotation) {
             rotations.push_back(rotation);
@@ -230,6 +231,42 @@ TEST_F(Overlay, RemovingACardFromTheDeckTakesTheHighestOfThreePlaces) {
     Loop::runFor(0.1);
     EXPECT_THAT(FakeLabo::log, ElementsAre("toggle card4"));
     EXPECT_EQ(position(), 1);
+}
+
+TEST_F(Overlay, TheBoardBeingSetUpPlaysTheStepAfterTheLaunchOnIt) {
+    overhear(TutorialEvent::INIT_FTU_GAME);
+    start(R"(<step><screen>GameScreen</screen><code type="game1_launchGame"><player>1</player></code>
+        <anim><action>btnNext</action></anim></step><step><screen>GameScreen</screen>)" +
+          std::string(TALK) + "</step><step/>");
+    EXPECT_EQ(overlay()->bubble(), nullptr);
+    EXPECT_EQ(model<ModelTutorial>().steps()[base]->action, "");
+    Loop::runFor(1);
+    raise(EventApplication::VIEW_CHANGED);
+    EXPECT_THAT(heard, ElementsAre("initFtuGame"));
+    EXPECT_EQ(position(), 1);
+    raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+    ASSERT_NE(overlay()->bubble(), nullptr);
+}
+
+TEST_F(Overlay, TheBossDialogNeedsNoWaitAndACurrencyGiftRefreshesTheRecord) {
+    overhear(WhiskoraUserEvent::USER_UPDATED);
+    start(R"(<step><screen>BossDialogScreen</screen><anim><swf name="GiveCurrency"/><action>autoNext</action></anim>
+        </step><step/>)");
+    EXPECT_THAT(heard, ElementsAre("userUpdated"));
+    Loop::runFor(0.1);
+    EXPECT_EQ(position(), 1);
+}
+
+TEST_F(Overlay, AnEndedLessonDuelAdvancesOnceAndTheNextWaitRunsItsCourse) {
+    start(R"(<step><code type="endGame2"><win>30</win><lose>10</lose></code></step>
+        <step><anim><action delay="3">autoNext</action></anim></step><step/><step/>)");
+    EXPECT_EQ(position(), 1);
+    Loop::runFor(2.8);
+    EXPECT_EQ(position(), 1);
+    Loop::runFor(0.4);
+    EXPECT_EQ(position(), 2);
+    Loop::runFor(4);
+    EXPECT_EQ(position(), 2);
 }
 
 } // namespace

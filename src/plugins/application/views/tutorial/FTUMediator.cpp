@@ -60,6 +60,9 @@ void FTUMediator::onRegister() {
                          self.dispatch(EventApplication::ACTIVE_BTN_NAV, button);
                      }));
     overlay.addEvent(FTUView::SHOW_PUSH, callback(&FTUMediator::showSocialPush));
+    overlay.addEvent(FTUView::SHARE, callback([](FTUMediator& self, const WhiskoraShareVO& share) {
+                         self.dispatch(FacebookEvent::SHARE, share, Callback<Value>(), true);
+                     }));
     overlay.addEvent(FTUView::LISTEN_UPGRADE, callback(&FTUMediator::listenUpgrade));
     overlay.addEvent(FTUView::DESTROY, callback(&FTUMediator::onOverlayDestroyed));
     overlay.initialize();

@@ -3,6 +3,7 @@
 #include "fw/tools/time/DelayedCall.h"
 #include "plugins/application/model/vo/FTUStatus.h"
 #include "plugins/application/model/vo/InBoxRequest.h"
+#include "plugins/application/model/vo/WhiskoraShareVO.h"
 #include "utils/views/StNavigationView.h"
 
 #include <functional>
@@ -43,6 +44,8 @@ public:
     static constexpr EventType<> NEXT_TUTORIAL{"nextTutorial"};
     static constexpr EventType<> BUY_CARDS{"buyCards"};
     static constexpr EventType<std::string> CHANGE_PSEUDO{"ConnectionEvent.changePseudo"};
+    /// The starter booster has no Share button, so nothing raises it for now.
+    static constexpr EventType<WhiskoraShareVO> SHARE{"FTUView.SHARE"};
     static constexpr EventType<> HIDE_PLAY{"FTUView.HIDE_PLAY"};
     static constexpr EventType<> SHOW_PLAY{"FTUView.SHOW_PLAY"};
     static constexpr EventType<> ASK_INBOX{"FTUView.ASK_INBOX"};
