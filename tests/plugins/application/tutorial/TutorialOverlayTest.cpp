@@ -158,6 +158,14 @@ TEST_F(Overlay, ASavePointClosesTheOverlayOnceUnlessALessonMayFollowOnTheMap) {
     EXPECT_EQ(overlay(), nullptr);
 }
 
+TEST_F(Overlay, APlayerPastTheMainTutorialHasTheOverlayTakenAway) {
+    start("<step>" + std::string(TALK) + "</step>");
+    ASSERT_NE(overlay(), nullptr);
+    raise(WhiskoraUserEvent::SEND_IS_FTU, FTUStatus{.step = 2, .push = true, .boss = 6});
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(find("_ftuContainer"), nullptr);
+}
+
 TEST_F(Overlay, AnAutomaticStepWaitsWholeSecondsAndDiesWithTheOverlay) {
     start(R"(<step><anim><action delay="1.5">autoNext</action></anim></step><step/>
         <step><anim><action delay="2">autoNext</action></anim></step><step/>)");
