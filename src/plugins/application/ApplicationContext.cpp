@@ -20,6 +20,7 @@
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/ModelSwaps.h"
+#include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
 #include "plugins/application/services/communication/CustomAMFService.h"
@@ -50,6 +51,7 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelLabo>();
     mapSingleton<ModelLibrary>();
     mapSingleton<ModelSwaps>();
+    mapSingleton<ModelTutorial>();
 }
 
 void ApplicationContext::startup() {

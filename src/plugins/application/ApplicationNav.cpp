@@ -22,6 +22,8 @@
 #include "plugins/application/views/screen/MultiplayerScreen.h"
 #include "plugins/application/views/screen/ShopScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
+#include "plugins/application/views/tutorial/FTUMediator.h"
+#include "plugins/application/views/tutorial/FTUView.h"
 
 namespace game {
 
@@ -45,6 +47,7 @@ ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addPopup(DeckNotFull::ID,
                   [](const Ref<Container>& owner) -> Ref<Popup> { return make<DeckNotFull>(owner, nullptr); });
     map->addView<GameScreen, GameMediator>(Screens::GAME, false);
+    map->addView<FTUView, FTUMediator>(FTUView::ID, false);
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "plugins/application/commands/startup/CheckBeginningPopup.h"
 #include "plugins/application/commands/startup/LoadCardsCommand.h"
 #include "plugins/application/commands/startup/LoadStaticDataCommand.h"
+#include "plugins/application/commands/tutorial/TutorialCommands.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void StartUpEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<LoadPushInfosCommand>(LOAD_PUSH_INFOS);
     commandMap.mapEvent<SocketBadConnection>(BAD_CONNECTION);
     commandMap.mapEvent<LoadPushCommand>(LOAD_PUSH);
+    commandMap.mapEvent<LoadFTUCommand>(LOAD_FTU);
 }
 
 } // namespace game
