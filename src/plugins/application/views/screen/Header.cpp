@@ -245,6 +245,8 @@ void Header::showParameters(const ParametersVO& parameters) {
     const auto popup = make<ParametersPopup>(popupContainer, parameters);
     popup->addEvent(ParametersPopup::SET_PARAMETERS, getEvent(ParametersPopup::SET_PARAMETERS));
     popup->addEvent(ParametersPopup::LOGOUT, getEvent(ParametersPopup::LOGOUT));
+    // A closed popup lingers until the shade has faded; the button opens the next one at once.
+    popup->onClose = [] { CAN_OPEN_PARAMS = true; };
     PopupManager::getInstance().addPopup(popup);
 }
 
