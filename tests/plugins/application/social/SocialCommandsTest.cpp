@@ -1,3 +1,4 @@
+#include "platform/device/Device.h"
 #include "platform/device/SocialClient.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
@@ -143,6 +144,26 @@ TEST_F(SocialCommands, NothingOfTheFormerAccountOutlivesAnAccountChange) {
     late.answer(Value::list({Value::record({{"id", "7-1"}, {"from", 8}, {"type", "giveToken"}})}));
     EXPECT_FALSE(model<ModelInBox>().requests);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SocialCommands, WithoutAClientASignInOrAMergeReportsItselfCancelledAndLiftsTheOverlay) {
+    Device::install(DeviceProfile::of(DeviceKind::Desktop));
+    SocialClient::install(nullptr);
+    overhear(FacebookEvent::LOGIN_CANCELED);
+    raise(FacebookEvent::CONNECT, nullptr);
+    Loop::settle();
+    takeCall("getConfig").answer(Value::list());
+    EXPECT_THAT(heard, ElementsAre("FacebookEvent.loginCanceled"));
+    EXPECT_FALSE(overlayShown);
+
+    bool canceled = false;
+    raise(
+        ConnectionEvent::MERGE_USER, false, [] { FAIL(); }, [&] { canceled = true; });
+    Loop::settle();
+    takeCall("getConfig").answer(Value::list());
+    EXPECT_TRUE(canceled);
+    EXPECT_FALSE(overlayShown);
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace
