@@ -1,4 +1,6 @@
+#include "fw/tools/text/GetTrad.h"
 #include "platform/device/Device.h"
+#include "platform/device/NativeAlert.h"
 #include "platform/device/SocialClient.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
@@ -164,6 +166,28 @@ TEST_F(SocialCommands, WithoutAClientASignInOrAMergeReportsItselfCancelledAndLif
     EXPECT_TRUE(canceled);
     EXPECT_FALSE(overlayShown);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SocialCommands, EachRefusedMergeShowsItsAlertAndGivesUp) {
+    context->eventDispatcher().removeEventListeners(FacebookEvent::CONNECT);
+    const std::pair<int, const char*> cases[] = {{-1, "SERVERISSUE_ALERT_UNAVAILABLE_MESSAGE"},
+                                                 {-2, "FBMERGE_ALERT_ALREADYMERGED_FACEBOOK"},
+                                                 {-3, "FBMERGE_ALERT_ALREADYMERGED_DID"},
+                                                 {-4, nullptr}};
+    for (const auto& [code, message] : cases) {
+        int canceled = 0;
+        raise(
+            ConnectionEvent::MERGE_USER, false, [] { FAIL(); }, [&] { ++canceled; });
+        raise(FacebookEvent::LOGIN_COMPLETE);
+        takeCall("mergeFB").answer(code);
+        const Ref<NativeAlert> alert = NativeAlert::showing();
+        EXPECT_EQ(alert ? alert->message() : "", message ? GetTrad::getString(message) : "") << code;
+        if (alert)
+            alert->answer(static_cast<int>(alert->buttons().size()) - 1);
+        EXPECT_EQ(canceled, 1) << code;
+        EXPECT_FALSE(overlayShown) << code;
+        calls.clear();
+    }
 }
 
 } // namespace
