@@ -89,7 +89,7 @@ TEST_F(DuelScreens, TheLobbyShowsTheLevelItsPillsAndTheSpotsEarned) {
     player().rank = 74;
     enter(Screens::MULTIPLAYER);
     Loop::runFor(1.5);
-    EXPECT_EQ(find<TextField>("rankTxt")->text(), "Rank 7");
+    EXPECT_EQ(find<TextField>("rankTxt")->text(), "Level 7");
     EXPECT_EQ(find<TextField>("geluleVictoryTxt")->text(), "298");
     EXPECT_EQ(find<TextField>("geluleRankTxt")->text(), "331");
     std::vector<bool> lit;
@@ -99,9 +99,6 @@ TEST_F(DuelScreens, TheLobbyShowsTheLevelItsPillsAndTheSpotsEarned) {
 }
 
 TEST_F(DuelScreens, AShortDeckSendsThePlayerToTheLaboratory) {
-    ApplicationNav::getInstance().map->addPopup(
-        MultiplayerMediator::DECK_NOT_FULL_POPUP,
-        [](const Ref<Container>& owner) { return Ref<Popup>(make<TimeLessPopup>(owner, nullptr, "short", "deck")); });
     EncryptedStorage::getInstance().addData("deck", Value::List(8, "uid"));
     enter(Screens::MULTIPLAYER);
     find<MultiplayerScreen>(Screens::MULTIPLAYER)->play();

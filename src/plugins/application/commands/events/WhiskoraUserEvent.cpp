@@ -2,10 +2,12 @@
 
 #include "platform/mvc/CommandMap.h"
 #include "plugins/application/commands/challenge/ChallengeCommands.h"
+#include "plugins/application/commands/collection/CollectionCommands.h"
 #include "plugins/application/commands/friends/FriendCommands.h"
 #include "plugins/application/commands/inbox/InBoxCommands.h"
 #include "plugins/application/commands/session/AccountCommands.h"
 #include "plugins/application/commands/session/LoginCommands.h"
+#include "plugins/application/commands/tutorial/ProgressCommands.h"
 #include "plugins/application/commands/user/UserCommands.h"
 
 namespace game {
@@ -23,6 +25,8 @@ void WhiskoraUserEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<GetInBoxCommand>(GET_INBOX);
     commandMap.mapEvent<ValidateInBoxCommand>(VALIDATE_INBOX);
     commandMap.mapEvent<SetInboxRequestCommand>(SET_INBOX_REQUEST);
+    commandMap.mapEvent<CheckDeck>(CHECK_DECK);
+    commandMap.mapEvent<GetFTUStatusCommand>(IS_FTU);
 }
 
 } // namespace game
