@@ -120,6 +120,7 @@ void UIPlayerHud::placeByMode() {
 
 void UIPlayerHud::drawDefaultPicture() {
     _default = addImage(this, "didPlayer");
+    _default->setName("didPlayer");
     _default->setTouchable(false);
     scaleToWidth(_default, PICTURE_WIDTH * _flagTextureWidth);
     centerHorizontally(_default, _flag->x() + _flag->width() / 2);
