@@ -13,7 +13,9 @@ CallTable::CallTable() {
     addCollectionCalls(*this);
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
+    addShopCalls(*this);
     addEngagementCalls(*this);
+    addMapCalls(*this);
     addBossCalls(*this);
 }
 

@@ -15,10 +15,12 @@
 #include "plugins/application/model/ModelNavigation.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelPushInfos.h"
 #include "plugins/application/model/ModelPushes.h"
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/ModelSwaps.h"
+#include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
 #include "plugins/application/services/communication/CustomAMFService.h"
@@ -45,9 +47,11 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelNavigation>();
     mapSingleton<ModelParameters>();
     mapSingleton<ModelInBox>();
+    mapSingleton<ModelPushInfos>();
     mapSingleton<ModelLabo>();
     mapSingleton<ModelLibrary>();
     mapSingleton<ModelSwaps>();
+    mapSingleton<ModelTutorial>();
 }
 
 void ApplicationContext::startup() {

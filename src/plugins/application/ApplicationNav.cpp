@@ -7,7 +7,9 @@
 #include "plugins/application/views/mediators/GameMediator.h"
 #include "plugins/application/views/mediators/HeaderMediator.h"
 #include "plugins/application/views/mediators/LaboMediator.h"
+#include "plugins/application/views/mediators/MapMediator.h"
 #include "plugins/application/views/mediators/MultiplayerMediator.h"
+#include "plugins/application/views/mediators/ShopMediator.h"
 #include "plugins/application/views/mediators/VersusMediator.h"
 #include "plugins/application/views/popup/labo/DeckNotFull.h"
 #include "plugins/application/views/screen/BossDialogScreen.h"
@@ -16,8 +18,12 @@
 #include "plugins/application/views/screen/GameScreen.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/LaboScreen.h"
+#include "plugins/application/views/screen/MapScreen.h"
 #include "plugins/application/views/screen/MultiplayerScreen.h"
+#include "plugins/application/views/screen/ShopScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
+#include "plugins/application/views/tutorial/FTUMediator.h"
+#include "plugins/application/views/tutorial/FTUView.h"
 
 namespace game {
 
@@ -30,6 +36,8 @@ ApplicationNav& ApplicationNav::getInstance() {
 ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addView<Header, HeaderMediator>(Header::ID);
     map->addView<ConnectionScreen, ConnectionMediator>(Screens::CONNECTION, false);
+    map->addView<MapScreen, MapMediator>(Screens::MAP);
+    map->addView<ShopScreen, ShopMediator>(Screens::SHOP);
     map->addView<MultiplayerScreen, MultiplayerMediator>(Screens::MULTIPLAYER);
     map->addView<VersusScreen, VersusMediator>(Screens::VERSUS, false);
     map->addView<EndGameScreen, EndGameMediator>(Screens::END_GAME, false);
@@ -39,6 +47,7 @@ ApplicationNav::ApplicationNav() : map(make<NavigationMap>()) {
     map->addPopup(DeckNotFull::ID,
                   [](const Ref<Container>& owner) -> Ref<Popup> { return make<DeckNotFull>(owner, nullptr); });
     map->addView<GameScreen, GameMediator>(Screens::GAME, false);
+    map->addView<FTUView, FTUMediator>(FTUView::ID, false);
 }
 
 } // namespace game

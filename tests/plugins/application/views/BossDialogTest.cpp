@@ -125,7 +125,7 @@ struct BossDialog : RunningGameTest {
 };
 
 TEST_F(BossDialog, TheLinesGoOneTapAtATimeAndTheirEndAsksForOneRoom) {
-    logInAt(3);
+    logInAt(6);
     const Ref<BossDialogScreen> screen = open(BossDialogScreen::BEFORE);
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->bossFigure());
@@ -144,7 +144,7 @@ TEST_F(BossDialog, TheLinesGoOneTapAtATimeAndTheirEndAsksForOneRoom) {
         Loop::runFor(0.5);
     }
     Loop::runFor(1);
-    EXPECT_THAT(rooms, ElementsAre(3));
+    EXPECT_THAT(rooms, ElementsAre(6));
     EXPECT_FALSE(screen->bubbleShown());
 
     raise(RoomEvent::ROOM_READY);

@@ -5,6 +5,7 @@
 #include "plugins/application/commands/challenge/ChallengeCommands.h"
 #include "plugins/application/commands/crm/InitCRMCommand.h"
 #include "plugins/application/commands/push/PushCommands.h"
+#include "plugins/application/commands/push/PushInfoCommands.h"
 #include "plugins/application/commands/session/GatewayCommands.h"
 #include "plugins/application/commands/session/ShowDisconnectedPopup.h"
 #include "plugins/application/commands/startup/CmdApplicationInitialize.h"
@@ -19,6 +20,8 @@ void EventApplication::map(CommandMap& commandMap) {
     commandMap.mapEvent<ChallengeCommand>(CHALLENGE_ACTION);
     commandMap.mapEvent<InitCRMCommand>(INIT_CRM);
     commandMap.mapEvent<OnViewReadyCommand>(VIEW_READY);
+    commandMap.mapEvent<GetPushInfoCommand>(GET_PUSH_INFOS);
+    commandMap.mapEvent<SaveEndPushCommand>(END_PUSH_INFOS);
 }
 
 } // namespace game

@@ -21,6 +21,8 @@ struct TutorialEvent : BasicEvent {
     static constexpr EventType<> POINT_SAVED{"pointFTUSave"};
     static constexpr EventType<> HIDE_PLAY_BTN{"hidePlayBtn"};
     static constexpr EventType<> SHOW_PLAY_BTN{"showPlayBtn"};
+    static constexpr EventType<> ADD_STARTER{"addStarter"};
+    static constexpr EventType<> HAS_STARTER{"hasStarter"};
 
     /// The step's code block.
     static constexpr EventType<Xml> INIT_FTU_GAME{"initFtuGame"};

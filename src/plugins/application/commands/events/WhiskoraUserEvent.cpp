@@ -7,6 +7,7 @@
 #include "plugins/application/commands/inbox/InBoxCommands.h"
 #include "plugins/application/commands/session/AccountCommands.h"
 #include "plugins/application/commands/session/LoginCommands.h"
+#include "plugins/application/commands/tutorial/ProgressCommands.h"
 #include "plugins/application/commands/user/UserCommands.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void WhiskoraUserEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<ValidateInBoxCommand>(VALIDATE_INBOX);
     commandMap.mapEvent<SetInboxRequestCommand>(SET_INBOX_REQUEST);
     commandMap.mapEvent<CheckDeck>(CHECK_DECK);
+    commandMap.mapEvent<GetFTUStatusCommand>(IS_FTU);
 }
 
 } // namespace game

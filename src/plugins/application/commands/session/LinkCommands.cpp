@@ -10,6 +10,7 @@
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
 #include "plugins/application/managers/Alerts.h"
 #include "plugins/application/model/ModelGame.h"
+#include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
 #include "plugins/application/services/communication/ServicesMonitor.h"
@@ -62,6 +63,7 @@ void DeconnectServerCommand::execute() {
     Log::d("DeconnectServerCommand - execute", this);
     log("DeconnectServerCommand - execute");
     inject<MyUserModel>().inFTUStep = false;
+    inject<ModelTutorial>().currentStep = 0;
     inject<ModelGame>().status = ModelGame::OUT;
     inject<CommunicationManager>().deconnect();
     dispatch(WhiskoraUserEvent::HIDE_FTU);

@@ -86,8 +86,8 @@ void CmdApplicationInitialize::mapMediators(ApplicationGpu& root) {
 }
 
 void CmdApplicationInitialize::onCardsLoaded() {
+    listenOnce(StartUpEvent::FTU_LOADED, &CmdApplicationInitialize::onTutorialLoaded);
     dispatch(StartUpEvent::LOAD_FTU);
-    onTutorialLoaded();
 }
 
 void CmdApplicationInitialize::onTutorialLoaded() {

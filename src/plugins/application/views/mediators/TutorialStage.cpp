@@ -3,6 +3,7 @@
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
 #include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/tutorial/FTUView.h"
 #include "utils/Toolkit.h"
 #include "utils/views/StNavigationView.h"
 
@@ -35,9 +36,11 @@ void TutorialStage::setUp() {
 
 void TutorialStage::setCurrentScreen(const Ref<StNavigationView>& screen) {
     _currentScreen = screen;
+    if (_overlay)
+        _overlay->setCurrentScreen(screen);
 }
 
-void TutorialStage::onStep(bool, const FTUStatus& status) {
+void TutorialStage::onStep(bool pushMode, const FTUStatus& status) {
     openButtonsUpTo(status.boss);
     if (status.push)
         return end();
@@ -47,6 +50,27 @@ void TutorialStage::onStep(bool, const FTUStatus& status) {
         _mask->setTouchable(false);
     }
     dispatch(EventApplication::DESACTIVE_HEADER);
+    if (_overlay && _overlay->getDestroyed())
+        end();
+    if (_overlay)
+        _overlay->resume(status);
+    else
+        buildOverlay(pushMode, status);
+}
+
+/// Above the screens, the header, the popups and the mask.
+void TutorialStage::buildOverlay(bool pushMode, const FTUStatus& status) {
+    const Ref<Container> root = _root.lock();
+    if (!root)
+        return;
+    _ftuContainer = addSprite(root);
+    _ftuContainer->setName("_ftuContainer");
+    _overlay = make<FTUView>(_currentScreen.lock());
+    _overlay->popupContainer = _popupContainer.lock();
+    const Ref<FTUView> overlay = _overlay;
+    _ftuContainer->addChild(overlay);
+    overlay->show();
+    overlay->init(status, pushMode);
 }
 
 void TutorialStage::openButtonsUpTo(int boss) {
@@ -56,6 +80,11 @@ void TutorialStage::openButtonsUpTo(int boss) {
 }
 
 void TutorialStage::end() {
+    if (const Ref<FTUView> overlay = std::exchange(_overlay, nullptr)) {
+        overlay->destroy();
+        overlay->removeFromParent();
+    }
+    destroyAndReset(_ftuContainer);
     dispatch(EventApplication::ACTIVE_HEADER);
     destroyAndReset(_mask);
 }

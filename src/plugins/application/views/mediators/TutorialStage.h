@@ -6,6 +6,7 @@
 namespace platform {
 class Container;
 class Quad;
+class Sprite;
 } // namespace platform
 
 namespace utils {
@@ -14,8 +15,10 @@ class StNavigationView;
 
 namespace game {
 
-/// The stage's share in the tutorial: it lays the overlay and its mask over everything, and opens the header's buttons
-/// as the player gets on.
+class FTUView;
+
+/// The stage's share in the tutorial: it lays the overlay and its mask over everything, tells the overlay which screen
+/// lies beneath it, and opens the header's buttons as the player gets on.
 class TutorialStage : public Actor {
 public:
     TutorialStage(const Ref<Container>& root, const Ref<Container>& popupContainer);
@@ -27,6 +30,7 @@ protected:
 
 private:
     void onStep(bool pushMode, const FTUStatus& status);
+    void buildOverlay(bool pushMode, const FTUStatus& status);
     void openButtonsUpTo(int boss);
     void end();
     void fadeMask(double alpha);
@@ -35,6 +39,8 @@ private:
     Weak<Container> _popupContainer;
     Weak<StNavigationView> _currentScreen;
     Ref<Quad> _mask;
+    Ref<Sprite> _ftuContainer;
+    Ref<FTUView> _overlay;
 };
 
 } // namespace game

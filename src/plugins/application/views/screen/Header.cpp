@@ -81,6 +81,7 @@ void Header::_buildView() {
     navigationAlign().btnMailPt = _btnMail->ui->position();
 
     _credits = own<UICredits>(addChild(make<Image>()));
+    _credits->ui->setName("credits");
     _credits->addEvent(UICredits::TOUCH, [] { TrackerManager::getInstance().trackInsightsEID(EVENT_CREDITS_TOUCHED); });
     centerHorizontally(_credits->ui, (0.1 * stageWidth() + _buttons.front()->x() - _buttons.front()->width() / 2) / 2);
     _credits->setY(-_credits->height());

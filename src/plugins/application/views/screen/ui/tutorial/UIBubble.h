@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/SpriteRemovable.h"
+#include "plugins/application/Prelude.h"
+
+namespace platform {
+class Image;
+class QuadBatch;
+class TextField;
+} // namespace platform
+
+namespace game {
+
+/// The host's speech bubble: a body, a pointer on one of its edges towards the speaker, the message and, when the
+/// player is to touch the screen to go on, a line that says so. Its position is its centre, from which it grows.
+class UIBubble : public SpriteRemovable {
+public:
+    static constexpr int RIGHT_DOWN = 1;
+    static constexpr int LEFT_DOWN = 2;
+    static constexpr int BOTTOM_RIGHT = 3;
+    static constexpr int BOTTOM_LEFT = 4;
+    static constexpr int RIGHT_UP = 5;
+    static constexpr int LEFT_UP = 6;
+
+    /// The end of a growth or a shrink; their names are also the values of `status()`.
+    static constexpr EventType<> SHOWN{"shown"};
+    static constexpr EventType<> HIDDEN{"hidden"};
+
+    UIBubble(std::string text, double width, double height, int direction, bool animate = false, bool clickNext = true);
+
+    void placeSpear(Image& spear, int direction);
+    /// Redraws the body and the pointer for another direction.
+    void update(int direction);
+    void show();
+    void hide();
+    void updateTxt(const std::string& text, bool next = false);
+    void remove();
+
+    int direction() const { return _direction; }
+    /// Empty before the first `show` or `hide`.
+    const std::string& status() const { return _status; }
+
+    /// The size as built: body, pointer and continue line.
+    double maxWidth = 0;
+    double maxHeight = 0;
+
+protected:
+    void setUp() override;
+
+private:
+    void drawBody(int direction);
+    void stackOnTop();
+
+    std::string _text;
+    double _maxWidth;
+    double _maxHeight;
+    int _direction;
+    bool _animate;
+    bool _clickNext;
+    std::string _status;
+    Ref<QuadBatch> _body;
+    Ref<TextField> _message;
+    Ref<TextField> _next;
+    bool _messageBelow = false;
+};
+
+} // namespace game

@@ -1,0 +1,144 @@
+#include "plugins/application/views/screen/ui/tutorial/UIChangePseudo.h"
+
+#include "fw/tools/data/RandRange.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/uikit/TextInput.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/BtnScale.h"
+#include "utils/ui/InputWhiskora.h"
+
+#include <cctype>
+
+namespace game {
+namespace {
+
+constexpr double DESCRIPTION_SIZE = 40;
+/// Below the clip of the clipboard, as a share of its height.
+constexpr double DESCRIPTION_TOP = 0.22;
+constexpr double GAP = 40;
+constexpr double DESCRIPTION_WIDTH = 0.75;
+constexpr double INPUT_WIDTH_DIVISOR = 1.3;
+constexpr double PANEL_X = 0.75;
+constexpr double PANEL_TOP = 1.0 / 16;
+constexpr double PANEL_WIDTH = 0.45;
+constexpr double PANEL_HEIGHT = 15.0 / 16;
+constexpr double HEADER_WIDTH = 0.9;
+constexpr double FORM_WIDTH = 0.85;
+
+/// Latin-1 letters in UTF-8: "é" is C3 A9 and "É" C3 89.
+std::string upperFirstUtf8(std::string text) {
+    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xC3) {
+        auto& second = reinterpret_cast<unsigned char&>(text[1]);
+        if (second >= 0xA0 && second <= 0xBE && second != 0xB7)
+            second -= 0x20;
+        return text;
+    }
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+} // namespace
+
+std::string capitalizeFirst(const std::string& text) {
+    return upperFirstUtf8(text);
+}
+
+void UIChangePseudo::initialize() {
+    loadAtlas("connexion", callback(&UIChangePseudo::build));
+}
+
+void UIChangePseudo::build(const Ref<TextureAtlas>&) {
+    if (destroyed() || !ui)
+        return;
+    buildForm(buildPanel());
+}
+
+/// A tall panel from a sixteenth of the height down, on the right of the stage, away from the host on the left.
+/// Returns its middle.
+double UIChangePseudo::buildPanel() {
+    const Ref<Container> container = uiContainer();
+    _background = container->addChild(make<QuadBatch>());
+    const auto half = makeImage("backEndScreen");
+    half->setRotation(radians(90));
+    _background->add(half);
+    _background->add(half, half->transform().then(Matrix::scaling(-1, 1)));
+    _background->setSize(PANEL_WIDTH * stageWidth(), PANEL_HEIGHT * stageHeight());
+    _background->setPosition(PANEL_X * stageWidth(), PANEL_TOP * stageHeight());
+    _background->setTouchable(false);
+    return PANEL_X * stageWidth();
+}
+
+void UIChangePseudo::buildForm(double formCentre) {
+    const Ref<Container> container = uiContainer();
+    const double panelWidth = PANEL_WIDTH * stageWidth();
+    const Ref<Image> header = addImage(container, "connectHeader");
+    header->setTouchable(false);
+    scaleToWidth(header, HEADER_WIDTH * panelWidth);
+    header->setPosition(formCentre - header->width() / 2, PANEL_TOP * stageHeight());
+    _formBackground = addImage(container, "backgroundForm");
+    _formBackground->setTouchable(false);
+    scaleToWidth(_formBackground, std::floor(FORM_WIDTH * panelWidth));
+    _formBackground->setPosition(formCentre - _formBackground->width() / 2, header->y() + header->height());
+
+    const double formWidth = _formBackground->width();
+    _description =
+        make<TextField>(DESCRIPTION_WIDTH * formWidth, 10, GetTrad::getString("REGISTER_NICKNAME_DESCRIPTION"), "Arial",
+                        ScaleFactor::resize(DESCRIPTION_SIZE), BLACK, true);
+    _description->setAutoSize(TextAutoSize::Vertical);
+    _description->setTouchable(false);
+    addAt(container, _description, formCentre - _description->width() / 2,
+          _formBackground->y() + DESCRIPTION_TOP * _formBackground->height());
+
+    _proposal = GetTrad::getString("REGISTER_NICKNAME_PROPOSAL_" + std::to_string(randRange(0, PROPOSALS)));
+    _input = make<InputWhiskora>(container, false, false, InputWhiskora::DEFAULT_BACKGROUND,
+                                 formWidth / INPUT_WIDTH_DIVISOR);
+    _input->setName("nickname");
+    _input->setText(_proposal);
+    _input->move(formCentre - _input->width() / 2,
+                 _description->y() + _description->height() + ScaleFactor::resize(GAP));
+    _input->addEventListener(TextInput::FOCUS_IN, callback(&UIChangePseudo::onFocus));
+    _input->addEventListener(TextInput::ENTER, callback(&UIChangePseudo::send));
+
+    _submit = keep(make<BtnScale>(container, callback(&UIChangePseudo::send), GetTrad::getString("REGISTER_SUBMIT")));
+    _submit->move(formCentre, _input->y() + _input->height() + ScaleFactor::resize(GAP));
+}
+
+void UIChangePseudo::onFocus() {
+    _input->setNeutral();
+    if (_input->text() == _proposal)
+        _input->setText("");
+}
+
+void UIChangePseudo::send() {
+    if (!_input || _pending)
+        return;
+    const std::string text = _input->text();
+    if (text.empty() || text == _proposal) {
+        _input->setError();
+        return;
+    }
+    _input->setGood();
+    _pending = true;
+    callEvent(CHANGE_PSEUDO, capitalizeFirst(text));
+}
+
+void UIChangePseudo::refused() {
+    _pending = false;
+    if (_input)
+        _input->setError();
+}
+
+void UIChangePseudo::tearDown() {
+    if (_input) {
+        _input->removeEventListeners(TextInput::FOCUS_IN);
+        _input->removeEventListeners(TextInput::ENTER);
+    }
+    UtilsDisplayGpu::destroyGpuUI(_background);
+    UtilsDisplayGpu::destroyGpuUI(_description);
+    UtilsDisplayGpu::destroyGpuUI(_submit);
+    UtilsDisplayGpu::destroyGpuUI(_input);
+    BasicStUI::tearDown();
+}
+
+} // namespace game

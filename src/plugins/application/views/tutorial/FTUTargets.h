@@ -1,0 +1,102 @@
+// What the tutorial overlay asks of the screens beneath it, beyond the controls that it finds by name on the display
+// tree. Each screen that a lesson plays on implements its part, with the members that it has anyway.
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "plugins/application/Prelude.h"
+
+namespace platform {
+class Node;
+}
+
+namespace utils {
+class BtnBuilder;
+class WhiskoraBtn;
+} // namespace utils
+
+namespace game {
+
+class UICard;
+
+/// The lobby.
+class FTUMultiplayerTarget {
+public:
+    /// Null before the rank panel is built.
+    virtual Ref<WhiskoraBtn> getBtnDuel() = 0;
+    /// Gives the duel button back its own press and takes its node back into the rank panel.
+    virtual void replaceBtnDuel(const Ref<Node>& button) = 0;
+    /// Starts the search for a duel.
+    virtual void play() = 0;
+
+protected:
+    ~FTUMultiplayerTarget() = default;
+};
+
+/// The duel board.
+class FTUGameTarget {
+public:
+    /// The local player's hand card of that catalogue id, or null.
+    virtual Ref<UICard> getCardByCID(int cid) = 0;
+    virtual void showMaskFTUDegrad() = 0;
+    virtual void hideMaskFTUDegrad() = 0;
+
+protected:
+    ~FTUGameTarget() = default;
+};
+
+/// The map, with its boss popup.
+class FTUMapTarget {
+public:
+    virtual void startBossDuel() = 0;
+    /// Opens the boss popup of that boss, as a tap on its point would.
+    virtual void askLaunchBoss(int bossId) = 0;
+    /// The boss point in stage coordinates.
+    virtual Point getPointByBoss(int bossId) = 0;
+    /// The boss popup's challenge button in stage coordinates, or nothing while no popup is open.
+    virtual std::optional<Rect> bossChallengeBounds() = 0;
+    /// Makes the open boss popup's close button untouchable and calls `onChallenge` in place of the popup's own
+    /// challenge ("BossInfosPopup.duel"), after which the popup closes itself. False when no popup is open.
+    virtual bool hookBossChallenge(Callback<> onChallenge) = 0;
+    virtual void unhookBossChallenge() = 0;
+
+protected:
+    ~FTUMapTarget() = default;
+};
+
+/// The laboratory, whose lifted controls the overlay finds by the names "btnDeck", "btnCollection",
+/// "buttonContainer", "uiDeckCards" and "uiUserCards".
+class FTULaboTarget {
+public:
+    /// The cards of the grid of all the player's cards, in the grid's order.
+    virtual Cards gridCards() = 0;
+    virtual void selectCard(const std::string& instanceId) = 0;
+    virtual void setDeckHandler(const Ref<Card>& card) = 0;
+    /// Shows the collection tab.
+    virtual void openCollection() = 0;
+    /// Calls `onSelect` in place of the Collection tab's own handling ("BtnLabo.select"), until `unhookCollection`.
+    virtual void hookCollection(Callback<> onSelect) = 0;
+    virtual void unhookCollection() = 0;
+    /// New card widgets in stage coordinates over the grid: of a card of the deck (green) or not (white), at that
+    /// index, or the first such among 0 to 5 without one; null when there is none.
+    virtual Ref<UICard> getGreenCard(int index = -1) = 0;
+    virtual Ref<UICard> getWhiteCard(int index = -1) = 0;
+    virtual Ref<UICard> getUICard(int index, const std::string& color) = 0;
+    /// The grid's upgrade button at that index, and a copy of it made for the tutorial; each null when there is none.
+    virtual Ref<BtnBuilder> getUpgradeBtn(int index) = 0;
+    virtual Ref<BtnBuilder> createButtonUpgradeForFtu(const Ref<BtnBuilder>& base, Callback<> onPress) = 0;
+
+    /// The card of the open card popup, or null when none is open.
+    virtual Ref<Card> popupCard() = 0;
+    /// "all", "none" or the one control to leave enabled: "btnSale", "btnUpgrade", "btnClose", "btnHelp".
+    virtual void popupActiveOnly(const std::string& control) = 0;
+    virtual void closePopup() = 0;
+    /// A control of the card popup, "btnUpgrade" or "btnClose", in stage coordinates.
+    virtual std::optional<Rect> popupControlBounds(const std::string& control) = 0;
+    /// Adds `onPress` to the upgrade button's own handling.
+    virtual void hookPopupUpgrade(Callback<> onPress) = 0;
+
+protected:
+    ~FTULaboTarget() = default;
+};
+
+} // namespace game

@@ -1,0 +1,284 @@
+#include "plugins/application/views/tutorial/FTUView.h"
+
+#include "fw/tools/loggers/Log.h"
+#include "platform/data/Xml.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Touch.h"
+#include "plugins/application/views/screen/Header.h"
+#include "plugins/application/views/screen/ui/boss/Zuvo.h"
+#include "plugins/application/views/screen/ui/tutorial/GiveCards.h"
+#include "plugins/application/views/screen/ui/tutorial/GiveCurrency.h"
+#include "plugins/application/views/screen/ui/tutorial/UIBubble.h"
+#include "plugins/application/views/screen/ui/tutorial/UIFtuEffect.h"
+#include "plugins/application/views/tutorial/FTUTargets.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/BtnNavigation.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr double BUBBLE_WIDTH = 0.25;
+constexpr double BUBBLE_HEIGHT = 0.49;
+constexpr double BUBBLE_SPACE_WIDTH = 620;
+constexpr double BUBBLE_SPACE_HEIGHT = 600;
+/// How far the bubble's centre keeps from the host, in bubble widths.
+constexpr double BUBBLE_GAP = 0.58;
+constexpr double PERSO_HEIGHT = 0.76;
+constexpr double GIVE_CARDS_X = 0.38;
+constexpr double GIVE_CARDS_Y = 0.3;
+constexpr int HOST = 1;
+constexpr int IN_ANIM = 0;
+constexpr int OUT_ANIM = 1;
+constexpr int STAY_ANIM = 2;
+/// The grid's first cards, which make the strongest deck.
+constexpr int OPTI_TEAM = 5;
+
+} // namespace
+
+FTUView::FTUView(const Ref<StNavigationView>& currentScreen) : StNavigationView(ID), _currentScreen(currentScreen) {}
+
+void FTUView::init(const FTUStatus& status, bool pushMode) {
+    _push = pushMode;
+    _all = make<Quad>(stageWidth(), stageHeight(), BLACK);
+    _all->setAlpha(0);
+    _all->setTouchable(false);
+    addChildAt(_all, 0);
+    _bubbleSizeWidth = BUBBLE_WIDTH * stageWidth();
+    _bubbleSizeHeight = BUBBLE_HEIGHT * stageHeight();
+    _ftuObj = status;
+    callEvent(DISPLAY_TUTORIAL, _ftuObj.step);
+}
+
+void FTUView::resume(const FTUStatus& status) {
+    _push = true;
+    setTouchable(true);
+    _ftuObj = status;
+    callEvent(DISPLAY_TUTORIAL, _ftuObj.step);
+}
+
+void FTUView::advance() {
+    if (!destroyed())
+        callEvent(NEXT_TUTORIAL);
+}
+
+Ref<Header> FTUView::header() const {
+    if (const Ref<Header> known = _header.lock())
+        return known;
+    for (Container* layer = parent(); layer; layer = layer->parent())
+        if (const Ref<Header> found = layer->childByName<Header>("_header")) {
+            _header = found;
+            return found;
+        }
+    return nullptr;
+}
+
+void FTUView::onTop(AnyNode node) {
+    if (node.pointer)
+        Sprite::addChild(node);
+}
+
+void FTUView::characterAndBubbleOnTop() {
+    onTop(_perso);
+    onTop(_bubble);
+}
+
+void FTUView::addPerso(int perso, int pose, int animation, int side) {
+    if (!_perso) {
+        if (animation == OUT_ANIM || perso != HOST)
+            return;
+        _perso = make<Zuvo>(std::clamp(pose, 1, 4));
+        scaleToHeight(_perso, PERSO_HEIGHT * stageHeight());
+        onTop(_perso);
+        if (animation == STAY_ANIM)
+            animation = IN_ANIM;
+    }
+    if (pose >= 1 && pose <= 4 && _perso->pose() != pose)
+        _perso->moveZuvo(pose);
+    if (animation == IN_ANIM && stage() && _perso->status() != "Zuvo.shown") {
+        _perso->setPosition(side == Zuvo::FROM_RIGHT ? stageWidth() : -_perso->width(),
+                            stageHeight() - _perso->height());
+        _perso->show(side);
+    } else if (animation == OUT_ANIM) {
+        slideOut(side);
+    }
+}
+
+void FTUView::clearPersoFTU(int side) {
+    if (_perso)
+        slideOut(side);
+}
+
+void FTUView::slideOut(int side) {
+    _perso->addEventListenerOnce(Zuvo::HIDDEN, callback(&FTUView::onPersoHidden));
+    _perso->hide(side);
+}
+
+void FTUView::onPersoHidden() {
+    if (_perso && _perso->status() == "Zuvo.hidden") {
+        _perso->removeFromParent();
+        destroyAndReset(_perso);
+    }
+}
+
+void FTUView::addBubble(const std::string& text, int direction, std::optional<Point> position, bool next) {
+    if (!_bubble || _bubble->status() == "hidden") {
+        _bubble = make<UIBubble>(text, _bubbleSizeWidth, _bubbleSizeHeight, direction, true, next);
+        onTop(_bubble);
+        _bubble->show();
+    } else {
+        if (_bubble->direction() != direction)
+            _bubble->update(direction);
+        _bubble->updateTxt(text, next);
+    }
+    placeBubble(position);
+}
+
+void FTUView::placeBubble(std::optional<Point> position) {
+    if (!stage())
+        return;
+    const Point spot = position.value_or(Point{BUBBLE_SPACE_WIDTH / 2, BUBBLE_SPACE_HEIGHT / 2});
+    double x = spot.x / BUBBLE_SPACE_WIDTH * stageWidth();
+    const double y = spot.y / BUBBLE_SPACE_HEIGHT * stageHeight();
+    if (_perso) {
+        const double gap = BUBBLE_GAP * _bubbleSizeWidth;
+        const double width = _perso->width();
+        if (_perso->direction() == Zuvo::FROM_RIGHT && x + gap > stageWidth() - width)
+            x = stageWidth() - width - gap;
+        else if (_perso->direction() == Zuvo::FROM_LEFT)
+            x = width + gap;
+    }
+    _bubble->setPosition(x, y);
+}
+
+void FTUView::clearBubbleFTU() {
+    if (!_bubble || _bubble->status() != "shown")
+        return;
+    _bubble->addEventListenerOnce(UIBubble::HIDDEN, callback(&FTUView::onBubbleHidden));
+    _bubble->hide();
+}
+
+/// A bubble asked for during the shrink is a new one, and stays.
+void FTUView::onBubbleHidden() {
+    if (_bubble && _bubble->status() == "hidden" && _bubble->parent() == this) {
+        _bubble->removeFromParent();
+        destroyAndReset(_bubble);
+    }
+}
+
+void FTUView::addAnim(double delay, const std::string& name, std::optional<Point>, const Xml& params) {
+    if (_spAnim)
+        return;
+    if (name == "GiveCards") {
+        const auto cards = make<GiveCards>(params);
+        _spAnim = cards;
+        addAt(this, cards, GIVE_CARDS_X * stageWidth(), GIVE_CARDS_Y * stageHeight());
+        later(std::max(delay, 0.0), callbackOn(cards, &GiveCards::play));
+    } else if (name == "GiveCurrency1") {
+        const auto coins = make<GiveCurrency>(1, params.child("c1").intText());
+        _spAnim = coins;
+        coins->setPosition(std::floor(stageWidth() / 2), std::floor(stageHeight() / 2));
+        Point destination{-coins->x(), -coins->y()};
+        if (const Ref<Header> bar = header()) {
+            if (const Ref<Node> counter = UtilsDisplayGpu::findChild(bar, "credits")) {
+                const Rect bounds = counter->stageBounds();
+                destination = {bounds.x - coins->x(), bounds.y - coins->y()};
+            }
+        }
+        later(std::max(delay, 0.0), callbackOn(coins, &GiveCurrency::play, destination));
+        onTop(coins);
+    }
+}
+
+void FTUView::clearAnimFTU() {
+    if (!_spAnim)
+        return;
+    _spAnim->removeFromParent();
+    destroyAndReset(_spAnim);
+}
+
+void FTUView::showStarterBooster(const Cards& cards) {
+    if (!widgets.openBooster) {
+        Log::e("The starter booster cannot be shown here");
+        return advance();
+    }
+    const Ref<Sprite> container = addSprite(this);
+    _openBooster = widgets.openBooster(container, cards, callback(&FTUView::onBoosterClosed));
+}
+
+void FTUView::onBoosterClosed() {
+    destroyAndReset(_openBooster);
+    advance();
+}
+
+bool FTUView::isTeam(int index) const {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    if (!labo)
+        return false;
+    const Cards cards = labo->gridCards();
+    return index >= 0 && index < static_cast<int>(cards.size()) && cards[index]->isTeam;
+}
+
+bool FTUView::is1team() const {
+    return screenAs<FTULaboTarget>() && !isTeam(1);
+}
+
+bool FTUView::isOptiTeam() const {
+    for (int index = 0; index < OPTI_TEAM; ++index)
+        if (!isTeam(index))
+            return false;
+    return true;
+}
+
+Ref<Card> FTUView::laboPopupCard() const {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    return labo ? labo->popupCard() : nullptr;
+}
+
+void FTUView::disableLaboPopup() {
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>())
+        labo->popupActiveOnly("none");
+}
+
+Ref<DelayedCall> FTUView::later(double seconds, Callback<> call) {
+    const Ref<DelayedCall> delayed = gpuDelayCall(std::move(call), seconds);
+    _delayed.push_back(delayed);
+    return delayed;
+}
+
+void FTUView::dropDelayedCalls() {
+    for (const Ref<DelayedCall>& delayed : std::exchange(_delayed, {}))
+        delayed->destroy();
+}
+
+void FTUView::tearDown() {
+    callEvent(DESTROY);
+    dropDelayedCalls();
+    // What belongs to other screens goes back before the overlay takes its children with it.
+    removeTopElement(std::vector(_liftedButtons));
+    removeTopElement({"btnDuel", "board", "cardUpgradeBtn", "deck", "collection"});
+    if (_collectionHooked)
+        if (FTULaboTarget* labo = screenAs<FTULaboTarget>())
+            labo->unhookCollection();
+    if (_challengeHooked)
+        if (FTUMapTarget* map = screenAs<FTUMapTarget>())
+            map->unhookBossChallenge();
+    for (const std::string& button : std::exchange(_hookedButtons, {}))
+        if (const Ref<Header> bar = header())
+            if (const Ref<BtnNavigation> navigation = bar->getBtn(button))
+                navigation->attachOnClick();
+    if (_all)
+        _all->removeEventListeners(TouchEvent::ENDED);
+    destroyAndReset(_openBooster);
+    UtilsDisplayGpu::destroyGpuUI(_all);
+    UtilsDisplayGpu::destroyGpuUI(_bubble);
+    UtilsDisplayGpu::destroyGpuUI(_btnHome);
+    UtilsDisplayGpu::destroyGpuUI(_perso);
+    UtilsDisplayGpu::destroyGpuUI(_textureNext);
+    destroyAndReset(_uiFtuEffect);
+    destroyAndReset(_elementEffect);
+    StNavigationView::tearDown();
+}
+
+} // namespace game

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "fw/tools/time/DelayedCall.h"
+#include "plugins/application/model/vo/FTUStatus.h"
+#include "plugins/application/model/vo/InBoxRequest.h"
+#include "plugins/application/model/vo/WhiskoraShareVO.h"
+#include "utils/views/StNavigationView.h"
+
+#include <functional>
+
+namespace platform {
+class Image;
+class Quad;
+class Xml;
+} // namespace platform
+
+namespace utils {
+class AnimatedGlow;
+class BtnBuilder;
+class BtnNavigation;
+class BtnWhiskora;
+class StButton;
+} // namespace utils
+
+namespace game {
+
+class Header;
+class InboxPopup;
+class UIBubble;
+class UICard;
+class UIChangePseudo;
+class UIFtuEffect;
+class Zuvo;
+
+/// The tutorial's overlay, laid over every screen while a lesson runs. It shows the host and his bubble and the gifts,
+/// lifts the control the player must use above the darkened screen and points at it, and waits for the step to end:
+/// a touch anywhere, the press of one control, a delay, or a result from elsewhere. It holds no script: its mediator
+/// calls it step by step, and it answers through its named callbacks.
+class FTUView : public StNavigationView {
+public:
+    static constexpr const char* ID = "FTUView";
+
+    static constexpr EventType<int> DISPLAY_TUTORIAL{"displayTutorial"};
+    static constexpr EventType<> NEXT_TUTORIAL{"nextTutorial"};
+    static constexpr EventType<> BUY_CARDS{"buyCards"};
+    static constexpr EventType<std::string> CHANGE_PSEUDO{"ConnectionEvent.changePseudo"};
+    /// The starter booster has no Share button, so nothing raises it for now.
+    static constexpr EventType<WhiskoraShareVO> SHARE{"FTUView.SHARE"};
+    static constexpr EventType<> HIDE_PLAY{"FTUView.HIDE_PLAY"};
+    static constexpr EventType<> SHOW_PLAY{"FTUView.SHOW_PLAY"};
+    static constexpr EventType<> ASK_INBOX{"FTUView.ASK_INBOX"};
+    static constexpr EventType<> CLOSE_INBOX{"FTUView.CLOSE_INBOX"};
+    static constexpr EventType<std::string> ACTIVE_BTN{"FTUView.ACTIVE_BTN"};
+    static constexpr EventType<> SHOW_PUSH{"FTUView.showPush"};
+    static constexpr EventType<> LISTEN_UPGRADE{"FTUView.listenUpgrade"};
+    static constexpr EventType<> DESTROY{"FTUView.destroy"};
+
+    /// Made by the board's widgets and the shop's, which the overlay borrows.
+    struct Widgets {
+        /// A bouncing arrow turned by that many degrees, 0 pointing right.
+        std::function<Ref<Node>(int rotation)> makeArrow;
+        /// The booster overlay on those cards in that container, without Share; it calls back when the player leaves
+        /// it. Destroying what it returns takes it away.
+        std::function<Ref<Object>(const Ref<Container>&, const Cards&, Callback<>)> openBooster;
+    };
+    static inline Widgets widgets;
+
+    explicit FTUView(const Ref<StNavigationView>& currentScreen);
+
+    void init(const FTUStatus& status, bool pushMode = false);
+    void resume(const FTUStatus& status);
+    Ref<StNavigationView> currentScreen() const { return _currentScreen.lock(); }
+    void setCurrentScreen(const Ref<StNavigationView>& screen) { _currentScreen = screen; }
+    bool getDestroyed() const { return destroyed(); }
+    bool push() const { return _push; }
+    const Ref<UIBubble>& bubble() const { return _bubble; }
+
+    // One step, in this order.
+    void removeTopElement(const std::vector<std::string>& names);
+    void addPerso(int perso, int pose, int animation, int side);
+    void clearPersoFTU(int side);
+    void addBubble(const std::string& text, int direction, std::optional<Point> position, bool next = true);
+    void clearBubbleFTU();
+    void addTopElement(const std::vector<std::string>& names);
+    void addArrow(std::optional<Point> position, double rotation, const std::string& target = {});
+    void removeArrow();
+    void addAnim(double delay, const std::string& name, std::optional<Point> position, const Xml& params);
+    void clearAnimFTU();
+    void setAction(int stepId, const std::string& action, const std::string& answerKey = {}, int delay = 0);
+
+    void showStarterBooster(const Cards& cards);
+    void updatePopupInbox(const InBoxRequests& requests);
+    /// The server answered the nickname: an accepted one goes on, a refused one may be typed again.
+    void nicknameAnswered(bool accepted);
+    void _onSelectCollection();
+
+    bool isTeam(int index) const;
+    bool is1team() const;
+    bool isOptiTeam() const;
+    bool team6Done() const { return _team6Done; }
+    /// The card of the laboratory's open card popup, or null.
+    Ref<Card> laboPopupCard() const;
+    /// Disables every control of the laboratory's card popup while an upgrade is sent.
+    void disableLaboPopup();
+    bool putDeckDone() const { return _putDeckDone; }
+
+    /// Seen by tests and by the arrow.
+    const Ref<Node>& arrow() const { return _arrow; }
+    const Ref<Quad>& catcher() const { return _all; }
+    const Ref<Zuvo>& perso() const { return _perso; }
+    const Ref<Sprite>& anim() const { return _spAnim; }
+
+protected:
+    void tearDown() override;
+
+private:
+    void advance();
+    Ref<Header> header() const;
+    template <class Target>
+    Target* screenAs() const {
+        return dynamic_cast<Target*>(currentScreen().get());
+    }
+    void onTop(AnyNode node);
+    void characterAndBubbleOnTop();
+
+    // The character and the bubble.
+    void slideOut(int side);
+    void onPersoHidden();
+    void placeBubble(std::optional<Point> position);
+    void onBubbleHidden();
+
+    // Lifting and putting back.
+    void lift(const std::string& name);
+    void putBack(const std::string& name);
+    void liftFromLabo(const std::string& child, bool slide);
+    void putBackIntoLabo(const std::string& child, const std::string& container);
+    void liftHeaderButton(const std::string& button);
+    void putBackHeaderButton(const std::string& button);
+    void liftDuelButton();
+    void showPlayButton(const std::string& picture);
+    void onPlayPressed();
+    void showRules();
+    void showCardElement();
+    void onCardElementGrown();
+    void showNicknameForm();
+    void onNickname(const std::string& nickname);
+    void showMailButton();
+    void onMailPressed();
+    void addBoss2Area();
+    void onBoss2Touched();
+    void addCardCopy(Ref<UICard>& copy, Ref<UICard> card);
+    void liftUpgradeButton();
+    void onUpgradeCopyPressed();
+
+    // The arrow.
+    void placeArrow(const std::string& target);
+    void placeArrowBelow(const Rect& bounds);
+    void showArrowLater(const std::string& target, double delay);
+
+    // Actions.
+    void listenOnCatcher();
+    void onCatcherTouch();
+    void addVisibleNext();
+    void addHomeButton();
+    void hookHeaderButton(const std::string& button);
+    void onHookedHeaderButton(BtnNavigation& button);
+    void hookChallenge();
+    void onChallenge();
+    void hookDuelButton();
+    void onDuelPressed();
+    void waitOnCopy(const Ref<UICard>& copy);
+    void onCopyTouched();
+    void onValidUpgrade();
+    void onBoosterClosed();
+    void dropDelayedCalls();
+    Ref<DelayedCall> later(double seconds, Callback<> call);
+
+    Weak<StNavigationView> _currentScreen;
+    /// Found once, so that lifted buttons still find their way home while the overlay is taken off the stage.
+    mutable Weak<Header> _header;
+    FTUStatus _ftuObj;
+    bool _push = false;
+    bool _team6Done = false;
+    bool _putDeckDone = false;
+
+    Ref<Quad> _all;
+    double _bubbleSizeWidth = 0;
+    double _bubbleSizeHeight = 0;
+    Ref<UIBubble> _bubble;
+    Ref<Zuvo> _perso;
+    Ref<Sprite> _spAnim;
+    Ref<Object> _openBooster;
+    Ref<BtnWhiskora> _btnNext;
+    Ref<Texture> _textureNext;
+    Ref<BtnNavigation> _btnHome;
+    Ref<AnimatedGlow> _animatedGlow;
+    Ref<Sprite> _glowContainer;
+
+    Ref<StButton> _btnPlay;
+    Ref<Node> _arrow;
+    Ref<BtnWhiskora> _btnLetter;
+    Ref<InboxPopup> _inboxPopup;
+    Ref<Image> _imgBoss2;
+    Ref<Image> _cardElement;
+    Ref<Image> _shifumiRules;
+    Ref<Sprite> _elementFtu;
+    Ref<UIFtuEffect> _uiFtuEffect;
+    Ref<UIFtuEffect> _elementEffect;
+    Ref<UICard> _greenCard;
+    Ref<UICard> _whiteCard;
+    Ref<UICard> _removeDeckCard;
+    /// The card copy whose touch ends the step, for "removeDeck" and "putDeck".
+    Weak<UICard> _waitedCopy;
+    Ref<BtnBuilder> _upgradeCardBtn;
+    Ref<UIChangePseudo> _uiChangePseudo;
+    /// Header buttons lifted or hooked, by name.
+    std::vector<std::string> _liftedButtons;
+    std::vector<std::string> _hookedButtons;
+    bool _challengeHooked = false;
+    bool _collectionHooked = false;
+    bool _duelHooked = false;
+    bool _validUpgradeDone = false;
+    /// The delayed lifts, arrow moves and automatic advance, which end with the overlay.
+    std::vector<Ref<DelayedCall>> _delayed;
+};
+
+} // namespace game

@@ -1,0 +1,224 @@
+// How each step ends: the wait that `setAction` sets up, the hooks on other screens' controls, and the two buttons
+// that the overlay draws for some actions.
+#include "platform/display/Quad.h"
+#include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/screen/Header.h"
+#include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/tutorial/FTUTargets.h"
+#include "plugins/application/views/tutorial/FTUView.h"
+#include "utils/Toolkit.h"
+#include "utils/buttons/BtnNavigation.h"
+#include "utils/buttons/BtnWhiskora.h"
+#include "utils/buttons/WhiskoraBtn.h"
+#include "utils/effects/AnimatedGlow.h"
+#include "utils/text/FontsManager.h"
+
+#include <cmath>
+#include <map>
+
+namespace game {
+namespace {
+
+enum class Catcher { Listening, Blocking, Open };
+
+constexpr double NEXT_TEXT_SIZE = 16;
+constexpr double NEXT_BOTTOM = 0.95;
+constexpr double HOME_BOTTOM = 0.92;
+constexpr double GLOW_MARGIN = 5;
+constexpr double GLOW_PADDING = 10;
+
+/// What the catcher does during each action; an action that is not listed lets touches through.
+const std::map<std::string, Catcher, std::less<>> CATCHERS{
+    {"btnNext", Catcher::Listening}, {"closePopup", Catcher::Listening},    {"btnNextVisible", Catcher::Listening},
+    {"autoNext", Catcher::Blocking}, {"btnRanking", Catcher::Blocking},     {"btnLabo", Catcher::Blocking},
+    {"btnMap", Catcher::Blocking},   {"btnCollection", Catcher::Blocking},  {"removeDeck", Catcher::Blocking},
+    {"putDeck", Catcher::Blocking},  {"cardUpgradeBtn", Catcher::Blocking}, {"cardUpgrade", Catcher::Blocking},
+    {"btnLog", Catcher::Blocking},
+};
+
+const std::map<std::string, const char*, std::less<>> HEADER_HOOKS{
+    {"btnRanking", NavButtons::MULTIPLAYER}, {"btnLabo", NavButtons::LABO}, {"btnMap", NavButtons::MAP}};
+
+} // namespace
+
+void FTUView::setAction(int, const std::string& action, const std::string&, int delay) {
+    UtilsDisplayGpu::destroyGpuUI(std::exchange(_btnNext, nullptr));
+    if (!_all)
+        return;
+    _all->removeEventListeners(TouchEvent::ENDED);
+    _all->setTouchable(false);
+    const auto catcher = CATCHERS.find(action);
+    if (catcher != CATCHERS.end() && catcher->second == Catcher::Listening)
+        listenOnCatcher();
+    else if (catcher != CATCHERS.end())
+        _all->setTouchable(true);
+
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    if (const auto hook = HEADER_HOOKS.find(action); hook != HEADER_HOOKS.end()) {
+        hookHeaderButton(hook->second);
+    } else if (action == "closePopup") {
+        if (labo && labo->popupCard())
+            labo->closePopup();
+    } else if (action == "btnNextVisible") {
+        addVisibleNext();
+    } else if (action == "autoNext") {
+        later(std::max(delay, 0), callback(&FTUView::advance));
+    } else if (action == "popupStarter") {
+        callEvent(BUY_CARDS);
+    } else if (action == "btnContinue") {
+        addHomeButton();
+    } else if (action == "btnCollection") {
+        if (labo) {
+            labo->hookCollection(callback(&FTUView::_onSelectCollection));
+            _collectionHooked = true;
+        }
+    } else if (action == "removeDeck") {
+        _team6Done = true;
+        waitOnCopy(_removeDeckCard);
+    } else if (action == "putDeck") {
+        _putDeckDone = true;
+        waitOnCopy(_whiteCard);
+    } else if (action == "cardUpgradeBtn" || action == "cardUpgrade") {
+        // The lifted copy of the upgrade button ends the step when pressed.
+    } else if (action == "btnUpgrade" || action == "btnPassUpgrade") {
+        const Ref<Card> card = labo ? labo->popupCard() : nullptr;
+        const bool running = card && card->upgradeTime != 0;
+        const bool full = card && card->upgrade() >= card->levelCount();
+        if (action == "btnUpgrade" ? (!card || running || full) : !running)
+            advance();
+        else
+            callEvent(LISTEN_UPGRADE);
+    } else if (action == "btnValidUpgrade") {
+        if (labo) {
+            _validUpgradeDone = false;
+            labo->hookPopupUpgrade(callback(&FTUView::onValidUpgrade));
+        }
+    } else if (action == "btnChallenge") {
+        hookChallenge();
+    } else if (action == "btnDuel") {
+        hookDuelButton();
+    } else if (action == "pushFb") {
+        callEvent(SHOW_PUSH);
+    }
+}
+
+void FTUView::listenOnCatcher() {
+    _all->setTouchable(true);
+    onTop(_all);
+    _all->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onCatcherTouch));
+}
+
+void FTUView::onCatcherTouch() {
+    advance();
+}
+
+void FTUView::addVisibleNext() {
+    const auto label = makeText(GetTrad::getString("INTERFACE_INSTRUCTION_TOUCH", "ftu"),
+                                {.size = static_cast<int>(NEXT_TEXT_SIZE * DisplayScale::coef), .bold = true});
+    _textureNext = label->texture();
+    const Ref<Sprite> container = addSprite(this);
+    _btnNext = make<BtnWhiskora>(container, _textureNext, callback(&FTUView::advance));
+    _btnNext->ui->setPosition(std::floor(stageWidth() / 2), NEXT_BOTTOM * stageHeight() - _btnNext->height());
+}
+
+void FTUView::addHomeButton() {
+    if (_btnHome)
+        return;
+    _glowContainer = addSprite(this);
+    _animatedGlow = make<AnimatedGlow>(_glowContainer);
+    const Ref<Sprite> container = addSprite(this);
+    _btnHome = make<BtnNavigation>(container, "iconHome");
+    _btnHome->addEvent(BtnNavigation::SELECT, callback([](FTUView& self, BtnNavigation& button) {
+                           button.removeEvent(BtnNavigation::SELECT);
+                           self.advance();
+                       }));
+    _btnHome->move(navigationAlign().btnHomeX, HOME_BOTTOM * stageHeight() - _btnHome->height());
+    _animatedGlow->add(_btnHome->ui, {-_btnHome->width() / 2 - GLOW_MARGIN, -GLOW_MARGIN},
+                       {GLOW_PADDING, GLOW_PADDING});
+    _animatedGlow->start();
+}
+
+/// The header's own navigation does not run: the next step's screen change takes the player on.
+void FTUView::hookHeaderButton(const std::string& button) {
+    const Ref<Header> bar = header();
+    const Ref<BtnNavigation> navigation = bar ? bar->getBtn(button) : nullptr;
+    if (!navigation)
+        return;
+    navigation->addEvent(BtnNavigation::SELECT, callback(&FTUView::onHookedHeaderButton));
+    if (std::ranges::find(_hookedButtons, button) == _hookedButtons.end())
+        _hookedButtons.push_back(button);
+}
+
+/// Further presses do nothing until the button is put back.
+void FTUView::onHookedHeaderButton(BtnNavigation& button) {
+    button.addEvent(BtnNavigation::SELECT, Callback<BtnNavigation&>([](BtnNavigation&) {}));
+    advance();
+}
+
+void FTUView::_onSelectCollection() {
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>()) {
+        labo->unhookCollection();
+        labo->openCollection();
+    }
+    _collectionHooked = false;
+    advance();
+}
+
+void FTUView::hookChallenge() {
+    FTUMapTarget* map = screenAs<FTUMapTarget>();
+    _challengeHooked = map && map->hookBossChallenge(callback(&FTUView::onChallenge));
+}
+
+void FTUView::onChallenge() {
+    FTUMapTarget* map = screenAs<FTUMapTarget>();
+    _challengeHooked = false;
+    if (map) {
+        map->unhookBossChallenge();
+        map->startBossDuel();
+    }
+    advance();
+}
+
+void FTUView::hookDuelButton() {
+    FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>();
+    const Ref<WhiskoraBtn> button = lobby ? lobby->getBtnDuel() : nullptr;
+    if (!button)
+        return;
+    button->onTouch = callback(&FTUView::onDuelPressed);
+    _duelHooked = true;
+}
+
+void FTUView::onDuelPressed() {
+    FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>();
+    advance();
+    if (!lobby)
+        return;
+    if (const Ref<WhiskoraBtn> button = lobby->getBtnDuel())
+        button->onTouch = nullptr;
+    lobby->play();
+}
+
+/// Without the copy the step ends at once.
+void FTUView::waitOnCopy(const Ref<UICard>& copy) {
+    if (!copy)
+        return advance();
+    _waitedCopy = copy;
+    copy->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onCopyTouched));
+}
+
+void FTUView::onCopyTouched() {
+    const Ref<UICard> copy = _waitedCopy.lock();
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && copy)
+        labo->setDeckHandler(copy->card());
+    advance();
+}
+
+void FTUView::onValidUpgrade() {
+    if (std::exchange(_validUpgradeDone, true))
+        return;
+    advance();
+}
+
+} // namespace game

@@ -1,0 +1,284 @@
+#include "platform/display/Quad.h"
+#include "platform/time/Loop.h"
+#include "plugins/application/ApplicationNav.h"
+#include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/TutorialEvent.h"
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/tutorial/TutorialCommands.h"
+#include "plugins/application/model/ModelTutorial.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/model/vo/MyUserVo.h"
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/screen/Header.h"
+#include "plugins/application/views/screen/ui/boss/Zuvo.h"
+#include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/screen/ui/tutorial/UIBubble.h"
+#include "plugins/application/views/screen/ui/tutorial/UIChangePseudo.h"
+#include "plugins/application/views/tutorial/FTUTargets.h"
+#include "plugins/application/views/tutorial/FTUView.h"
+#include "tests/plugins/application/RunningGameTest.h"
+#include "utils/buttons/BtnBuilder.h"
+#include "utils/buttons/BtnNavigation.h"
+#include "utils/ui/Compose.h"
+#include "utils/ui/InputWhiskora.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+/// A laboratory with a grid of six cards, of which those at the given places are in the deck.
+struct FakeLabo : StNavigationView, FTULaboTarget {
+    FakeLabo() : StNavigationView("LaboScreen") {
+        useNoTransitions();
+        for (int i = 0; i < 6; ++i) {
+            const auto card = make<Card>();
+            card->id = "card" + std::to_string(i);
+            card->isTeam = i == 2 || i == 4;
+            cards.push_back(card);
+        }
+    }
+
+    Cards gridCards() override { return cards; }
+    void selectCard(const std::string& id) override { log.push_back("select " + id); }
+    void setDeckHandler(const Ref<Card>& card) override { log.push_back("toggle " + card->id); }
+    void openCollection() override { log.emplace_back("collection"); }
+    void hookCollection(Callback<>) override {}
+    void unhookCollection() override {}
+    Ref<UICard> getGreenCard(int index) override { return index < 0 ? nullptr : make<UICard>(cards[index]); }
+    Ref<UICard> getWhiteCard(int) override { return nullptr; }
+    Ref<UICard> getUICard(int, const std::string&) override { return nullptr; }
+    Ref<BtnBuilder> getUpgradeBtn(int) override { return nullptr; }
+    Ref<BtnBuilder> createButtonUpgradeForFtu(const Ref<BtnBuilder>&, Callback<>) override { return nullptr; }
+    Ref<Card> popupCard() override { return nullptr; }
+    void popupActiveOnly(const std::string&) override {}
+    void closePopup() override {}
+    std::optional<Rect> popupControlBounds(const std::string&) override { return std::nullopt; }
+    void hookPopupUpgrade(Callback<>) override {}
+
+    Cards cards;
+    static inline std::vector<std::string> log;
+};
+
+struct FakeMediator : MediatorOf<FakeLabo> {
+    void onRegister() override { view().initialize(); }
+};
+
+struct Overlay : RunningGameTest {
+    Overlay() {
+        NavigationMap& navigation = *ApplicationNav::getInstance().map;
+        for (const char* screen : {"LaboScreen", "GameScreen", "BossDialogScreen"}) {
+            navigation.setViewClass(screen, [] { return Ref<StNavigationView>(make<FakeLabo>()); });
+            navigation.setMediatorClass(screen, [](MediatorMap& map) { map.mapView<FakeLabo, FakeMediator>(); });
+        }
+        context->mediatorMap().mapView<FakeLabo, FakeMediator>();
+        FTUView::widgets.makeArrow = [](int rotation) {
+            rotations.push_back(rotation);
+            const auto arrow = make<Sprite>();
+            addQuad(arrow, {0, 0, 20, 10}, WHITE);
+            return arrow;
+        };
+        FakeLabo::log.clear();
+        rotations.clear();
+        overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
+    }
+
+    ~Overlay() override { FTUView::widgets = {}; }
+
+    template <class... Types>
+    void overhear(const Types&... types) {
+        (context->eventDispatcher().addEventListener(types, [&, name = types.name] { heard.emplace_back(name); }), ...);
+    }
+
+    /// A script after the shipped ones, started as the map starts the main script for a new player.
+    void start(std::string_view steps, bool anonymous = true) {
+        model<MyUserModel>().myUser->anonymous = anonymous;
+        appendSteps(model<ModelTutorial>(), *Xml::parse("<steps>" + std::string(steps) + "</steps>"), false);
+        raise(WhiskoraUserEvent::SEND_IS_FTU, FTUStatus{.step = base});
+        Loop::runFor(0.1);
+    }
+
+    Ref<FTUView> overlay() { return find<FTUView>(FTUView::ID); }
+    /// Within the test's own script.
+    int position() { return model<ModelTutorial>().currentStep - base; }
+
+    const int base = static_cast<int>(model<ModelTutorial>().steps().size());
+
+    static inline std::vector<int> rotations;
+    std::vector<std::string> heard;
+};
+
+constexpr std::string_view TALK =
+    R"(<anim><perso enter="true" pos="2">1</perso><bubble pos="1" x="310" y="300">FTU_A</bubble>
+    <action>btnNext</action></anim>)";
+
+TEST_F(Overlay, TheHostSpeaksAndTheFirstTouchAloneGoesOn) {
+    start("<step>" + std::string(TALK) + "</step><step>" + std::string(TALK) + "</step><step/>");
+    const Ref<FTUView> shown = overlay();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->bubble(), nullptr);
+    EXPECT_EQ(shown->bubble()->status(), "shown");
+    ASSERT_NE(shown->perso(), nullptr);
+    EXPECT_LE(shown->bubble()->x() + 0.58 * 0.25 * stageWidth(), stageWidth() - shown->perso()->width() + 0.01);
+
+    tap(*shown->catcher());
+    Loop::runFor(0.1);
+    EXPECT_EQ(position(), 1);
+    tap(*shown->catcher());
+    Loop::runFor(0.1);
+    EXPECT_EQ(position(), 2);
+    tap(*shown->catcher());
+    Loop::runFor(0.1);
+    EXPECT_EQ(position(), 2);
+}
+
+TEST_F(Overlay, AStepWaitsForItsScreenAndAnAnonymousPlayerSkipsTheLoggedOnes) {
+    start(R"(<step cond="logged"/><step><screen>LaboScreen</screen>)" + std::string(TALK) +
+          R"(</step><step cond="unknown"/>)");
+    EXPECT_EQ(position(), 1);
+    EXPECT_EQ(overlay()->bubble(), nullptr);
+    ASSERT_NE(find<FakeLabo>("LaboScreen"), nullptr);
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    ASSERT_NE(overlay()->bubble(), nullptr);
+    tap(*overlay()->catcher());
+    Loop::runFor(0.1);
+    EXPECT_EQ(position(), 2);
+}
+
+TEST_F(Overlay, ASavePointClosesTheOverlayOnceUnlessALessonMayFollowOnTheMap) {
+    start(R"(<step savePoint="1" cond="logged"/>)", false);
+    EXPECT_THAT(heard, ElementsAre("savePointFTU", "EventApplication.getPushInfos"));
+    EXPECT_NE(overlay(), nullptr);
+
+    heard.clear();
+    model<ModelTutorial>().addStep(make<FTUStep>(1, *Xml::parse(R"(<step savePoint="2" endPush="ftuDegrad"/>)")));
+    raise(TutorialEvent::NEXT_TUTORIAL);
+    raise(TutorialEvent::DISPLAY_TUTORIAL, 0, false);
+    EXPECT_THAT(heard, ElementsAre("savePointFTU", "hideFTU"));
+    EXPECT_EQ(overlay(), nullptr);
+}
+
+TEST_F(Overlay, APlayerPastTheMainTutorialHasTheOverlayTakenAway) {
+    start("<step>" + std::string(TALK) + "</step>");
+    ASSERT_NE(overlay(), nullptr);
+    raise(WhiskoraUserEvent::SEND_IS_FTU, FTUStatus{.step = 2, .push = true, .boss = 6});
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(find("_ftuContainer"), nullptr);
+}
+
+TEST_F(Overlay, AnAutomaticStepWaitsWholeSecondsAndDiesWithTheOverlay) {
+    start(R"(<step><anim><action delay="1.5">autoNext</action></anim></step><step/>
+        <step><anim><action delay="2">autoNext</action></anim></step><step/>)");
+    Loop::runFor(0.8);
+    EXPECT_EQ(position(), 0);
+    Loop::runFor(0.2);
+    EXPECT_EQ(position(), 1);
+
+    model<ModelTutorial>().currentStep = base + 1;
+    raise(TutorialEvent::NEXT_TUTORIAL);
+    raise(TutorialEvent::DISPLAY_TUTORIAL, 0, false);
+    raise(WhiskoraUserEvent::HIDE_FTU);
+    Loop::runFor(3);
+    EXPECT_EQ(position(), 2);
+}
+
+TEST_F(Overlay, AHookedHeaderButtonGoesOnOnceAndGoesBackHomeWithTheOverlay) {
+    raise(EventApplication::CREATE_HEADER);
+    Loop::runFor(1);
+    start(R"(<step><topElement>btnLabo</topElement><anim><arrow r="180"/><action>btnLabo</action></anim></step>
+        <step/><step/>)");
+    const Ref<Header> header = find<Header>("_header");
+    const Ref<BtnNavigation> labo = header->getBtn(NavButtons::LABO);
+    EXPECT_EQ(labo->ui->parent(), overlay().get());
+    EXPECT_THAT(rotations, ElementsAre(90));
+    ASSERT_NE(overlay()->arrow(), nullptr);
+    EXPECT_GT(overlay()->arrow()->y(), labo->ui->y());
+
+    labo->callEvent(BtnNavigation::SELECT, *labo);
+    labo->callEvent(BtnNavigation::SELECT, *labo);
+    EXPECT_EQ(position(), 1);
+
+    raise(WhiskoraUserEvent::HIDE_FTU);
+    EXPECT_EQ(labo->ui->parent(), header.get());
+    EXPECT_FALSE(labo->destroyed());
+}
+
+TEST_F(Overlay, TheNicknameGoesOnlyOnceAndOnlyWhenTheServerTakesIt) {
+    std::vector<Callback<>> answers;
+    context->eventDispatcher().addEventListener(
+        ConnectionEvent::CHANGE_PSEUDO,
+        [&](const std::string& name, const Callback<>& accepted, const Callback<>& refused) {
+            EXPECT_EQ(name, "Émile");
+            answers = {accepted, refused};
+        });
+    start(R"(<step><topElement>btnLog</topElement><anim><action>btnLog</action></anim></step><step/><step/>)");
+    Loop::runFor(0.5);
+    const Ref<InputWhiskora> input = UtilsDisplayGpu::findChild<InputWhiskora>(overlay(), "nickname");
+    ASSERT_NE(input, nullptr);
+    input->setText("émile");
+    input->dispatchEvent(TextInput::ENTER);
+    input->dispatchEvent(TextInput::ENTER);
+    ASSERT_EQ(answers.size(), 2u);
+    answers[1]();
+    EXPECT_EQ(position(), 0);
+    answers.clear();
+    input->dispatchEvent(TextInput::ENTER);
+    ASSERT_EQ(answers.size(), 2u);
+    answers[0]();
+    EXPECT_EQ(position(), 1);
+}
+
+TEST_F(Overlay, RemovingACardFromTheDeckTakesTheHighestOfThreePlaces) {
+    start(R"(<step><screen>LaboScreen</screen><topElement>removeDeck</topElement>
+        <anim><action>removeDeck</action></anim></step><step cond="6teamdone"/><step/>)");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    const Ref<UICard> copy = UtilsDisplayGpu::findChild<UICard>(overlay(), "cardCopy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->uid(), "card4");
+    tap(*copy);
+    Loop::runFor(0.1);
+    EXPECT_THAT(FakeLabo::log, ElementsAre("toggle card4"));
+    EXPECT_EQ(position(), 1);
+}
+
+TEST_F(Overlay, TheBoardBeingSetUpPlaysTheStepAfterTheLaunchOnIt) {
+    overhear(TutorialEvent::INIT_FTU_GAME);
+    start(R"(<step><screen>GameScreen</screen><code type="game1_launchGame"><player>1</player></code>
+        <anim><action>btnNext</action></anim></step><step><screen>GameScreen</screen>)" +
+          std::string(TALK) + "</step><step/>");
+    EXPECT_EQ(overlay()->bubble(), nullptr);
+    EXPECT_EQ(model<ModelTutorial>().steps()[base]->action, "");
+    Loop::runFor(1);
+    raise(EventApplication::VIEW_CHANGED);
+    EXPECT_THAT(heard, ElementsAre("initFtuGame"));
+    EXPECT_EQ(position(), 1);
+    raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+    ASSERT_NE(overlay()->bubble(), nullptr);
+}
+
+TEST_F(Overlay, TheBossDialogNeedsNoWaitAndACurrencyGiftRefreshesTheRecord) {
+    overhear(WhiskoraUserEvent::USER_UPDATED);
+    start(R"(<step><screen>BossDialogScreen</screen><anim><swf name="GiveCurrency"/><action>autoNext</action></anim>
+        </step><step/>)");
+    EXPECT_THAT(heard, ElementsAre("userUpdated"));
+    Loop::runFor(0.1);
+    EXPECT_EQ(position(), 1);
+}
+
+TEST_F(Overlay, AnEndedLessonDuelAdvancesOnceAndTheNextWaitRunsItsCourse) {
+    start(R"(<step><code type="endGame2"><win>30</win><lose>10</lose></code></step>
+        <step><anim><action delay="3">autoNext</action></anim></step><step/><step/>)");
+    EXPECT_EQ(position(), 1);
+    Loop::runFor(2.8);
+    EXPECT_EQ(position(), 1);
+    Loop::runFor(0.4);
+    EXPECT_EQ(position(), 2);
+    Loop::runFor(4);
+    EXPECT_EQ(position(), 2);
+}
+
+} // namespace
+} // namespace game
