@@ -27,7 +27,7 @@ constexpr double ICON_SCALE = 1.5;
 constexpr double TITLE_Y = 0.06;
 constexpr double SENTENCE_Y = 0.16;
 /// The board's wells frame the texts and the conditions.
-constexpr double BOARD_TOP = -0.02;
+constexpr double BOARD_TOP = 0.0;
 constexpr double BOARD_HEIGHT = 0.85;
 constexpr double VERSUS_Y = 0.45;
 constexpr double SEPARATOR_Y = 0.65;
@@ -134,12 +134,17 @@ void UIBossDuelResult::buildTexts() {
 void UIBossDuelResult::buildFlags() {
     _playerFlag = makeFlag(_players.userVO, PLAYER_COLOR);
     _bossFlag = makeFlag(_players.opponentVO, BOSS_COLOR);
-    // A device account has no picture of its own, and shows the host's.
-    FacebookPictLoader::load(_players.userVO ? _players.userVO->nid : std::string(),
-                             callback([](UIBossDuelResult& self, const Ref<Texture>& picture) {
-                                 self.fillAvatar(self._playerFlag, picture);
-                             }),
-                             true);
+    // A device account has no picture of its own: it shows the rat of the duel's header, not the host's face,
+    // which would stand for the boss himself against Professor Zuvo.
+    const std::string nid = _players.userVO ? _players.userVO->nid : std::string();
+    if (nid.empty())
+        fillAvatar(_playerFlag, GpuAssets::getTexture("didPlayer"));
+    else
+        FacebookPictLoader::load(nid,
+                                 callback([](UIBossDuelResult& self, const Ref<Texture>& picture) {
+                                     self.fillAvatar(self._playerFlag, picture);
+                                 }),
+                                 true);
     _playerFlag->setPosition(-_playerFlag->width(), stageHeight() * VERSUS_Y);
     _bossFlag->setPosition(stageWidth() + _bossFlag->width(), stageHeight() * VERSUS_Y);
 
