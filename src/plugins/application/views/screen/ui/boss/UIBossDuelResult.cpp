@@ -140,8 +140,7 @@ void UIBossDuelResult::buildFlags() {
     if (nid.empty())
         fillAvatar(_playerFlag, GpuAssets::getTexture("didPlayer"));
     else
-        FacebookPictLoader::load(nid,
-                                 callback([](UIBossDuelResult& self, const Ref<Texture>& picture) {
+        FacebookPictLoader::load(nid, callback([](UIBossDuelResult& self, const Ref<Texture>& picture) {
                                      self.fillAvatar(self._playerFlag, picture);
                                  }),
                                  true);
