@@ -58,17 +58,24 @@ struct MapScreenTest : RunningGameTest {
 };
 
 TEST_F(MapScreenTest, AWinOverTheLastBossOfAZoneOffersTheNextAndClosingTheOfferOpensIt) {
-    const Ref<MapScreen> screen = enter(1, 5, MapScreen::WIN);
-    ASSERT_TRUE(screen);
-    const auto offer = popup<NewMapPopup>();
-    ASSERT_TRUE(offer);
-    offer->close();
-    Loop::runFor(3);
-    EXPECT_EQ(screen->currentMap(), 2);
-    EXPECT_EQ(screen->playerMap(), 2);
-    const Point five = screen->getPointByBoss(5);
-    EXPECT_GT(marker(*screen).x, five.x);
-    EXPECT_LT(marker(*screen).y, five.y);
+    // Bosses 4 and 14 close the two free zones.
+    for (const auto& [zone, next] : {std::pair{1, 5}, std::pair{2, 15}}) {
+        SCOPED_TRACE(zone);
+        const Ref<MapScreen> screen = enter(zone, next, MapScreen::WIN);
+        ASSERT_TRUE(screen);
+        const auto offer = popup<NewMapPopup>();
+        ASSERT_TRUE(offer);
+        offer->close();
+        Loop::runFor(3);
+        EXPECT_EQ(screen->currentMap(), zone + 1);
+        EXPECT_EQ(screen->playerMap(), zone + 1);
+        const Point first = screen->getPointByBoss(next);
+        EXPECT_GT(marker(*screen).x, first.x);
+        EXPECT_LT(marker(*screen).y, first.y);
+        PopupManager::getInstance().removeAllPopup();
+        raise(EventApplication::CHANGE_VIEW, std::string("ConnectionScreen"), std::string());
+        Loop::runFor(2);
+    }
 }
 
 TEST_F(MapScreenTest, AWinInsideAZoneMovesTheMarkerOnAndGivesTouchesBack) {

@@ -325,11 +325,13 @@ void BossDialogScreen::moveBossBy(double dx, double seconds) {
 void BossDialogScreen::showPotion(const DialogLine& line) {
     _potion = addImage(this, POTION);
     _potion->setPivot(_potion->width() / 2, _potion->height() * POTION_ANCHOR);
+    // Its height once grown, so that the bottle's foot stays on the screen.
+    const double grownHeight = _potion->height() * POTION_SCALE;
     _potion->setScale(POTION_START_SCALE);
     _potion->setPosition(stageWidth() / 2, stageHeight() + _potion->pivotY() * POTION_START_SCALE);
     _potion->setTouchable(false);
     tween(_potion, POTION_RISE_SECONDS)
-        .to(prop::y, stageHeight() - POTION_HEIGHT_ABOVE_GROUND * _potion->height())
+        .to(prop::y, stageHeight() - POTION_HEIGHT_ABOVE_GROUND * grownHeight)
         .to(prop::scale, POTION_SCALE);
     say(line.text, true);
 }

@@ -27,7 +27,7 @@ constexpr double ICON_SCALE = 1.5;
 constexpr double TITLE_Y = 0.06;
 constexpr double SENTENCE_Y = 0.16;
 /// The board's wells frame the texts and the conditions.
-constexpr double BOARD_TOP = -0.02;
+constexpr double BOARD_TOP = 0.0;
 constexpr double BOARD_HEIGHT = 0.85;
 constexpr double VERSUS_Y = 0.45;
 constexpr double SEPARATOR_Y = 0.65;

@@ -49,6 +49,19 @@ const MapPointVO* UIMap::playerPoint() const {
     return nullptr;
 }
 
+/// Past the finale, or before a zone still closed, the player's boss has no point here: the marker stands on the
+/// last one beaten, and the view opens on it.
+const MapPointVO* UIMap::markerPoint() const {
+    if (const MapPointVO* point = playerPoint())
+        return point;
+    const MapPointVO* last = nullptr;
+    for (const MapPointVO& point : _points) {
+        if (point.boss < _bossId && (!last || point.boss > last->boss))
+            last = &point;
+    }
+    return last;
+}
+
 void UIMap::setMap(Ref<Image> picture, const MapPoints& points, int bossId) {
     _bossId = bossId;
     _points = points;
@@ -60,7 +73,7 @@ void UIMap::setMap(Ref<Image> picture, const MapPoints& points, int bossId) {
     _container->addChild(_picture);
     addElements(_picture->width(), _picture->height());
     listenToStage(true);
-    if (const MapPointVO* point = playerPoint())
+    if (const MapPointVO* point = markerPoint())
         scrollToPoint(point->x, point->y);
     _container->setVisible(true);
 }

@@ -51,6 +51,7 @@ protected:
 
 private:
     const MapPointVO* playerPoint() const;
+    const MapPointVO* markerPoint() const;
     void addElements(double width, double height);
     void onPinch(const Pinch& pinch);
     void onStageTouch(const Touch& touch);

@@ -16,6 +16,8 @@ constexpr int TITLE_SIZE = 12;
 constexpr Color TITLE_COLOR = 0xF75200;
 constexpr int DESCRIPTION_SIZE = 9;
 constexpr Color DESCRIPTION_COLOR = 0x7C350E;
+/// Centred at 68 % of the bubble, the lines stay clear of the portrait's frame, which ends at 43 %.
+constexpr double DESCRIPTION_SHARE = 0.44;
 constexpr double SHADOW_ALPHA = 0.5;
 constexpr double SILHOUETTE_ALPHA = 0.5;
 constexpr double RISE = 20;
@@ -84,7 +86,7 @@ void UIMiniBossInfos::update(const Ref<BossVO>& boss, const std::string& type) {
                             .align = HAlign::Center,
                             .bold = true,
                             .multiLine = true,
-                            .maxWidth = box.width * 0.55});
+                            .maxWidth = box.width * DESCRIPTION_SHARE});
     if (_description->height() > box.height / 2)
         scaleToHeight(_description, box.height / 2);
     centerIn(_description, {box.x + box.width * 0.68 - 1, box.y + box.height * 0.55 - 1, 2, 2});

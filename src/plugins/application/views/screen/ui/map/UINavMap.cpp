@@ -7,7 +7,8 @@ namespace game {
 namespace {
 
 constexpr int NAME_SIZE = 12;
-constexpr Color NAME_COLOR = 0x999179;
+// Light on the dark wood, so that the name reads at a glance.
+constexpr Color NAME_COLOR = 0xFFEFC2;
 constexpr double FADE_SECONDS = 0.5;
 constexpr double SLIDE_SECONDS = 0.5;
 constexpr double HIDE_DELAY = 0.2;

@@ -22,6 +22,8 @@ constexpr double COVER_ALPHA = 0.8;
 constexpr double TOP_TITLE_Y = 30;
 constexpr double LOW_TITLE_Y = 180;
 constexpr double TITLE_SECONDS = 0.6;
+constexpr double BAND_PADDING = 4;
+constexpr double BAND_ALPHA = 0.6;
 constexpr double GAIN_SOUND_DELAY = 0.5;
 /// The clip's tail is cut: the card comes as soon as this share of its frames has played.
 constexpr double GAIN_CUT = 0.9;
@@ -55,9 +57,18 @@ void UIGainCard::onAtlas() {
         const auto cover = addQuad(uiContainer(), stageRect(), BLACK, COVER_ALPHA);
         cover->setName("gainCover");
     }
+    const auto band = _bossID == -1 ? nullptr : addQuad(uiContainer(), {}, BLACK, 0);
     _title = addText(uiContainer(), GetTrad::getString("BOSS_WIN_CARD_NEW_TITLE", "story"),
                      {.size = 20, .color = 0x00FF00, .bold = true});
     _title->setPosition(-_title->width(), ScaleFactor::resize(_topTitle ? TOP_TITLE_Y : LOW_TITLE_Y));
+    if (band) {
+        // Over the boss's room the title gets a dark band of its own, so that the picture does not eat its letters.
+        const double pad = ScaleFactor::resize(BAND_PADDING);
+        band->setTouchable(false);
+        band->setLocalSize(stageWidth(), _title->height() + 2 * pad);
+        band->setPosition(0, _title->y() - pad);
+        tween(band, TITLE_SECONDS).to(prop::alpha, BAND_ALPHA);
+    }
     tween(_title, TITLE_SECONDS)
         .to(prop::x, wholeHalf(stageWidth() - _title->width()))
         .ease(Ease::Out)
