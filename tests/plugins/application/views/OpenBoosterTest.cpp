@@ -21,7 +21,7 @@ protected:
     OpenBooster() {
         const Archive skeletons =
             *Archive::read(Folders::content() / "textures" / DisplayScale::textureType / "DGanimations_xml.bin");
-        GpuAssets::addXML(UIOpenBooster::ATLAS, skeletons.xml(std::string(UIOpenBooster::ATLAS) + ".xml"));
+        GpuAssets::addXML(UIOpenBooster::ATLAS, skeletons.xml(fmt::format("{}.xml", UIOpenBooster::ATLAS)));
         GpuAssets::addXML("skeleton_DGanimBooster", skeletons.xml("DGanimBooster_skeleton.xml"));
     }
 
