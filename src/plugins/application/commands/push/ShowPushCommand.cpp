@@ -121,6 +121,7 @@ void ShowPushCommand::onCrateBought(bool success, const Cards& cards) {
     const Ref<Container> layer = popupLayer();
     if (!success || cards.empty() || !layer) {
         _promoPopup.reset();
+        popup->ui->setTouchable(true);
         popup->close();
         return;
     }
