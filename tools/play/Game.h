@@ -19,6 +19,7 @@ public:
 private:
     void startServer();
     void prepareAccount(const Step& step);
+    void expectAccount(const Step& step);
     server::LocalServer& hostedServer();
 
     std::optional<server::LocalServer> _server;

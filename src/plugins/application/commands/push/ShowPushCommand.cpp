@@ -3,6 +3,7 @@
 #include "platform/display/Display.h"
 #include "platform/time/WallClock.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
+#include "plugins/application/commands/events/FacebookEvent.h"
 #include "plugins/application/commands/events/PushEvent.h"
 #include "plugins/application/commands/events/ShopEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
@@ -13,7 +14,9 @@
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/views/popup/pushPopup/FacebookPushPopup.h"
 #include "plugins/application/views/popup/pushPopup/PromoPushPopup.h"
+#include "plugins/application/views/screen/ui/shop/UIOpenBooster.h"
 #include "utils/popup/PopupManager.h"
+#include "utils/ui/Compose.h"
 
 namespace game {
 namespace {
@@ -107,16 +110,39 @@ void ShowPushCommand::onNotEnoughCredits(int) {
         popup->ui->setTouchable(true);
 }
 
-void ShowPushCommand::onCrateBought(bool success, const Cards&) {
+void ShowPushCommand::onCrateBought(bool success, const Cards& cards) {
     stopWaiting();
-    const Ref<PromoPushPopup> popup = std::exchange(_promoPopup, {}).lock();
+    const Ref<PromoPushPopup> popup = _promoPopup.lock();
     if (!popup)
         return;
     popup->trackSuccess();
-    popup->ui->setTouchable(true);
-    popup->close();
     if (success)
         dispatch(WhiskoraUserEvent::UPDATE_USER, Refresh::Light);
+    const Ref<Container> layer = popupLayer();
+    if (!success || cards.empty() || !layer) {
+        _promoPopup.reset();
+        popup->ui->setTouchable(true);
+        popup->close();
+        return;
+    }
+    // The crate's popup waits behind the opened booster, untouched, and closes with it.
+    _booster = make<UIOpenBooster>(addSprite(layer), cards, "booster", true);
+    _booster->addEvent(UIOpenBooster::SHARE, callback(&ShowPushCommand::shareBooster));
+    _booster->addEvent(UIOpenBooster::CLOSE, callback(&ShowPushCommand::closeBooster));
+}
+
+void ShowPushCommand::shareBooster(const WhiskoraShareVO& post) {
+    dispatch(FacebookEvent::SHARE, post, Callback<Value>{}, true);
+}
+
+void ShowPushCommand::closeBooster() {
+    if (_booster) {
+        _booster->removeEvent(UIOpenBooster::SHARE);
+        _booster->removeEvent(UIOpenBooster::CLOSE);
+        UtilsDisplayGpu::destroyGpuUI(std::exchange(_booster, nullptr));
+    }
+    if (const Ref<PromoPushPopup> popup = std::exchange(_promoPopup, {}).lock())
+        popup->close();
 }
 
 void ShowPushCommand::stopWaiting() {

@@ -9,6 +9,8 @@ class FacebookPushPopup;
 class MobileCrateVo;
 class PromoPushPopup;
 class Push;
+class UIOpenBooster;
+struct WhiskoraShareVO;
 
 /// Shows a chosen push: the interstitial advert, or the push's popup, counted and with its display window opened.
 /// It lives on while its popup is in use, and runs the crate's purchase from it.
@@ -23,6 +25,8 @@ private:
     void buy(const Ref<MobileCrateVo>& crate);
     void onNotEnoughCredits(int currency);
     void onCrateBought(bool success, const Cards& cards);
+    void shareBooster(const WhiskoraShareVO& post);
+    void closeBooster();
     void stopWaiting();
 
     Ref<Push> _push;
@@ -30,6 +34,8 @@ private:
     bool _fromTutorial = false;
     /// The popup keeps the command alive through its callbacks, not the other way round.
     Weak<PromoPushPopup> _promoPopup;
+    /// The cards of a bought crate, opened over the popup until the player closes them.
+    Ref<UIOpenBooster> _booster;
 };
 
 /// Buys the promotional crate on the server.
