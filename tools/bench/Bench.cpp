@@ -136,6 +136,12 @@ public:
         const double before = WallClock::realUptime();
         runRealTime(IDLE_SECONDS);
         _figures.idlePercent = 100 * (processorSeconds() - processorBefore) / (WallClock::realUptime() - before);
+        // The same without drawing tells the frame's logic from its painting.
+        const double undrawnBefore = processorSeconds();
+        const double undrawnStart = WallClock::realUptime();
+        runRealTime(IDLE_SECONDS, false);
+        fmt::print(stderr, "still map: {:.1f}% of a core, {:.1f}% without drawing\n", _figures.idlePercent,
+                   100 * (processorSeconds() - undrawnBefore) / (WallClock::realUptime() - undrawnStart));
     }
 
     /// The rest goes by the simulated clock, in frames that are each painted whole and timed.
@@ -185,10 +191,10 @@ private:
                 _commands.commandFor(step).run(_player, step);
     }
 
-    void runRealTime(double seconds) {
+    void runRealTime(double seconds, bool drawing = true) {
         const double end = WallClock::realUptime() + seconds;
         while (WallClock::realUptime() < end)
-            if (_runtime.turn())
+            if (_runtime.turn() && drawing)
                 _window.draw();
     }
 
