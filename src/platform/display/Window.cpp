@@ -151,6 +151,10 @@ bool Window::draw() {
     return true;
 }
 
+void Window::repaintAll() {
+    _native->renderer.repaintAll();
+}
+
 Bitmap Window::screenshot() {
     if (_native->renderer.drawFrame(Display::record(), Display::size(), Display::background()))
         _isExposed = true;

@@ -43,6 +43,8 @@ public:
     void pumpEvents(double timeout = 0);
     /// Shows the Display as it is now. False when that took no work, because nothing has changed.
     bool draw();
+    /// Makes the next `draw` paint the whole Display, changed or not: what a frame costs at worst.
+    void repaintAll();
     /// The Display as it is now, at its own size.
     Bitmap screenshot();
     DisplayCounters counters() const;

@@ -102,7 +102,8 @@ Renderer::~Renderer() {
 
 bool Renderer::drawFrame(const DrawList& list, PixelSize resolution, Color background) {
     const bool isResized = !_frame || _frame->size() != resolution;
-    const auto changed = isResized || background != _shownBackground ? list.area() : list.differenceFrom(_shownList);
+    const bool isWhole = isResized || std::exchange(_isStale, false) || background != _shownBackground;
+    const auto changed = isWhole ? list.area() : list.differenceFrom(_shownList);
     if (!changed)
         return false;
 

@@ -28,6 +28,8 @@ public:
     void copyFrameToWindow(PixelSize windowSize);
     /// The kept frame, opaque.
     Bitmap readFrame();
+    /// The next frame is painted whole, as the first one is.
+    void repaintAll() { _isStale = true; }
 
     /// Of the last frame that was drawn, with those that filled the render textures it was first to show.
     int drawCalls() const { return _drawCalls; }
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<GpuTexture> _frame;
     DrawList _shownList;
     Color _shownBackground = BLACK;
+    bool _isStale = false;
     int _drawCalls = 0;
     int _framesDrawn = 0;
 };
