@@ -10,6 +10,7 @@
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/boss/Zuvo.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
@@ -20,6 +21,7 @@
 #include "tests/plugins/application/RunningGameTest.h"
 #include "utils/buttons/BtnBuilder.h"
 #include "utils/buttons/BtnNavigation.h"
+#include "utils/popup/PopupManager.h"
 #include "utils/ui/Compose.h"
 #include "utils/ui/InputWhiskora.h"
 
@@ -164,6 +166,23 @@ TEST_F(Overlay, APlayerPastTheMainTutorialHasTheOverlayTakenAway) {
     raise(WhiskoraUserEvent::SEND_IS_FTU, FTUStatus{.step = 2, .push = true, .boss = 6});
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(find("_ftuContainer"), nullptr);
+}
+
+TEST_F(Overlay, TheMailButtonGoesOnAndTheGiftPopupGoesOnAgainWhenItCloses) {
+    overhear(EventApplication::ACTIVE_HEADER);
+    start(R"(<step><topElement>inBox</topElement></step><step><downElement>inBox</downElement></step><step/><step/>)");
+    const Ref<Node> mail = find("ftuMail");
+    ASSERT_NE(mail, nullptr);
+    tap(*mail);
+    Loop::runFor(1);
+    EXPECT_EQ(position(), 1);
+    EXPECT_EQ(find("ftuMail"), nullptr);
+    const Ref<InboxPopup> popup = as<InboxPopup>(PopupManager::getInstance().currentPopup());
+    ASSERT_NE(popup, nullptr);
+    popup->close();
+    Loop::runFor(1);
+    EXPECT_EQ(position(), 2);
+    EXPECT_THAT(heard, ElementsAre("EventApplication.activeHeader"));
 }
 
 TEST_F(Overlay, AnAutomaticStepWaitsWholeSecondsAndDiesWithTheOverlay) {

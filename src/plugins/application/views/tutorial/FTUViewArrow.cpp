@@ -24,6 +24,7 @@ constexpr double LATE_ARROW = 1;
 constexpr double WHITE_CARD2_ARROW = 0.4;
 constexpr double DUEL_ARROW_SCALE = 1.2;
 constexpr int SECOND_BOSS = 2;
+constexpr double POPUP_WAIT = 0.2;
 
 const std::map<std::string, const char*, std::less<>> HEADER_TARGETS{
     {"btnLabo", NavButtons::LABO}, {"btnMap", NavButtons::MAP}, {"btnRanking", NavButtons::MULTIPLAYER}};
@@ -68,7 +69,10 @@ void FTUView::placeArrow(const std::string& target) {
     } else if (target == "inBox" && _btnLetter) {
         const Rect mail = boundsOf(_btnLetter->ui);
         _arrow->setPosition(mail.x + mail.width / 2, mail.y + 1.65 * mail.height);
-    } else if (target == "inBoxPopup" && _inboxPopup && _inboxPopup->btnAccept()) {
+    } else if (target == "inBoxPopup" && _inboxPopup) {
+        // The popup builds once its atlas is there.
+        if (!_inboxPopup->btnAccept())
+            return showArrowLater(target, POPUP_WAIT);
         const Rect accept = boundsOf(_inboxPopup->btnAccept()->ui);
         _arrow->setPosition(accept.x + accept.width / 2, accept.y - b / 2);
     } else if (target == "boss2") {

@@ -365,6 +365,7 @@ void FTUView::showMailButton() {
         return;
     const Ref<Sprite> container = addSprite(this);
     _btnLetter = make<BtnWhiskora>(container, GpuAssets::getTexture("mail"), callback(&FTUView::onMailPressed));
+    _btnLetter->ui->setName("ftuMail");
     _btnLetter->ui->setPosition(navigationAlign().btnMailPt);
     const Rect button = _btnLetter->ui->bounds();
     const auto count = makeText("1", {.font = "Feast",
