@@ -44,6 +44,16 @@ struct FakeLabo : StNavigationView, FTULaboTarget {
         }
     }
 
+    void _buildView() override {
+        const auto tabs = addSprite(this, 0, 40);
+        tabs->setName("buttonContainer");
+        for (const char* tab : {"btnDeck", "btnCollection"})
+            addSprite(tabs)->setName(tab);
+        for (const char* grid : {"uiDeckCards", "uiUserCards"})
+            addSprite(this, 100, 200)->setName(grid);
+        setPosition(10, 20);
+    }
+
     Cards gridCards() override { return cards; }
     void selectCard(const std::string& id) override { log.push_back("select " + id); }
     void setDeckHandler(const Ref<Card>& card) override { log.push_back("toggle " + card->id); }
@@ -245,6 +255,38 @@ TEST_F(Overlay, TheNicknameGoesOnlyOnceAndOnlyWhenTheServerTakesIt) {
     ASSERT_EQ(answers.size(), 2u);
     answers[0]();
     EXPECT_EQ(position(), 1);
+}
+
+TEST_F(Overlay, LaboControlsAreLiftedAtTheirPlaceOnStageAndGoBackHome) {
+    start(R"(<step><screen>LaboScreen</screen><topElement>deck</topElement><topElement>collections</topElement></step>
+        <step><downElement>deck</downElement><downElement>collection</downElement></step><step/>)");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    const Ref<FakeLabo> labo = find<FakeLabo>("LaboScreen");
+    const Ref<Node> deck = find("uiDeckCards");
+    const Ref<Node> grid = find("uiUserCards");
+    EXPECT_EQ(deck->parent(), overlay().get());
+    EXPECT_EQ(deck->position(), (Point{110, 220}));
+    EXPECT_EQ(grid->parent(), labo.get());
+    Loop::runFor(1.1);
+    EXPECT_EQ(grid->parent(), overlay().get());
+
+    EXPECT_EQ(find("btnDeck")->parent(), overlay().get());
+    raise(TutorialEvent::NEXT_TUTORIAL);
+    raise(TutorialEvent::DISPLAY_TUTORIAL, 0, false);
+    EXPECT_EQ(deck->parent(), labo.get());
+    EXPECT_EQ(deck->position(), (Point{100, 200}));
+    EXPECT_EQ(grid->parent(), labo.get());
+    EXPECT_EQ(find("btnDeck")->parent()->name(), "buttonContainer");
+    EXPECT_EQ(find("btnDeck")->position(), (Point{0, 0}));
+    EXPECT_EQ(find("btnCollection")->parent()->name(), "buttonContainer");
+}
+
+TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {
+    start(R"(<step><screen>LaboScreen</screen><topElement>collections</topElement></step>)");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    raise(WhiskoraUserEvent::HIDE_FTU);
+    Loop::runFor(1.5);
+    EXPECT_EQ(find("uiUserCards")->parent(), find<FakeLabo>("LaboScreen").get());
 }
 
 TEST_F(Overlay, RemovingACardFromTheDeckTakesTheHighestOfThreePlaces) {
