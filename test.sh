@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks format and layers, builds, and runs every test. Options go to ctest.
+# Installs what is missing, checks format and layers, builds the game as it is played and as it is tested, and runs
+# every test. Options go to ctest.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -8,6 +9,9 @@ find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -P "$(nproc)" -n 64 clang-format --dry-run --Werror
 scripts/check-layers.sh
 
+# The optimiser warns of things that the sanitized build never sees, and ./run.sh builds this way.
+cmake --preset release >/dev/null
+cmake --build --preset release
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --test-dir build/sanitize -j "$(nproc)" --output-on-failure --no-tests=error "$@"

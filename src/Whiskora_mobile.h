@@ -6,6 +6,12 @@
 namespace platform {
 class Runtime;
 }
+namespace notification {
+struct PushNotificationEvent;
+}
+namespace sourcetracking {
+class SourceTrackingEvent;
+}
 
 namespace game {
 
@@ -30,6 +36,11 @@ private:
     void startMobileServices();
     void createContext();
     void onStart(const std::vector<std::string>& arguments);
+    void onStop();
+    /// Install source, attribution and launches from notifications.
+    void startTracking();
+    void onInstall(const sourcetracking::SourceTrackingEvent& event);
+    void onComingFromNotification(const notification::PushNotificationEvent& event);
 
     void showLoading();
     void hideLoading();

@@ -13,6 +13,10 @@ CallTable::CallTable() {
     addCollectionCalls(*this);
     addLaboratoryCalls(*this);
     addTradeCalls(*this);
+    addShopCalls(*this);
+    addEngagementCalls(*this);
+    addMapCalls(*this);
+    addBossCalls(*this);
 }
 
 const CallTable& CallTable::instance() {

@@ -60,6 +60,8 @@ struct Account {
     /// The id on the social network; empty for a device account.
     std::string nid;
     std::string locale;
+    /// Where the remote pushes of the account go; never logged.
+    std::string notificationToken;
     std::int64_t registeredAt = 0;
 
     // What it owns.
@@ -109,6 +111,7 @@ struct Account {
         field("picture", picture);
         field("nid", nid);
         field("locale", locale);
+        field("notificationToken", notificationToken);
         field("registeredAt", registeredAt);
 
         field("credit1", credit1);

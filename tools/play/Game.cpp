@@ -5,6 +5,7 @@
 #include "platform/device/Runtime.h"
 #include "platform/storage/Folders.h"
 #include "tools/play/CommandTable.h"
+#include "tools/play/Duel.h"
 #include "tools/play/Script.h"
 
 namespace play {
@@ -20,10 +21,11 @@ std::optional<int> numberSetting(const Step& step, std::string_view name) {
 void Game::addCommands(CommandTable& commands) {
     commands.add({"account SETTING...",
                   "Shapes the account that the first login creates: boss=N, and any of name=, credit1=, credit2=, "
-                  "tokens=, rank= and map=",
+                  "tokens=, rank=, map= and cards= (spare cards up to so many)",
                   [this](Player&, const Step& step) { prepareAccount(step); }});
     commands.add({"server-stop", "Takes the hosted server down", [this](Player&, const Step&) { _server.reset(); }});
     commands.add({"server-start", "Brings it back", [this](Player&, const Step&) { startServer(); }});
+    addDuelCommands(commands);
 }
 
 void Game::start(platform::Runtime& runtime) {
@@ -45,7 +47,8 @@ void Game::prepareAccount(const Step& step) {
                                    .credit2 = numberSetting(step, "credit2"),
                                    .lotteryTokens = numberSetting(step, "tokens"),
                                    .rank = numberSetting(step, "rank"),
-                                   .map = numberSetting(step, "map")});
+                                   .map = numberSetting(step, "map"),
+                                   .cards = numberSetting(step, "cards")});
 }
 
 server::LocalServer& Game::hostedServer() {

@@ -11,5 +11,9 @@ void addPlayerCalls(CallTable& table);
 void addCollectionCalls(CallTable& table);
 void addLaboratoryCalls(CallTable& table);
 void addTradeCalls(CallTable& table);
+void addShopCalls(CallTable& table);
+void addEngagementCalls(CallTable& table);
+void addMapCalls(CallTable& table);
+void addBossCalls(CallTable& table);
 
 } // namespace server

@@ -10,11 +10,16 @@
 #include "plugins/application/model/ModelGame.h"
 #include "plugins/application/model/ModelInBox.h"
 #include "plugins/application/model/ModelInvits.h"
+#include "plugins/application/model/ModelLabo.h"
+#include "plugins/application/model/ModelLibrary.h"
 #include "plugins/application/model/ModelNavigation.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelPlayers.h"
+#include "plugins/application/model/ModelPushInfos.h"
+#include "plugins/application/model/ModelPushes.h"
 #include "plugins/application/model/ModelRanking.h"
 #include "plugins/application/model/ModelShop.h"
+#include "plugins/application/model/ModelSwaps.h"
 #include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
@@ -37,10 +42,15 @@ void ApplicationContext::setUp() {
     mapSingleton<ModelInvits>();
     mapSingleton<ModelRanking>();
     mapSingleton<ModelShop>();
+    mapSingleton<ModelPushes>();
     mapSingleton<ModelChallenge>();
     mapSingleton<ModelNavigation>();
     mapSingleton<ModelParameters>();
     mapSingleton<ModelInBox>();
+    mapSingleton<ModelPushInfos>();
+    mapSingleton<ModelLabo>();
+    mapSingleton<ModelLibrary>();
+    mapSingleton<ModelSwaps>();
     mapSingleton<ModelTutorial>();
 }
 

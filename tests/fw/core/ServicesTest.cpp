@@ -2,6 +2,7 @@
 #include "fw/components/queuecanvas/BFWComponentQueueCanvasContext.h"
 #include "fw/core/services/AMFService.h"
 #include "fw/core/services/FakeAMFService.h"
+#include "fw/core/services/cloud/AMFCloudService.h"
 #include "fw/core/services/cloud/AMFFakeCloudService.h"
 #include "fw/core/services/cloud/Batch.h"
 #include "fw/core/services/page/FacebookSocialNetworkService.h"
@@ -277,6 +278,33 @@ TEST_F(Cloud, ARequestIsTriedFourTimesAndLeavesTheServiceUsable) {
     saves().retrieveData();
     answer(R"([null, {"UI": 1}, {"UI": 1, "V": 5}, {"data": {}, "UI": 1, "V": 5}])");
     EXPECT_THAT(heard, ElementsAre("error", "error", "data_updated"));
+}
+
+TEST_F(Cloud, AnswersThatNeverCameCountAsFailures) {
+    startInSync();
+    server->answer = [this](const FakeWebServer::Request&) {
+        calls.push_back("junk");
+        return FakeWebServer::Answer{200, "junk"};
+    };
+    saves().sendData(true);
+    EXPECT_EQ(answer("[]"), std::vector<std::string>(4, "junk"));
+    EXPECT_THAT(heard, ElementsAre("error"));
+
+    server->answer = [this](const FakeWebServer::Request& request) { return serve(request); };
+    saves().retrieveData();
+    answer(R"([{"data": {}, "UI": 1, "V": 5}])");
+    EXPECT_THAT(heard, ElementsAre("error", "data_updated"));
+}
+
+TEST_F(Remote, ACloudThatCouldNotConnectSaysSoToEachCall) {
+    startPhone();
+    setOnline(false);
+    AMFCloudMobileService cloud;
+    cloud.connect(server->url("/cloud"));
+    setOnline(true);
+    call(cloud, "C.getFriends");
+    EXPECT_THAT(heard, ElementsAre("error ERROR - NOT CONNECTED"));
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 struct Page : HostPage {

@@ -109,10 +109,10 @@ void buildScene(Ref<RenderTexture>& keep) {
 }
 
 TEST(SlowShowcase, EveryFeatureDrawsInOneScene) {
-    Window window{{.size = {540, 400}, .offscreen = true}};
-    Display::setBackground(PLUM);
     Ref<RenderTexture> keep;
     buildScene(keep);
+    Window window{{.size = {540, 400}, .offscreen = true}};
+    Display::setBackground(PLUM);
     const Bitmap shot = window.screenshot();
     if (const char* path = std::getenv("WHISKORA_SHOWCASE")) {
         EXPECT_TRUE(shot.savePng(path));

@@ -51,6 +51,7 @@ TEST_F(Net, TheLoopIsBusyUntilBothEndsOfASocketHaveSeenEverything) {
     socket->connect("localhost", peer->listener->port());
     EXPECT_TRUE(log.empty());
     ASSERT_TRUE(Loop::settle());
+    ASSERT_THAT(log, ElementsAre("connect")) << "localhost must name this machine, as /etc/hosts says";
 
     const std::string large(600000, 'r');
     socket->write(asBytes(large));

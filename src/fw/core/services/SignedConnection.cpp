@@ -3,6 +3,7 @@
 #include "fw/core/services/AMFRequest.h"
 #include "fw/tools/loggers/Secrets.h"
 #include "platform/net/UrlLoader.h"
+#include "platform/time/Loop.h"
 
 namespace fw {
 namespace {
@@ -27,8 +28,12 @@ void SignedConnection::open() {
 
 void SignedConnection::call(const std::string& method, Callback<Value> onComplete, Callback<Value> onError,
                             const Value::List& arguments) {
-    if (!_url)
-        return _dialect.logFailure(_dialect.notConnected, _owner, {});
+    if (!_url) {
+        _dialect.logFailure(_dialect.notConnected, _owner, {});
+        if (_dialect.reportsEveryFailure)
+            Loop::post([onError, reason = Value(_dialect.notConnected)] { onError(reason); });
+        return;
+    }
     _params = _dialect.nextQuery(_signer, *_url);
     open();
     if (!_connection)
@@ -36,10 +41,14 @@ void SignedConnection::call(const std::string& method, Callback<Value> onComplet
 
     _dialect.logStep(_dialect.calling + method + " - " + maskArguments(arguments), _owner, {});
     const auto request = make<AMFRequest>(std::move(onComplete), std::move(onError));
-    const auto logFailure = [write = _dialect.logFailure, owner = _owner](const std::string& reason) {
-        write(errorRecord(reason), owner, {});
+    const auto onTransportError = [write = _dialect.logFailure, owner = _owner, report = _dialect.reportsEveryFailure,
+                                   failure = request->failureHandler()](const std::string& reason) {
+        if (report)
+            failure(Value(reason));
+        else
+            write(errorRecord(reason), owner, {});
     };
-    _connection->call(method, arguments, {request->successHandler(), request->failureHandler(), logFailure});
+    _connection->call(method, arguments, {request->successHandler(), request->failureHandler(), onTransportError});
 }
 
 } // namespace fw

@@ -7,7 +7,7 @@
 namespace fw {
 
 /// The connection under the remote and the cloud adapters: it reopens on a freshly signed URL for every call.
-/// A failure of the transport is only logged.
+/// A failure of the transport is logged; the cloud's callers, which retry, are told of it too.
 class SignedConnection {
 public:
     /// Where the two kinds of adapter differ.
@@ -20,12 +20,15 @@ public:
         const char* connecting;
         const char* calling;
         const char* notConnected;
+        /// Whether a failed transport, and a call before the first `connect`, reach the call's error callback too, on
+        /// a later turn. The game's own calls have neither time-out nor retry, and leave their screens to wait.
+        bool reportsEveryFailure = false;
     };
 
     SignedConnection(const Dialect& dialect, LogCaller owner) : _dialect(dialect), _owner(owner) {}
 
     void connect(const std::string& url);
-    /// Before the first `connect` nothing is sent, and no callback runs.
+    /// Before the first `connect` nothing is sent, and no callback runs unless the dialect reports every failure.
     void call(const std::string& method, Callback<Value> onComplete, Callback<Value> onError,
               const Value::List& arguments);
 

@@ -81,8 +81,11 @@ struct FakeMediator : MediatorOf<FakeLabo> {
 
 struct Overlay : RunningGameTest {
     Overlay() {
-        for (const char* screen : {"LaboScreen", "GameScreen", "BossDialogScreen"})
-            ApplicationNav::getInstance().map->addView<FakeLabo, FakeMediator>(screen);
+        NavigationMap& navigation = *ApplicationNav::getInstance().map;
+        for (const char* screen : {"LaboScreen", "GameScreen", "BossDialogScreen"}) {
+            navigation.setViewClass(screen, [] { return Ref<StNavigationView>(make<FakeLabo>()); });
+            navigation.setMediatorClass(screen, [](MediatorMap& map) { map.mapView<FakeLabo, FakeMediator>(); });
+        }
         context->mediatorMap().mapView<FakeLabo, FakeMediator>();
         FTUView::widgets.makeArrow = [](int rotation) {
             rotations.push_back(rotation);

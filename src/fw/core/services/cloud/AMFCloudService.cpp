@@ -19,6 +19,7 @@ constexpr SignedConnection::Dialect DIALECT{
     .connecting = "CONNECTION - ",
     .calling = "CALL ",
     .notConnected = "ERROR - NOT CONNECTED",
+    .reportsEveryFailure = true,
 };
 
 } // namespace

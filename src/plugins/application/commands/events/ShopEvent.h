@@ -31,6 +31,12 @@ struct ShopEvent : BasicEvent {
     /// The kind of offer, then the item, or else the week card and its price.
     static constexpr EventType<std::string, Ref<ShopItemVo>, Ref<Card>, int> SEND_END_PUSH{"sendEndPush"};
 
+    /// Declared for the shop's older protocol; nothing raises them now.
+    static constexpr EventType<> GET_SHOP_CARDS{"getShopCards"};
+    static constexpr EventType<> SEND_SHOP_CARDS{"sendShopCards"};
+    static constexpr EventType<> GET_WEEK_CARD{"getWeekCard"};
+    static constexpr EventType<> GET_WEEK_PROMO{"getWeekPromo"};
+
     static void map(CommandMap& commandMap);
 };
 

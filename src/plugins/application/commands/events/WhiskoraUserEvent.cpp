@@ -2,6 +2,7 @@
 
 #include "platform/mvc/CommandMap.h"
 #include "plugins/application/commands/challenge/ChallengeCommands.h"
+#include "plugins/application/commands/collection/CollectionCommands.h"
 #include "plugins/application/commands/friends/FriendCommands.h"
 #include "plugins/application/commands/inbox/InBoxCommands.h"
 #include "plugins/application/commands/session/AccountCommands.h"
@@ -24,6 +25,7 @@ void WhiskoraUserEvent::map(CommandMap& commandMap) {
     commandMap.mapEvent<GetInBoxCommand>(GET_INBOX);
     commandMap.mapEvent<ValidateInBoxCommand>(VALIDATE_INBOX);
     commandMap.mapEvent<SetInboxRequestCommand>(SET_INBOX_REQUEST);
+    commandMap.mapEvent<CheckDeck>(CHECK_DECK);
     commandMap.mapEvent<GetFTUStatusCommand>(IS_FTU);
 }
 

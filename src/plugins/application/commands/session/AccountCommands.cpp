@@ -15,6 +15,7 @@
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/statics/Waiting.h"
+#include "plugins/application/views/mediators/MapMediator.h"
 
 namespace game {
 
@@ -87,6 +88,8 @@ void DeconnectUser::execute() {
     signOutOfSocialNetwork(inject<MyUserModel>());
     EncryptedStorage::getInstance().isInitialized = false;
     inject<ModelParameters>().reset();
+    // The next account's first map refreshes its whole record.
+    MapMediator::UPDATE_USER = true;
     dispatch(ConnectionEvent::DECONNECT_USER);
     forgetAccount(context());
     dispatch(EventApplication::CHANGE_VIEW, Screens::CONNECTION, {});

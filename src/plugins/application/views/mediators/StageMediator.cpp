@@ -16,6 +16,7 @@
 #include "plugins/application/model/ModelNavigation.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/mediators/TutorialStage.h"
+#include "plugins/application/views/popup/playerLeft/PlayerLeftPopup.h"
 #include "plugins/application/views/screen/BackgroundScreen.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/stage/LittleNotification.h"
@@ -178,10 +179,13 @@ bool StageMediator::isDuelShown() const {
     return _currentView && (_currentView->name() == Screens::GAME || _currentView->name() == Screens::END_GAME);
 }
 
-void StageMediator::onPlayerLeft(int, const std::string&, int) {
+void StageMediator::onPlayerLeft(int, const std::string& gender, int auid) {
     if (!isDuelShown())
         return;
     dispatch(RoomEvent::LEAVE_ROOM);
+    if (auid > 0)
+        PopupManager::getInstance().addPopup(
+            make<PlayerLeftPopup>(_popupContainer, nullptr, genderedText("IG_POPUP_OPPONENTLEFT_DESCRIPTION", gender)));
 }
 
 void StageMediator::onPlayerKicked(bool isLocalPlayer, const std::string& gender) {

@@ -98,7 +98,8 @@ InboxRequestItem::InboxRequestItem(InBoxRequest shown, int row, Canvas canvas)
 }
 
 void InboxRequestItem::drawText() {
-    const std::string sender = request.from ? request.from->firstname + " : " : std::string(HOST_NAME) + " :\n";
+    const std::string sender =
+        request.from ? fmt::format("{} : ", request.from->firstname) : fmt::format("{} :\n", HOST_NAME);
     const double margin = ScaleFactor::resize(TEXT_MARGIN);
     const BitmapText text{.width = _canvas.rowSize().x * TEXT_SHARE,
                           .height = _canvas.rowSize().y - 2 * margin,

@@ -1,0 +1,73 @@
+#include "plugins/application/managers/maps/MapsManager.h"
+
+#include "core/DisplayScale.h"
+#include "core/GpuAssets.h"
+#include "fw/tools/time/DelayedCall.h"
+#include "utils/loader/AtfLoader.h"
+
+#include <stdexcept>
+
+namespace game {
+
+MapsManager& MapsManager::getInstance() {
+    static const Ref<MapsManager> instance = make<MapsManager>();
+    return *instance;
+}
+
+void MapsManager::setUp() {
+    static bool made = false;
+    if (std::exchange(made, true))
+        throw std::logic_error("MapsManager is a Singleton. Use getInstance method.");
+    const Xml maps = GpuAssets::getXML("maps");
+    const Xml bosses = GpuAssets::getXML("boss");
+    const int count = static_cast<int>(maps.children("map").size());
+    for (int zone = 1; zone <= count; ++zone)
+        _builders.push_back(make<BasicMapBuilder>(zone, maps, bosses));
+}
+
+Ref<BasicMapBuilder> MapsManager::getMapBuilder(int mapId) const {
+    if (mapId < 1 || mapId > mapCount())
+        return nullptr;
+    return _builders[static_cast<std::size_t>(mapId - 1)];
+}
+
+void MapsManager::loadMap(int mapId, const Callback<>& onReady) {
+    _currentMap = mapId;
+    const Ref<BasicMapBuilder> builder = getMapBuilder(mapId);
+    if (!builder)
+        return;
+    if (builder->isReady) {
+        gpuDelayCall(onReady, 0);
+        return;
+    }
+    const auto loader = make<AtfLoader>();
+    _loaders[mapId] = loader;
+    const std::string file = "textures/" + DisplayScale::textureType + "/maps/map" + std::to_string(mapId) + ".atf";
+    loader->load(file, callback(&MapsManager::onBytes, mapId, onReady));
+}
+
+/// The bytes go to the zone that asked for them, even when another zone was asked for since.
+void MapsManager::onBytes(int mapId, const Callback<>& onReady, const Ref<const Bytes>& bytes) {
+    _loaders.erase(mapId);
+    if (const Ref<BasicMapBuilder> builder = getMapBuilder(mapId))
+        builder->buildMap(bytes, onReady);
+}
+
+int MapsManager::getMapByBossId(int bossId) const {
+    int found = 0;
+    for (const Ref<BasicMapBuilder>& builder : _builders) {
+        for (const MapPointVO& point : builder->points) {
+            if (point.boss == bossId)
+                found = builder->id;
+        }
+    }
+    return found;
+}
+
+void MapsManager::purge() {
+    _loaders.clear();
+    for (const Ref<BasicMapBuilder>& builder : _builders)
+        builder->remove();
+}
+
+} // namespace game

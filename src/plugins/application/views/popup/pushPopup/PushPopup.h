@@ -1,0 +1,15 @@
+#pragma once
+
+#include "plugins/application/Prelude.h"
+#include "utils/popup/Popup.h"
+
+namespace game {
+
+/// The common base of the popups that a promotional push or the rating prompt puts in front of the player.
+class PushPopup : public Popup {
+public:
+    PushPopup(const std::string& popupName, Ref<Container> owner, Ref<Container> dpo)
+        : Popup(popupName, std::move(owner), std::move(dpo)) {}
+};
+
+} // namespace game

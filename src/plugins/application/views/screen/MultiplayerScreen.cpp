@@ -1,0 +1,55 @@
+#include "plugins/application/views/screen/MultiplayerScreen.h"
+
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/screen/ui/multiplayer/UIMultiplayerRank.h"
+#include "utils/Toolkit.h"
+#include "utils/loader/ManagerRats.h"
+
+namespace game {
+namespace {
+
+/// The rats that the versus screen shows live in these atlases.
+constexpr int VERSUS_RATS_FIRST = 4;
+constexpr int VERSUS_RATS_LAST = 5;
+
+} // namespace
+
+MultiplayerScreen::MultiplayerScreen() : ScreenBuilder(Screens::MULTIPLAYER, "multiplayerScreen") {
+    useNoTransitions();
+    useAtlas("multiplayerScreen");
+}
+
+void MultiplayerScreen::_buildView() {
+    ScreenBuilder::_buildView();
+    _rankPanel = own<UIMultiplayerRank>(getChildFromBuilder("multiplayerRang"));
+    _rankPanel->addEvent(UIMultiplayerRank::RUN_DUEL, callback(&MultiplayerScreen::play));
+    const auto comingSoon = getChildFromBuilder("multiplayerComingSoon");
+    comingSoon->setY(stageHeight() - comingSoon->height());
+    _comingSoon = own<UIMultiplayerComingSoon>(comingSoon);
+    setRank(_rank);
+    callEvent(VIEW_READY_FOR_MEDIATOR);
+}
+
+void MultiplayerScreen::setRank(int rank) {
+    _rank = rank;
+    if (_rankPanel)
+        _rankPanel->setRank(rank);
+}
+
+void MultiplayerScreen::play() {
+    ManagerRats& rats = ManagerRats::getInstance();
+    if (rats.isInitialised())
+        return checkDeck();
+    rats.initialize(VERSUS_RATS_FIRST, VERSUS_RATS_LAST, callback(&MultiplayerScreen::checkDeck));
+}
+
+Ref<WhiskoraBtn> MultiplayerScreen::getBtnDuel() const {
+    return _rankPanel ? _rankPanel->getBtnDuel() : nullptr;
+}
+
+void MultiplayerScreen::replaceBtnDuel(Ref<Node> dpo) {
+    if (_rankPanel)
+        _rankPanel->replaceBtnDuel(std::move(dpo));
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "plugins/application/Prelude.h"
+#include "utils/views/ScreenBuilder.h"
+
+namespace game {
+
+class UIMultiplayerComingSoon;
+class UIMultiplayerRank;
+class WhiskoraBtn;
+
+/// The lobby of duels against other players: the player's rank panel with the duel button, over what is to come.
+class MultiplayerScreen : public ScreenBuilder {
+public:
+    static constexpr EventType<> CHECK_DECK{"WhiskoraUserEvent.checkDeck"};
+    static constexpr EventType<> VIEW_READY_FOR_MEDIATOR{"EventApplication.viewReady"};
+    static constexpr int DEFAULT_RANK = 10;
+
+    MultiplayerScreen();
+
+    void setRank(int rank);
+    int rank() const { return _rank; }
+    /// What the duel button does: the deck check, once the rats are there.
+    void play();
+    /// Null before the build.
+    Ref<WhiskoraBtn> getBtnDuel() const;
+    void replaceBtnDuel(Ref<Node> dpo = nullptr);
+    const Ref<UIMultiplayerRank>& rankPanel() const { return _rankPanel; }
+
+protected:
+    void _buildView() override;
+
+private:
+    void checkDeck() { callEvent(CHECK_DECK); }
+
+    Ref<UIMultiplayerRank> _rankPanel;
+    Ref<UIMultiplayerComingSoon> _comingSoon;
+    int _rank = DEFAULT_RANK;
+};
+
+} // namespace game

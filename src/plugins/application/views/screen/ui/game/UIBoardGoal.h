@@ -1,0 +1,40 @@
+// The boss's victory condition in a boss duel: a tab at the bottom right that slides open on a tap.
+#pragma once
+
+#include "plugins/application/Prelude.h"
+#include "utils/ui/BasicStUI.h"
+
+namespace platform {
+class Image;
+}
+
+namespace game {
+
+class BossVO;
+
+class UIBoardGoal : public BasicStUI {
+public:
+    UIBoardGoal(Ref<Sprite> container, Ref<BossVO> boss);
+
+    bool isOpen() const { return _open; }
+    /// Slides open when closed, and back.
+    void toggle();
+
+protected:
+    void _buildUI() override;
+
+private:
+    Ref<Sprite> drawPanel();
+
+    Ref<BossVO> _boss;
+    Ref<Image> _panel;
+    Ref<Node> _arrow;
+    Ref<Sprite> _holder;
+    bool _open = false;
+};
+
+/// The picture of a victory condition: a frame, plain and mirrored, with the condition's icon; none for an unknown
+/// condition.
+Ref<Sprite> drawConditionBadge(const std::string& victoryType);
+
+} // namespace game

@@ -1,0 +1,227 @@
+#include "plugins/application/views/screen/ui/map/UIMap.h"
+
+#include "platform/display/Stage.h"
+#include "platform/uikit/ScrollContainer.h"
+#include "plugins/application/views/screen/ui/map/UIMapElements.h"
+#include "plugins/application/views/screen/ui/map/UIMapUsers.h"
+#include "utils/Toolkit.h"
+
+namespace game {
+namespace {
+
+constexpr double SLIDE_SECONDS = 0.5;
+constexpr double GROW_BACK_SECONDS = 0.5;
+constexpr double FOLLOW_SECONDS = 1;
+constexpr double ATTACK_AFTER_FOLLOW = 1.5;
+/// Room left under a zone shown whole, in design units.
+constexpr double FITTED_MARGIN = 240;
+
+double headerHeight() {
+    return UIAlign::getInstance().getNavigationAlign().headerHeight;
+}
+
+} // namespace
+
+UIMap::UIMap(Ref<Container> dpo) : BasicStUI(std::move(dpo)) {}
+
+void UIMap::_buildUI() {
+    const double top = headerHeight() - headerHeight() / 5;
+    _viewport = uiContainer()->addChild(make<ScrollContainer>(stageWidth(), stageHeight() - top));
+    _viewport->setName("mapViewport");
+    _viewport->setElasticEdges(false);
+    _viewport->setY(top);
+    _viewport->addEventListener(TouchEvent::PINCH, callback(&UIMap::onPinch));
+}
+
+Ref<UIMapUsers> UIMap::uiMapUsers() const {
+    return _elements ? _elements->uiMapUsers() : nullptr;
+}
+
+double UIMap::zoom() const {
+    return _container ? _container->scaleX() : 1;
+}
+
+const MapPointVO* UIMap::playerPoint() const {
+    for (const MapPointVO& point : _points) {
+        if (point.boss == _bossId)
+            return &point;
+    }
+    return nullptr;
+}
+
+void UIMap::setMap(Ref<Image> picture, const MapPoints& points, int bossId) {
+    _bossId = bossId;
+    _points = points;
+    _picture = std::move(picture);
+    _maxWidth = _picture->width();
+    _container = addSprite(_viewport);
+    _container->setName("elementsContainer");
+    _container->setVisible(false);
+    _container->addChild(_picture);
+    addElements(_picture->width(), _picture->height());
+    listenToStage(true);
+    if (const MapPointVO* point = playerPoint())
+        scrollToPoint(point->x, point->y);
+    _container->setVisible(true);
+}
+
+void UIMap::addElements(double width, double height) {
+    _elements = make<UIMapElements>(addSprite(_container));
+    _elements->addEvent(UIMapUsers::ZOOM_USER, callback(&UIMap::zoomUser));
+    _elements->addEvent(UIMapUsers::DEPLACEMENT_END, callback([](UIMap& self) { self.callEvent(DEPLACEMENT_END); }));
+    _elements->addEvent(UIMapElements::GET_BOSS_INFOS,
+                        callback([](UIMap& self, int boss) { self.callEvent(GET_BOSS_INFOS, boss); }));
+    _elements->initialize();
+    _elements->setPoints(_points, _bossId, width, height);
+    _elements->move(wholeHalf(width), wholeHalf(height));
+}
+
+void UIMap::listenToStage(bool listens) {
+    Stage* stage = ui ? ui->stage() : nullptr;
+    if (!stage || listens == _listensToStage)
+        return;
+    _listensToStage = listens;
+    if (listens)
+        stage->addEventListener(TouchEvent::TOUCH, callback(&UIMap::onStageTouch));
+    else
+        stage->removeEventListener(TouchEvent::TOUCH, callback(&UIMap::onStageTouch));
+}
+
+void UIMap::onPinch(const Pinch& pinch) {
+    if (!_container || !_zoomAllowed)
+        return;
+    if (pinch.byWheel) {
+        _lastTouch = pinch.center;
+        _touchOffset = pinch.center + Point{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
+    }
+    const double width = _container->width();
+    if ((pinch.ratio > 1 && width >= _maxWidth) || width < _viewport->width())
+        return;
+    _touchOffset = {_touchOffset.x * pinch.ratio, _touchOffset.y * pinch.ratio};
+    _container->setScale(_container->scaleX() * pinch.ratio);
+    if (_touchOffset.x - _lastTouch.x >= 0)
+        _viewport->setHorizontalScrollPosition(_touchOffset.x - _lastTouch.x);
+    if (_touchOffset.y - _lastTouch.y >= 0)
+        _viewport->setVerticalScrollPosition(_touchOffset.y - _lastTouch.y);
+    if (pinch.byWheel)
+        growBack();
+}
+
+void UIMap::onStageTouch(const Touch& touch) {
+    if (!ui || !ui->stage())
+        return;
+    _lastTouch = touch.position;
+    if (touch.phase == TouchPhase::Began)
+        _touchOffset =
+            touch.position + Point{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
+    else if (touch.phase == TouchPhase::Ended)
+        growBack();
+}
+
+/// A map pinched narrower than the screen springs back to its width.
+void UIMap::growBack() {
+    if (!_container || _container->width() >= _viewport->width())
+        return;
+    const double scale = _container->scaleX() * _viewport->width() / _container->width();
+    tween(_container, GROW_BACK_SECONDS).to(prop::scale, scale).ease(Ease::OutElastic);
+}
+
+void UIMap::scrollToPoint(double x, double y, double seconds) {
+    const double zoomNow = zoom();
+    const Point centre{wholeHalf(_container->width() - _viewport->width()),
+                       wholeHalf(_container->height() - _viewport->height())};
+    const Point target{centre.x + x * zoomNow, centre.y + y * zoomNow};
+    if (seconds > 0)
+        _viewport->scrollToPosition(target.x, target.y, seconds);
+    else {
+        _viewport->setHorizontalScrollPosition(target.x);
+        _viewport->setVerticalScrollPosition(target.y);
+    }
+}
+
+void UIMap::zoomUser() {
+    const MapPointVO* point = playerPoint();
+    if (!point) {
+        _elements->uiMapUsers()->hideBtnAttack();
+        return;
+    }
+    scrollToPoint(point->x, point->y, FOLLOW_SECONDS);
+    gpuDelayCall(callbackOn(_elements->uiMapUsers(), &UIMapUsers::moveBtnAttack, point->x, point->y),
+                 ATTACK_AFTER_FOLLOW);
+}
+
+void UIMap::showUserOnMap(int bossId, bool isWin) {
+    _bossId = bossId;
+    _elements->showUser(bossId, isWin);
+}
+
+void UIMap::showFriendsOnMap(const std::map<int, Users>& friends) {
+    _elements->showFriends(friends);
+}
+
+void UIMap::moveMap(const Callback<std::string>& onOut, const std::string& type) {
+    _viewport->setEnabled(false);
+    const double target = type == LEFT ? -_container->width() : stageWidth();
+    tween(_container, SLIDE_SECONDS)
+        .to(prop::x, target)
+        .ease(Ease::In)
+        .onComplete(callback(&UIMap::endSlideOut, onOut, type));
+}
+
+void UIMap::endSlideOut(const Callback<std::string>& onOut, const std::string& type) {
+    onOut(type == LEFT ? NEXT : PREV);
+}
+
+void UIMap::changeMap(Ref<Image> picture, const std::string& type, const MapPoints& points) {
+    _points = points;
+    listenToStage(false);
+    _zoomAllowed = false;
+    displayClock().removeTweens(_picture);
+    _picture->removeFromParent();
+    _viewport->setHorizontalScrollPosition(0);
+    _viewport->setVerticalScrollPosition(0);
+    _elements->reset();
+
+    _picture = std::move(picture);
+    _maxWidth = _picture->width();
+    _container->setScale(1);
+    _container->addChildAt(_picture, 0);
+    _elements->setPoints(_points, _bossId, _picture->width(), _picture->height());
+
+    const bool hasPlayer = playerPoint() != nullptr;
+    double finalX = 0;
+    if (!hasPlayer) {
+        const double fitted = stageHeight() - headerHeight() / 5 - ScaleFactor::resize(FITTED_MARGIN);
+        _container->setScale(fitted / _container->height());
+        finalX = wholeHalf(_viewport->width() - _container->width());
+    }
+    _container->setX(type == NEXT ? _viewport->width() : -_container->width());
+    tween(_container, SLIDE_SECONDS)
+        .to(prop::x, finalX)
+        .ease(Ease::Out)
+        .onComplete(callback(&UIMap::endSlideIn, hasPlayer));
+}
+
+void UIMap::endSlideIn(bool hasPlayer) {
+    if (hasPlayer) {
+        _viewport->setEnabled(true);
+        _zoomAllowed = true;
+    }
+    callEvent(MAP_READY);
+    if (!hasPlayer)
+        return;
+    const MapPointVO* point = playerPoint();
+    scrollToPoint(point->x, point->y);
+    listenToStage(true);
+}
+
+void UIMap::tearDown() {
+    listenToStage(false);
+    destroyAndReset(_elements);
+    destroyAndReset(_picture);
+    destroyAndReset(_container);
+    destroyAndReset(_viewport);
+    BasicStUI::tearDown();
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+// The zone in a scrolling viewport under the header: pinched to zoom, slid out and in to change zones, and following
+// the player's marker.
+#pragma once
+
+#include "platform/display/Touch.h"
+#include "plugins/application/model/vo/MapPointVO.h"
+#include "utils/ui/BasicStUI.h"
+
+#include <map>
+
+namespace platform {
+class ScrollContainer;
+} // namespace platform
+
+namespace game {
+
+class UIMapElements;
+class UIMapUsers;
+
+class UIMap : public BasicStUI {
+public:
+    /// A zone has slid in.
+    static constexpr EventType<> MAP_READY{"UIMap.mapReady"};
+    static constexpr EventType<int> GET_BOSS_INFOS{"BossEvent.getBossInfos"};
+    static constexpr EventType<> DEPLACEMENT_END{"UIMap.deplacementEnd"};
+    static constexpr const char* NEXT = "next";
+    static constexpr const char* PREV = "prev";
+    static constexpr const char* LEFT = "Left";
+    static constexpr const char* RIGHT = "Right";
+
+    /// The node must be on the stage.
+    explicit UIMap(Ref<Container> dpo);
+
+    void setMap(Ref<Image> picture, const MapPoints& points, int bossId);
+    void changeMap(Ref<Image> picture, const std::string& type, const MapPoints& points);
+    /// "Left" slides the zone out to the left and then calls back with "next"; "Right" the other way, with "prev".
+    void moveMap(const Callback<std::string>& onOut, const std::string& type);
+    void showUserOnMap(int bossId, bool isWin);
+    void showFriendsOnMap(const std::map<int, Users>& friends);
+    void fadeInMap() {}
+    void fadeOutMap() {}
+
+    const Ref<UIMapElements>& uiMapElements() const { return _elements; }
+    Ref<UIMapUsers> uiMapUsers() const;
+    const Ref<Sprite>& elementsContainer() const { return _container; }
+    double zoom() const;
+
+protected:
+    void _buildUI() override;
+    void tearDown() override;
+
+private:
+    const MapPointVO* playerPoint() const;
+    void addElements(double width, double height);
+    void onPinch(const Pinch& pinch);
+    void onStageTouch(const Touch& touch);
+    void growBack();
+    void zoomUser();
+    void scrollToPoint(double x, double y, double seconds = 0);
+    void endSlideOut(const Callback<std::string>& onOut, const std::string& type);
+    void endSlideIn(bool hasPlayer);
+    void listenToStage(bool listens);
+
+    Ref<ScrollContainer> _viewport;
+    Ref<Sprite> _container;
+    Ref<Image> _picture;
+    Ref<UIMapElements> _elements;
+    MapPoints _points;
+    int _bossId = 0;
+    double _maxWidth = 0;
+    bool _zoomAllowed = true;
+    Point _lastTouch;
+    Point _touchOffset;
+    bool _listensToStage = false;
+};
+
+} // namespace game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/SpriteRemovable.h"
+#include "plugins/application/model/vo/ShopItemVo.h"
+#include "utils/ui/NamedCallbacks.h"
+
+namespace utils {
+class BtnWhiskora;
+}
+
+namespace game {
+
+class UICard;
+
+/// The panel that offers one booster or pack: its picture, its contents, a buy button with the price, and two card
+/// pictures that keep showing cards it can give. All that does not move is flattened into one picture.
+class UIShopItem : public SpriteRemovable, public NamedCallbacks {
+public:
+    static constexpr EventType<Ref<UIShopItem>> BUY_CARD{"UIShopItem.buyCard"};
+    static constexpr EventType<> COMPLETE{"UIShopItem.complete"};
+    /// Every panel's size, set by the shop before the first is built.
+    static inline Point ITEM_SIZE{};
+
+    UIShopItem(Ref<ShopItemVo> vo, int tabId);
+
+    /// Once; calls "UIShopItem.complete" at its end and starts the card cycle.
+    void buildUi();
+    /// Ends the card cycle and frees the panel.
+    void remove();
+
+    /// One of the item's cards at random, never the last one drawn while another is left; null without cards.
+    Ref<Card> randomCard();
+
+    const Ref<ShopItemVo> vo;
+    const int tabId;
+    /// True while the panel is on show.
+    bool anim = false;
+    bool draw = false;
+
+private:
+    struct Layout;
+
+    void drawBackground(Sprite& canvas, Layout& layout) const;
+    void drawPicture(Sprite& canvas, Layout& layout) const;
+    void drawDescription(Sprite& canvas, Layout& layout) const;
+    void drawCardBacks(Sprite& canvas, Layout& layout) const;
+    void addBuyButton(const Layout& layout);
+    void addCards(const Layout& layout);
+    void showStep();
+    void onShown();
+    void hideStep();
+    void onHidden() { later(&UIShopItem::showStep); }
+    void onBuy();
+    void later(void (UIShopItem::*step)());
+
+    Ref<Image> _back;
+    Ref<utils::BtnWhiskora> _buy;
+    Ref<UICard> _staticCard;
+    Ref<UICard> _movingCard;
+    Ref<Card> _lastCard;
+    bool _removed = false;
+};
+
+/// The colour of each tab's headers.
+Color tabColor(int tabId);
+/// The price and the currency's coin, drawn to fit a button.
+Ref<Sprite> makePriceLabel(int price, int currency, double buttonWidth, double buttonHeight);
+
+} // namespace game

@@ -1,0 +1,214 @@
+#include "plugins/application/views/screen/MapScreen.h"
+#include "platform/time/Loop.h"
+#include "platform/time/WallClock.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/map/MapCommands.h"
+#include "plugins/application/managers/maps/MapsManager.h"
+#include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/model/vo/MyUserVo.h"
+#include "plugins/application/statics/Config.h"
+#include "plugins/application/views/popup/map/BossInfosPopup.h"
+#include "plugins/application/views/popup/map/ZonePopups.h"
+#include "plugins/application/views/screen/ui/map/FriendSticker.h"
+#include "plugins/application/views/screen/ui/map/UIMap.h"
+#include "plugins/application/views/screen/ui/map/UIMapElements.h"
+#include "plugins/application/views/screen/ui/map/UIMapUsers.h"
+#include "plugins/application/views/screen/ui/map/UiMapButton.h"
+#include "tests/plugins/application/RunningGameTest.h"
+#include "utils/popup/PopupManager.h"
+#include "utils/ui/Compose.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+namespace game {
+namespace {
+
+/// The map of a device account, entered without a login: the commands answer from the player record alone.
+struct MapScreenTest : RunningGameTest {
+    MapScreenTest() { Config::setText("accountType", ModelParameters::ACCOUNT_DID); }
+
+    Ref<MapScreen> enter(int map, int boss, const std::string& argument = {}) {
+        MyUserVo& player = *model<MyUserModel>().myUser;
+        player.map = map;
+        player.currentBoss = boss;
+        raise(EventApplication::CHANGE_VIEW, std::string(MapScreen::ID), argument);
+        Loop::runFor(4);
+        return find<MapScreen>(MapScreen::ID);
+    }
+
+    template <class T>
+    static Ref<T> popup() {
+        return as<T>(PopupManager::getInstance().currentPopup());
+    }
+
+    /// In the order of the display tree.
+    template <class T>
+    static void collect(const Ref<Node>& node, std::vector<Ref<T>>& found) {
+        if (const auto match = as<T>(node))
+            found.push_back(match);
+        if (const auto container = as<Container>(node))
+            for (const Ref<Node>& child : container->children())
+                collect(child, found);
+    }
+
+    /// The marker's place, in the elements layer, as the points' coordinates count.
+    static Point marker(const MapScreen& screen) { return screen.uiMap()->uiMapUsers()->marker()->position(); }
+};
+
+TEST_F(MapScreenTest, AWinOverTheLastBossOfAZoneOffersTheNextAndClosingTheOfferOpensIt) {
+    const Ref<MapScreen> screen = enter(1, 5, MapScreen::WIN);
+    ASSERT_TRUE(screen);
+    const auto offer = popup<NewMapPopup>();
+    ASSERT_TRUE(offer);
+    offer->close();
+    Loop::runFor(3);
+    EXPECT_EQ(screen->currentMap(), 2);
+    EXPECT_EQ(screen->playerMap(), 2);
+    const Point five = screen->getPointByBoss(5);
+    EXPECT_GT(marker(*screen).x, five.x);
+    EXPECT_LT(marker(*screen).y, five.y);
+}
+
+TEST_F(MapScreenTest, AWinInsideAZoneMovesTheMarkerOnAndGivesTouchesBack) {
+    const Ref<MapScreen> screen = enter(1, 3, MapScreen::WIN);
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(popup<NewMapPopup>());
+    const Point beaten = screen->getPointByBoss(2);
+    const Point next = screen->getPointByBoss(3);
+    const Point landed = marker(*screen);
+    EXPECT_LT(std::abs(landed.x - next.x), std::abs(landed.x - beaten.x));
+    EXPECT_TRUE(Display::stage().touchable());
+}
+
+TEST_F(MapScreenTest, ABossBeyondTheOpenZonesOffersItAtOnceAndLeavesNothingToAttack) {
+    const Ref<MapScreen> screen = enter(1, 5);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(popup<NewMapPopup>());
+    const Point four = screen->getPointByBoss(4);
+    EXPECT_GT(marker(*screen).x, four.x);
+    EXPECT_FALSE(find<Node>("btnAttack") && find<Node>("btnAttack")->visible());
+}
+
+TEST_F(MapScreenTest, TheLastZoneIsForSaleAndTheFinaleEndsOnComingSoon) {
+    enter(3, 28, MapScreen::WIN);
+    const auto sale = popup<UnlockMapPopup>();
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->price(), UnlockMapPopup::FULL_PRICE);
+    PopupManager::getInstance().removeAllPopup();
+    raise(EventApplication::CHANGE_VIEW, std::string("ConnectionScreen"), std::string());
+    Loop::runFor(2);
+
+    const Ref<MapScreen> screen = enter(4, 40, MapScreen::WIN);
+    EXPECT_TRUE(popup<WorkInProgressPopup>());
+    const Point last = screen->getPointByBoss(39);
+    EXPECT_GT(marker(*screen).x, last.x);
+    EXPECT_FALSE(find<Node>("btnAttack") && find<Node>("btnAttack")->visible());
+}
+
+TEST_F(MapScreenTest, EachZonePictureGoesToTheZoneThatAskedAndAlwaysOnALaterTurn) {
+    MapsManager& maps = MapsManager::getInstance();
+    std::vector<int> ready;
+    const auto load = [&](int zone) { maps.loadMap(zone, [&ready, zone] { ready.push_back(zone); }); };
+    load(1);
+    load(2);
+    EXPECT_EQ(maps.getCurrentMap(), 2);
+    Loop::runFor(1);
+    EXPECT_THAT(ready, testing::UnorderedElementsAre(1, 2));
+    EXPECT_TRUE(maps.getMapBuilder(1)->isReady);
+    EXPECT_TRUE(maps.getMapBuilder(2)->isReady);
+
+    load(1);
+    EXPECT_EQ(ready.size(), 2u);
+    Loop::runFor(0.1);
+    EXPECT_EQ(ready.back(), 1);
+
+    maps.purge();
+    EXPECT_FALSE(maps.getMapBuilder(1)->isReady);
+    load(1);
+    Loop::runFor(1);
+    EXPECT_TRUE(maps.getMapBuilder(1)->isReady);
+    EXPECT_EQ(maps.getMapByBossId(14), 2);
+    EXPECT_EQ(maps.getMapByBossId(99), 0);
+}
+
+TEST_F(MapScreenTest, TheArrowsLeadOnlyToOpenZones) {
+    const Ref<MapScreen> screen = enter(2, 7);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(find<Node>("btnPrevMap")->visible());
+    EXPECT_FALSE(find<Node>("btnNextMap")->visible());
+    tap(*find<Node>("btnPrevMap"));
+    Loop::runFor(2);
+    EXPECT_EQ(screen->currentMap(), 1);
+    EXPECT_FALSE(find<Node>("btnPrevMap")->visible());
+    EXPECT_TRUE(find<Node>("btnNextMap")->visible());
+}
+
+TEST_F(MapScreenTest, OnlyTheCurrentBossOpensThePopup) {
+    const Ref<MapScreen> screen = enter(2, 7);
+    ASSERT_TRUE(screen);
+    screen->askLaunchBoss(6);
+    Loop::runFor(1);
+    EXPECT_FALSE(popup<BossInfosPopup>());
+    screen->askLaunchBoss(7);
+    Loop::runFor(2);
+    EXPECT_TRUE(popup<BossInfosPopup>());
+    EXPECT_TRUE(screen->bossInfosPopup());
+}
+
+TEST_F(MapScreenTest, TheLotteryComesAtBossSixAndTheCheeseAtSeven) {
+    for (const auto& [boss, cheese] : {std::pair(6, false), std::pair(7, true)}) {
+        enter(2, boss);
+        EXPECT_TRUE(find<Node>("btnLoteriePopup")) << boss;
+        EXPECT_EQ(find<Node>("btnCheese")->visible(), cheese) << boss;
+        raise(EventApplication::CHANGE_VIEW, std::string("ConnectionScreen"), std::string());
+        Loop::runFor(2);
+    }
+}
+
+TEST_F(MapScreenTest, FriendsStackAtTheirBossAndOnlyAStackWorthOpeningTakesTouches) {
+    const Ref<MapScreen> screen = enter(2, 7);
+    ASSERT_TRUE(screen);
+    const auto friendAt = [](int auid) {
+        auto record = make<MyUserVo>();
+        record->auid = auid;
+        record->fbuid = "f" + std::to_string(auid);
+        return record;
+    };
+    screen->showFriendsOnMap({{6, {friendAt(1)}}, {7, {friendAt(2), friendAt(3), friendAt(4), friendAt(5)}}});
+    std::vector<Ref<FriendSticker>> stickers;
+    collect(screen, stickers);
+    ASSERT_EQ(stickers.size(), 4u);
+    EXPECT_FALSE(stickers[0]->touchable());
+    for (std::size_t i = 1; i < stickers.size(); ++i)
+        EXPECT_TRUE(stickers[i]->touchable());
+    EXPECT_LT(stickers[3]->y(), stickers[2]->y());
+    const Ref<Sprite> marker = screen->uiMap()->uiMapUsers()->marker();
+    EXPECT_GT(marker->parent()->childIndex(marker), marker->parent()->childIndex(stickers[3]->parent()));
+}
+
+TEST_F(MapScreenTest, AMapButtonWithAnEndLeavesAfterItAndACheeseTapWaitsForTheScreen) {
+    const Ref<MapScreen> screen = enter(2, 7);
+    ASSERT_TRUE(screen);
+    const auto offer =
+        make<UiMapButton>(addSprite(screen), "btnLoteriePopup", Callback<>(), WallClock::nowSeconds() + 1);
+    Loop::runFor(2.5);
+    EXPECT_TRUE(offer->visible());
+    Loop::runFor(1);
+    EXPECT_FALSE(offer->visible());
+
+    int asked = 0;
+    screen->btnCheese()->addEvent(BtnCheese::SUGGEST_MERGE_FOR_CHEESE, [&] { ++asked; });
+    for (int press = 0; press < 2; ++press) {
+        tap(*screen->btnCheese()->ui);
+        Loop::runFor(0.5);
+    }
+    screen->enableCheese();
+    tap(*screen->btnCheese()->ui);
+    Loop::runFor(0.5);
+    EXPECT_EQ(asked, 2);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,118 @@
+#include "core/GpuAssets.h"
+#include "platform/time/Loop.h"
+#include "plugins/application/model/vo/ShopItemVo.h"
+#include "plugins/application/views/popup/lottery/LotteryPopup.h"
+#include "plugins/application/views/popup/lottery/UILotteryGrille.h"
+#include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/screen/ui/shop/UIShopItem.h"
+#include "rules/Card.h"
+#include "tests/support/Toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace game {
+namespace {
+
+Ref<Card> cardOfRarity(int cid, int rarity) {
+    const auto card = make<Card>();
+    card->cid = cid;
+    card->rarity = rarity;
+    return card;
+}
+
+class Reels : public testing::Test, protected test::Toolkit {
+protected:
+    Reels() {
+        GpuAssets::getTextureAtlasAsync("lotteryPopup", {});
+        Loop::settle();
+    }
+
+    int finished = 0;
+};
+
+TEST_F(Reels, AReelStartsOnTheTopSymbolAndStopsOnItsTargetInItsTime) {
+    const auto reel = make<UILotteryGrille>(addSprite(screens), 30);
+    reel->addEvent(UILotteryGrille::ON_FINISH, [&] { ++finished; });
+    EXPECT_EQ(reel->centredSymbol(), 4);
+    EXPECT_EQ(reel->stepsTo(4), 35) << "one more turn for the symbol shown";
+
+    const int target = reel->centredSymbol() == 0 ? 1 : 0;
+    const int steps = reel->stepsTo(target);
+    EXPECT_GE(steps, 31);
+    EXPECT_LE(steps, 34);
+    reel->play(target);
+    Loop::runFor(steps * UILotteryGrille::STEP_SECONDS - 0.2);
+    EXPECT_EQ(finished, 0);
+    Loop::runFor(1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(reel->centredSymbol(), target);
+    takeProblems(); // the toolkit alone has no sounds to play
+}
+
+TEST(LotteryDraw, AWinShowsTheCardsClassThriceAndALossANearMiss) {
+    const std::pair<int, int> symbols[] = {{1, 0}, {2, 0}, {3, 1}, {9, 4}, {10, 4}, {0, 0}, {14, 4}};
+    for (const auto& [rarity, symbol] : symbols)
+        EXPECT_EQ(LotteryPopup::arrangement(cardOfRarity(1, rarity), 2, 0), (std::array{symbol, symbol, symbol}))
+            << rarity;
+    EXPECT_EQ(LotteryPopup::arrangement(nullptr, 4, 1), (std::array{4, 0, 4}));
+    EXPECT_EQ(LotteryPopup::arrangement(nullptr, 1, 2), (std::array{1, 1, 2}));
+}
+
+TEST(ShopPanel, TheSampleCardChangesWhenItCanAndNeverLoopsOnLookalikes) {
+    const auto item = make<ShopItemVo>(2, 30, 0);
+    const auto panel = make<UIShopItem>(item, 2);
+    EXPECT_EQ(panel->randomCard(), nullptr);
+
+    const Ref<Card> same = cardOfRarity(3, 1);
+    item->cards = {same, same, same};
+    EXPECT_EQ(panel->randomCard(), same);
+    EXPECT_EQ(panel->randomCard(), same);
+
+    item->cards = {cardOfRarity(3, 1), cardOfRarity(5, 1)};
+    std::set<int> seen;
+    Ref<Card> last = panel->randomCard();
+    for (int draw = 0; draw < 6; ++draw) {
+        const Ref<Card> next = panel->randomCard();
+        EXPECT_NE(next, last);
+        seen.insert(next->cid);
+        last = next;
+    }
+    EXPECT_EQ(seen, (std::set<int>{3, 5}));
+}
+
+class ShopPanels : public testing::Test, protected test::Toolkit {
+protected:
+    ShopPanels() {
+        GpuAssets::getTextureAtlasAsync("shop", {});
+        Loop::settle();
+        UIShopItem::ITEM_SIZE = {900, 280};
+    }
+};
+
+TEST_F(ShopPanels, APanelIsBuiltOnceAndAOneCardItemNeverFades) {
+    const auto item = make<ShopItemVo>(2, 30, 0);
+    item->cards = {cardOfRarity(3, 1)};
+    const auto panel = make<UIShopItem>(item, 2);
+    screens->addChild(panel);
+    int completed = 0;
+    panel->addEvent(UIShopItem::COMPLETE, [&] { ++completed; });
+    panel->buildUi();
+    const int parts = panel->numChildren();
+    panel->buildUi();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(panel->numChildren(), parts);
+
+    panel->anim = true;
+    Loop::runFor(10);
+    const auto moving = as<UICard>(panel->childAt(panel->numChildren() - 1));
+    ASSERT_TRUE(moving);
+    EXPECT_EQ(moving->alpha(), 0);
+    panel->remove();
+    Loop::runFor(5);
+    takeProblems(); // the toolkit alone has no rats
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,142 @@
+#include "tools/play/Duel.h"
+
+#include "core/UtilsDisplayGpu.h"
+#include "platform/display/Display.h"
+#include "platform/display/Stage.h"
+#include "plugins/application/ApplicationContext.h"
+#include "plugins/application/ApplicationGpu.h"
+#include "plugins/application/commands/events/BonusEvent.h"
+#include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/RoomEvent.h"
+#include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/ModelGame.h"
+#include "plugins/application/statics/Datas.h"
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/screen/GameScreen.h"
+#include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/screen/ui/game/UIBoard.h"
+#include "plugins/application/views/screen/ui/game/UIPlayerHand.h"
+#include "tools/play/CommandTable.h"
+#include "tools/play/Player.h"
+#include "tools/play/Script.h"
+
+#include <fmt/format.h>
+
+namespace play {
+namespace {
+
+using core::UtilsDisplayGpu;
+using platform::Display;
+using platform::Point;
+using platform::Ref;
+
+constexpr double ROOM_PATIENCE = 30;
+constexpr double TURN_PATIENCE = 60;
+constexpr double PLACEMENT_PATIENCE = 10;
+
+Ref<game::ApplicationContext> context() {
+    const auto root = UtilsDisplayGpu::findChild<game::ApplicationGpu>(Display::stage(), "root");
+    if (!root || !root->context())
+        throw StepFailure("the game has no context yet");
+    return root->context();
+}
+
+Ref<game::GameScreen> gameScreen() {
+    return UtilsDisplayGpu::findChild<game::GameScreen>(Display::stage(), game::Screens::GAME);
+}
+
+bool onScreen(const char* name) {
+    return UtilsDisplayGpu::findChild(Display::stage(), name) != nullptr;
+}
+
+/// Hears that the room is ready for the duel.
+class RoomWatch : public platform::Object {
+public:
+    void onReady() { ready = true; }
+    bool ready = false;
+};
+
+/// Asks for a room as the versus or boss screen does: the deck once the opponent has come, the board once the room is
+/// ready.
+void startDuel(Player& player, const Step& step) {
+    const int boss = static_cast<int>(step.number(0, 0));
+    const auto game = context();
+    auto& bus = game->eventDispatcher();
+    auto& model = *game->injector().getInstance<game::ModelGame>();
+    // The map loads the bonus catalogue before any duel; a script that skips the map does it here.
+    auto& data = *game->injector().getInstance<game::ModelData>();
+    if (data.bonuses.empty()) {
+        bus.dispatchEvent(game::BonusEvent::LOAD_BONUS);
+        player.waitUntil([&] { return !data.bonuses.empty(); }, ROOM_PATIENCE);
+    }
+    const auto watch = platform::make<RoomWatch>();
+    bus.addEventListener(game::RoomEvent::ROOM_READY, platform::callbackOn(watch, &RoomWatch::onReady));
+    bus.dispatchEvent(game::RoomEvent::GET_CURRENT_ROOM,
+                      std::string(boss > 0 ? game::Datas::GAME_TYPE_BOSS : game::Datas::GAME_TYPE_TOURNAMENT), boss);
+    if (!player.waitUntil([&] { return model.hasPlayer(0) && model.hasPlayer(1); }, ROOM_PATIENCE))
+        throw StepFailure("no opponent came");
+    bus.dispatchEvent(game::RoomEvent::PLAYER_SETTINGS, 0);
+    if (!player.waitUntil([&] { return watch->ready; }, ROOM_PATIENCE))
+        throw StepFailure("the room did not become ready");
+    bus.dispatchEvent(game::EventApplication::CHANGE_VIEW, std::string(game::Screens::GAME), std::string());
+}
+
+int firstFreeCell(const game::UIBoard& board) {
+    for (int cell = 0; cell < 9; ++cell)
+        if (board.isFreeBox(cell))
+            return cell;
+    return -1;
+}
+
+/// An end screen shows, or the board is full and has shown its last placement.
+bool duelOver() {
+    const auto screen = gameScreen();
+    return onScreen(game::Screens::END_GAME) || onScreen(game::Screens::BOSS_DIALOG) ||
+           (screen && screen->gameDrawn() && firstFreeCell(*screen->board()) < 0 && !screen->board()->playing());
+}
+
+bool myMove() {
+    const auto screen = gameScreen();
+    return screen && screen->gameDrawn() && screen->touchable() && screen->playerTurn == screen->currentPlayerId() &&
+           !screen->playerHand()->cards().empty() && !screen->board()->playing();
+}
+
+/// Drags a hand card to a free cell whenever it is the player's turn, until the duel is over.
+void autoplay(Player& player, const Step& step) {
+    const double patience = step.number(0, TURN_PATIENCE);
+    int placed = 0;
+    while (true) {
+        if (!player.waitUntil([] { return duelOver() || myMove(); }, patience))
+            throw StepFailure(fmt::format("the duel stood still after {} placements", placed));
+        if (duelOver())
+            return;
+        const auto screen = gameScreen();
+        const auto& hand = screen->playerHand();
+        const auto card = hand->cards().front();
+        const int cell = firstFreeCell(*screen->board());
+        if (cell < 0)
+            return;
+        const std::size_t before = hand->cards().size();
+        const Point from = card->localToGlobal({0, 0});
+        const platform::Rect target = screen->board()->boxRect(cell);
+        player.drag(from, {target.x + target.width / 2, target.y + target.height / 2});
+        if (!player.waitUntil([&] { return hand->cards().size() < before || duelOver(); }, PLACEMENT_PATIENCE))
+            throw StepFailure(fmt::format("the card dropped on cell {} was not placed", cell));
+        ++placed;
+    }
+}
+
+} // namespace
+
+void addDuelCommands(CommandTable& commands) {
+    commands.add({"duel [BOSS]",
+                  "Asks for a duel against anyone, or against that boss, as the versus and boss screens do, and opens "
+                  "the board",
+                  startDuel});
+    commands.add({"autoplay [SECONDS]",
+                  "Drags a hand card to a free cell on each of the player's turns until the duel is over; fails "
+                  "when no turn comes within SECONDS (60)",
+                  autoplay});
+}
+
+} // namespace play
