@@ -264,7 +264,9 @@ void FTUGameCommand::checkCaptures(const Ref<Card>& card, int player, int cell) 
 
 void FTUGameCommand::place(const Ref<Card>& card, int player, int cell, double delay) {
     const std::string id = card->id.substr(0, card->id.size() - 1) + std::to_string(player);
-    game().placeCard(card, cell);
+    // A forced placement has put it there already.
+    if (game().getIndexCard(card) != cell)
+        game().placeCard(card, cell);
     const CardPlacement added{player, id, cell, true};
     if (delay <= 0) {
         dispatch(GameLBEvent::CARD_ADD, added);
