@@ -98,7 +98,7 @@ struct Overlay : RunningGameTest {
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
     }
 
-    ~Overlay() override { FTUView::widgets = {}; }
+    ~Overlay() override { FTUView::widgets = saved; }
 
     template <class... Types>
     void overhear(const Types&... types) {
@@ -119,6 +119,7 @@ struct Overlay : RunningGameTest {
 
     const int base = static_cast<int>(model<ModelTutorial>().steps().size());
 
+    const FTUView::Widgets saved = FTUView::widgets;
     static inline std::vector<int> rotations;
     std::vector<std::string> heard;
 };

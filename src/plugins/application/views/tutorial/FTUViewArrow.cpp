@@ -73,6 +73,7 @@ void FTUView::placeArrow(const std::string& target) {
         // The popup builds once its atlas is there.
         if (!_inboxPopup->btnAccept())
             return showArrowLater(target, POPUP_WAIT);
+        hideInboxControls();
         const Rect accept = boundsOf(_inboxPopup->btnAccept()->ui);
         _arrow->setPosition(accept.x + accept.width / 2, accept.y - b / 2);
     } else if (target == "boss2") {
@@ -132,6 +133,14 @@ void FTUView::showArrowLater(const std::string& target, double delay) {
           }));
 }
 
+/// Only accepting ends the step. The popup builds its controls once its atlas is there.
+void FTUView::hideInboxControls() {
+    if (_inboxPopup->btnSelectAll())
+        _inboxPopup->btnSelectAll()->hide();
+    if (_inboxPopup->btnClose())
+        _inboxPopup->btnClose()->setVisible(false);
+}
+
 void FTUView::removeArrow() {
     if (!_arrow)
         return;
@@ -148,10 +157,7 @@ void FTUView::updatePopupInbox(const InBoxRequests& requests) {
         self.callEvent(CLOSE_INBOX);
     });
     PopupManager::getInstance().addPopup(_inboxPopup);
-    if (_inboxPopup->btnSelectAll())
-        _inboxPopup->btnSelectAll()->hide();
-    if (_inboxPopup->btnClose())
-        _inboxPopup->btnClose()->setVisible(false);
+    hideInboxControls();
     addArrow(std::nullopt, 90, "inBoxPopup");
 }
 
