@@ -51,7 +51,7 @@ public:
     /// Opens the boss popup of that boss, as a tap on its point would.
     virtual void askLaunchBoss(int bossId) = 0;
     /// The boss point in stage coordinates.
-    virtual Point getPointByBoss(int bossId) = 0;
+    virtual Point bossPointOnStage(int bossId) = 0;
     /// The boss popup's challenge button in stage coordinates, or nothing while no popup is open.
     virtual std::optional<Rect> bossChallengeBounds() = 0;
     /// Makes the open boss popup's close button untouchable and calls `onChallenge` in place of the popup's own

@@ -78,7 +78,7 @@ void FTUView::placeArrow(const std::string& target) {
         _arrow->setPosition(accept.x + accept.width / 2, accept.y - b / 2);
     } else if (target == "boss2") {
         if (FTUMapTarget* map = screenAs<FTUMapTarget>()) {
-            const Point point = globalToLocal(map->getPointByBoss(SECOND_BOSS));
+            const Point point = globalToLocal(map->bossPointOnStage(SECOND_BOSS));
             _arrow->setPosition(point.x - a, point.y);
         }
     } else if (target == "btnCollection") {
