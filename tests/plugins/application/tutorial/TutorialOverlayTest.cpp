@@ -60,9 +60,12 @@ struct FakeLabo : StNavigationView, FTULaboTarget {
     void openCollection() override { log.emplace_back("collection"); }
     void hookCollection(Callback<>) override {}
     void unhookCollection() override {}
-    Ref<UICard> getGreenCard(int index) override { return index < 0 ? nullptr : make<UICard>(cards[index]); }
-    Ref<UICard> getWhiteCard(int) override { return nullptr; }
-    Ref<UICard> getUICard(int, const std::string&) override { return nullptr; }
+    Ref<UICard> getGreenCard(int index) const override { return index < 0 ? nullptr : make<UICard>(cards[index]); }
+    Ref<UICard> getWhiteCard(int) const override { return nullptr; }
+    Ref<UICard> getUICard(int, const std::string&) const override { return nullptr; }
+    Ref<Node> ftuControl(const std::string& name) override {
+        return UtilsDisplayGpu::findChild(Display::stage(), name);
+    }
     Ref<BtnBuilder> getUpgradeBtn(int) override { return nullptr; }
     Ref<BtnBuilder> createButtonUpgradeForFtu(const Ref<BtnBuilder>&, Callback<>) override { return nullptr; }
     Ref<Card> popupCard() override { return nullptr; }

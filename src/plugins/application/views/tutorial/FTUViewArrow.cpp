@@ -82,7 +82,7 @@ void FTUView::placeArrow(const std::string& target) {
             _arrow->setPosition(point.x - a, point.y);
         }
     } else if (target == "btnCollection") {
-        const Rect tab = boundsOf(UtilsDisplayGpu::findChild(this, "btnCollection"));
+        const Rect tab = boundsOf(labo ? labo->ftuControl("btnCollection") : nullptr);
         _arrow->setPosition(tab.x - a / 2, tab.y + tab.height / 2);
     } else if (target == "removeDeck" && _removeDeckCard) {
         placeArrowBelow(boundsOf(_removeDeckCard));

@@ -206,7 +206,8 @@ void FTUView::putBack(const std::string& name) {
 
 void FTUView::liftFromLabo(const std::string& child, bool slide) {
     const Ref<StNavigationView> screen = currentScreen();
-    const Ref<Node> control = screen ? UtilsDisplayGpu::findChild(screen, child) : nullptr;
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    const Ref<Node> control = labo ? labo->ftuControl(child) : nullptr;
     if (!control || control->parent() == this)
         return;
     const Point offset = laboOffset(screen);
@@ -221,11 +222,11 @@ void FTUView::liftFromLabo(const std::string& child, bool slide) {
 /// `container` is the screen's child that held it; empty for the screen itself.
 void FTUView::putBackIntoLabo(const std::string& child, const std::string& container) {
     const Ref<StNavigationView> screen = currentScreen();
-    const Ref<Node> control = UtilsDisplayGpu::findChild(this, child);
-    if (!screen || !control)
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    const Ref<Node> control = labo ? labo->ftuControl(child) : nullptr;
+    if (!control || control->parent() != this)
         return;
-    const Ref<Container> home =
-        container.empty() ? as<Container>(screen) : UtilsDisplayGpu::findChild<Container>(screen, container);
+    const Ref<Container> home = container.empty() ? as<Container>(screen) : as<Container>(labo->ftuControl(container));
     if (!home)
         return;
     const Point offset = laboOffset(screen);
