@@ -220,6 +220,8 @@ private:
     bool _challengeHooked = false;
     bool _collectionHooked = false;
     bool _duelHooked = false;
+    /// Where the lobby's duel button stood in its panel.
+    Point _duelButtonHome;
     bool _validUpgradeDone = false;
     /// The delayed lifts, arrow moves and automatic advance, which end with the overlay.
     std::vector<Ref<DelayedCall>> _delayed;

@@ -259,9 +259,13 @@ void FTUView::putBackHeaderButton(const std::string& button) {
 void FTUView::liftDuelButton() {
     FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>();
     const Ref<WhiskoraBtn> button = lobby ? lobby->getBtnDuel() : nullptr;
-    if (!button || !button->ui)
+    if (!button || !button->ui || button->ui->parent() == this)
         return;
+    // It keeps its place on the stage, whatever its panel's.
+    _duelButtonHome = button->ui->position();
+    const Point onStage = button->ui->parent() ? button->ui->parent()->localToGlobal(_duelButtonHome) : _duelButtonHome;
     onTop(button->ui);
+    button->ui->setPosition(globalToLocal(onStage));
     characterAndBubbleOnTop();
 }
 
