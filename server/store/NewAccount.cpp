@@ -25,6 +25,8 @@ void pickStrongestDeck(Account& account, const Catalogue& catalogue) {
 
 void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
     account.currentBoss = bossId;
+    // Every boss behind the player was a won duel; the game takes the others for duels won against players.
+    account.victories = std::max(account.victories, bossId - 1);
     account.ftu = Value::record({{"step", TUTORIAL_COMPLETE_STEP}, {"bonus", 0}, {"nbView", 1}, {"complete", 1}});
     for (const auto& [id, boss] : catalogue.campaign.bosses()) {
         if (id <= bossId)

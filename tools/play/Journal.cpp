@@ -38,6 +38,15 @@ bool Journal::takeSound(const std::string& pattern) {
     return strikeOut(_sounds, pattern);
 }
 
+std::optional<std::string> Journal::takeSoundHeard(const std::string& pattern) {
+    const auto heard = std::ranges::find_if(_sounds, [&](const Entry& entry) { return holds(entry.text, pattern); });
+    if (heard == _sounds.end())
+        return std::nullopt;
+    std::string url = heard->text;
+    strikeOut(_sounds, pattern);
+    return url;
+}
+
 void Journal::onProblem(platform::Problem problem, const std::string& detail) {
     std::string text = fmt::format("{}: {}", describe(problem), detail);
     if (std::ranges::none_of(_allowed, [&](const std::string& pattern) { return holds(text, pattern); })) {

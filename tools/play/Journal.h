@@ -3,6 +3,7 @@
 
 #include "platform/Report.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     /// Each strikes out what holds the pattern, and says whether there was any.
     bool takeProblem(const std::string& pattern);
     bool takeSound(const std::string& pattern);
+    /// The same, naming the first sound struck out.
+    std::optional<std::string> takeSoundHeard(const std::string& pattern);
 
 protected:
     void setUp() override;

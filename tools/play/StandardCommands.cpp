@@ -101,6 +101,13 @@ void expectSound(Player& player, const Step& step) {
     }
 }
 
+void expectNoSound(Player& player, const Step& step) {
+    player.wait(0);
+    if (const std::optional<std::string> heard = player.journal().takeSoundHeard(step.rest())) {
+        throw StepFailure(*heard + " was heard");
+    }
+}
+
 void expectLink(Player&, const Step& step) {
     const auto& links = Device::current().openedUrls();
     if (links.empty() || !matches(step.text(0), links.back())) {
@@ -217,6 +224,8 @@ void addChecks(CommandTable& commands) {
     commands.add({"expect-count TARGET N", "So many are in sight", expectCount});
     commands.add({"expect-blocked TARGET", "It is in sight, but no touch reaches it", expectBlocked});
     commands.add({"expect-sound TEXT", "A sound whose file holds TEXT played since this was last asked", expectSound});
+    commands.add(
+        {"expect-no-sound TEXT", "No sound whose file holds TEXT was heard since this was last asked", expectNoSound});
     commands.add({"expect-link PATTERN", "The last link opened", expectLink});
     commands.add({"expect-exit", "The game has ended", expectExit});
     commands.add({"expect-problem TEXT...", "A reported problem holds TEXT; it does not fail the run", expectProblem});

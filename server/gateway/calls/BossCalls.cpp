@@ -43,6 +43,8 @@ Value setCurrentBoss(Call& call) {
             player.grantCard(left->rewardCard);
     }
     player.currentBoss = boss;
+    // The game reckons its wins against players as the victories beyond the bosses left behind.
+    ++player.victories;
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "platform/device/Device.h"
 #include "platform/display/Image.h"
+#include "platform/display/QuadBatch.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Loop.h"
 #include "platform/time/WallClock.h"
+#include "platform/uikit/ImageLoader.h"
 #include "plugins/application/ApplicationNav.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/GameLBEvent.h"
@@ -19,6 +21,7 @@
 #include "plugins/application/views/screen/EndGameScreen.h"
 #include "plugins/application/views/screen/MultiplayerScreen.h"
 #include "plugins/application/views/screen/VersusScreen.h"
+#include "plugins/application/views/screen/ui/game/UIPlayerHud.h"
 #include "plugins/application/views/screen/ui/multiplayer/UIMultiplayerRank.h"
 #include "plugins/application/views/screen/ui/ranks/RankMark.h"
 #include "tests/plugins/application/RunningGameTest.h"
@@ -179,6 +182,7 @@ struct EndGame : DuelScreens {
     void show(GameResult shown) {
         shown.player = model<MyUserModel>().myUser;
         shown.opponent = make<MyUserVo>();
+        shown.opponent->picture = opponentPicture;
         result = shown;
         enter(Screens::END_GAME);
         screen = find<EndGameScreen>(Screens::END_GAME);
@@ -188,6 +192,7 @@ struct EndGame : DuelScreens {
     void reveal() { Loop::runFor(4); }
 
     Ref<EndGameScreen> screen;
+    std::string opponentPicture;
 };
 
 TEST_F(EndGame, TheCrownAndTheShareButtonFollowTheVerdict) {
@@ -214,6 +219,36 @@ TEST_F(EndGame, TheCrownAndTheShareButtonFollowTheVerdict) {
         }
         EXPECT_EQ(find("EndGameScreen.shareButton")->visible(), c.shares);
         EXPECT_DOUBLE_EQ(find("EndGameScreen.continueButton")->alpha(), 1);
+        enter(Screens::LABO);
+    }
+}
+
+TEST_F(EndGame, EachHolderCarriesItsPlayersFlagAndTheCrownStandsOverTheWinnersStrings) {
+    opponentPicture = "//pictures.example/greta.png";
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        show({.win = win, .winner = win ? 0 : 1, .nbWinCards = win ? 6 : 4});
+        reveal();
+        const auto hudIn = [](const char* holder) {
+            return as<UIPlayerHud>(find<Container>(std::string("EndGameScreen.") + holder)->children().front());
+        };
+        const Ref<UIPlayerHud> own = hudIn("flagPlayer");
+        const Ref<UIPlayerHud> other = hudIn("flagOpponent");
+        ASSERT_TRUE(own && other);
+        EXPECT_DOUBLE_EQ(own->txtName()->alpha(), 0);
+        EXPECT_TRUE(UtilsDisplayGpu::findChild(own, "didPlayer")->visible());
+        const auto slotOf = [](const Ref<UIPlayerHud>& hud) {
+            return UtilsDisplayGpu::findChild<Container>(hud, "quadFlag");
+        };
+        EXPECT_EQ(slotOf(own)->numChildren(), 0);
+        ASSERT_EQ(slotOf(other)->numChildren(), 1);
+        EXPECT_TRUE(as<ImageLoader>(slotOf(other)->children().front())) << "the opponent's picture is asked for";
+
+        const Ref<UIPlayerHud>& winner = win ? own : other;
+        const Rect crown = find("EndGameScreen.crown")->stageBounds();
+        EXPECT_NEAR(crown.center().x, winner->flagImg()->stageBounds().center().x, 1);
+        EXPECT_LT(crown.bottom(), winner->flagImg()->stageBounds().y);
+        EXPECT_GT(crown.bottom(), winner->stageBounds().y) << "the crown rests on the strings";
         enter(Screens::LABO);
     }
 }

@@ -1,15 +1,20 @@
+#include "platform/audio/Mixer.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/ApplicationNav.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/NavigateEvent.h"
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/ModelNavigation.h"
+#include "plugins/application/model/vo/BonusVo.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/stage/LittleNotification.h"
 #include "tests/plugins/application/RunningGameTest.h"
+#include "tools/play/Scene.h"
 #include "utils/ui/Compose.h"
 
 #include <gmock/gmock.h>
+
+#include <numbers>
 
 namespace game {
 namespace {
@@ -91,6 +96,80 @@ TEST_F(Shell, ACapturedCardFlipsAndLandsWhereItWas) {
     EXPECT_EQ(widget->position(), (Point{100, 200}));
     EXPECT_EQ(widget->scaleX(), 1);
     EXPECT_EQ(widget->rotation(), 0);
+}
+
+/// What a card shows, bottom to top: the name of each picture, and each text in quotes.
+std::vector<std::string> shownBy(const UICard& widget) {
+    std::vector<std::string> shown;
+    for (const Ref<Node>& child : play::childrenOf(widget)) {
+        if (!child->visible())
+            continue;
+        for (const Caption& picture : play::picturesOf(*child))
+            shown.push_back(picture.text);
+        for (const Caption& text : play::textsOf(*child))
+            shown.push_back('"' + text.text + '"');
+    }
+    return shown;
+}
+
+TEST_F(Shell, ACardShowsItsBackRatAndValuesAndTheOverlayOfTheBonusesThatHold) {
+    const Ref<Card> card = model<ModelData>().cards.find(1)->clone();
+    const auto widget = addAt(Display::stage(), make<UICard>(card, 0), 200, 200);
+    const std::vector<std::string> plain{"backCardGreen", "rat1", "\"3\"", "\"3\"", "\"2\"", "\"2\""};
+    EXPECT_EQ(shownBy(*widget), plain);
+
+    // Each step, and the overlay on top after it; the mask has none of its own.
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { widget->addBonus(BonusVo::INJECTION); }, "injected"},
+        {[&] { widget->addBonus(BonusVo::MASK); }, "injected"},
+        {[&] { widget->addBonus(BonusVo::LOCK); }, "locked"},
+        {[&] { widget->removeBonus(BonusVo::LOCK); }, "injected"},
+        {[&] { widget->addBonus(BonusVo::TRAP); }, "trapped"},
+        {[&] { widget->removeBonus(BonusVo::MASK); }, "trapped"},
+        {[&] { widget->removeBonus(BonusVo::INJECTION); }, nullptr},
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        std::vector<std::string> expected = plain;
+        if (steps[step].second)
+            expected.emplace_back(steps[step].second);
+        EXPECT_EQ(shownBy(*widget), expected) << "step " << step;
+    }
+}
+
+TEST_F(Shell, ADegradedCardShakesAndPopsItsNewValuesBeforeItIsHandedBack) {
+    std::vector<std::string> sounds;
+    Mixer::played().add([&](const std::string& url) { sounds.push_back(url); });
+    const Ref<Card> card = model<ModelData>().cards.find(1)->clone();
+    const auto widget = addAt(Display::stage(), make<UICard>(card, 0), 200, 200);
+    const Ref<Card> degraded = card->clone();
+    SideList sides = *degraded->tabSideCard();
+    sides[0].value = 1;
+    degraded->setTabSideCard(sides);
+    int swaps = 0;
+    widget->prepareCurrentUpgradeAndRevert(true, degraded, [&](const Ref<UICard>&) { ++swaps; });
+    widget->runCurrentUpgradeAndRevert();
+
+    std::vector<long> degrees;
+    for (const double at : {0.05, 0.1, 0.1, 0.05}) {
+        Loop::runFor(at);
+        degrees.push_back(std::lround(widget->rotation() * 180 / std::numbers::pi));
+    }
+    EXPECT_THAT(degrees, ElementsAre(-10, 10, -10, 0));
+    EXPECT_TRUE(
+        std::ranges::any_of(sounds, [](const std::string& url) { return url.find("punch") != std::string::npos; }));
+    Loop::runFor(0.3);
+    const auto values = std::ranges::find_if(play::childrenOf(*widget),
+                                             [](const Ref<Node>& child) { return !play::textsOf(*child).empty(); });
+    ASSERT_NE(values, play::childrenOf(*widget).end());
+    EXPECT_GT((*values)->scaleX(), 1) << "the values pop";
+    Loop::runFor(0.4);
+    EXPECT_EQ(shownBy(*widget),
+              (std::vector<std::string>{"backCardGreen", "rat1", "\"1\"", "\"3\"", "\"2\"", "\"2\""}));
+    EXPECT_EQ(swaps, 0);
+    Loop::runFor(0.6);
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(widget->holder, 0);
 }
 
 } // namespace

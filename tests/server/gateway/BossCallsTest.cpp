@@ -33,7 +33,10 @@ TEST_F(BossCalls, OnlyTheScriptedStepsMoveTheCampaignAndAskingAgainChangesNothin
         const TestPlayer player =
             server.logIn("player" + std::to_string(c.from) + "to" + std::to_string(c.to), {.boss = c.from});
         EXPECT_EQ(player.call("setCurrentBoss", {c.to, 1}), c.accepted) << c.from << " to " << c.to;
-        EXPECT_EQ(server.account(player).currentBoss, c.after) << c.from << " to " << c.to;
+        const Account after = server.account(player);
+        EXPECT_EQ(after.currentBoss, c.after) << c.from << " to " << c.to;
+        // The game counts every boss left behind among the victories.
+        EXPECT_EQ(after.victories, c.after - 1) << c.from << " to " << c.to;
     }
 }
 

@@ -178,6 +178,13 @@ TEST_F(BossDialog, AWinShowsTheRewardAndMovesOnByOneBossHoweverOftenContinueIsTa
     open("END");
     const Ref<Node> continueButton = tapUntil("btnContinue");
     ASSERT_TRUE(continueButton);
+    // Both flags hang from their strings; the boss's holds its portrait, the player's the placeholder of an account
+    // without a picture.
+    for (const char* flag : {"playerFlag", "bossFlag"})
+        EXPECT_TRUE(find(std::string(flag) + ".bossStrings")) << flag;
+    EXPECT_TRUE(find("bossFlag.imgPortrait"));
+    EXPECT_TRUE(find("playerFlag.didPlayer")->visible());
+    EXPECT_FALSE(find("playerFlag.imgPortrait"));
     tap(*continueButton);
     const Ref<Node> share = tapUntil("btnGainShare");
     ASSERT_TRUE(share);

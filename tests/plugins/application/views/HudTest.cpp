@@ -1,3 +1,4 @@
+#include "platform/display/Bitmap.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/views/screen/ui/game/UIPlayerHud.h"
@@ -55,6 +56,45 @@ TEST_F(Hud, AFlagShowsTheNameAndTheRankLevel) {
     const auto nobody = addAt(toolkit.screens, make<UIPlayerHud>(nullptr, UIPlayerHud::GREEN, UIPlayerHud::GAME_MODE));
     EXPECT_THAT(texts(*nobody), Contains("Level 1"));
     EXPECT_THAT(texts(*nobody), Contains(GetTrad::getString("DEFAULT_PLAYER")));
+}
+
+TEST_F(Hud, OnTheEndScreensThePicturesSitInTheBannerUnderItsStrings) {
+    GpuAssets::addTexture("useravatar", Texture::fromBitmap(Bitmap(8, 8)));
+    for (const char* mode : {UIPlayerHud::RESULT_MODE, UIPlayerHud::BOSS_RESULT_MODE}) {
+        SCOPED_TRACE(mode);
+        const auto flag = addAt(toolkit.screens, make<UIPlayerHud>(nullptr, UIPlayerHud::GREEN, mode));
+        const Rect banner = flag->flagImg()->stageBounds();
+        EXPECT_LT(flag->stageBounds().y, banner.y) << "the strings hang above the banner";
+        flag->showUserPicture();
+        EXPECT_FALSE(UtilsDisplayGpu::findChild(flag, "didPlayer")->visible());
+        const Rect picture = UtilsDisplayGpu::findChild<Container>(flag, "quadFlag")->children().front()->stageBounds();
+        EXPECT_NEAR(picture.y, banner.y + ScaleFactor::resize(20), 1e-6);
+        EXPECT_NEAR(picture.center().x, banner.center().x, 1e-6);
+        flag->destroy();
+    }
+    GpuAssets::removeTexture("useravatar");
+}
+
+TEST_F(Hud, ABossPortraitFillsTheBannerUnlessAPictureWasAskedFirst) {
+    const auto portrait = Texture::fromBitmap(Bitmap(8, 8));
+    const auto boss =
+        addAt(toolkit.screens, make<UIPlayerHud>(nullptr, UIPlayerHud::PINK, UIPlayerHud::BOSS_RESULT_MODE));
+    boss->showBossPortrait(portrait);
+    const Rect banner = boss->flagImg()->stageBounds();
+    const Ref<Node> image = UtilsDisplayGpu::findChild(boss, "imgPortrait");
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(UtilsDisplayGpu::findChild(boss, "didPlayer")->visible());
+    EXPECT_NEAR(image->stageBounds().center().x, banner.center().x, 1e-6);
+    EXPECT_GT(image->stageBounds().y, banner.y);
+
+    const auto player = make<MyUserVo>();
+    player->picture = "//pictures.example/bea.png";
+    const auto peer = addAt(toolkit.screens, make<UIPlayerHud>(player, UIPlayerHud::PINK, UIPlayerHud::RESULT_MODE));
+    peer->showOppPicture();
+    peer->showBossPortrait(portrait);
+    EXPECT_FALSE(UtilsDisplayGpu::findChild(peer, "imgPortrait"));
+    peer->destroy();
+    toolkit.takeProblems();
 }
 
 TEST_F(Hud, TheVialDrainsEachSecondOfItsTurnAndRefillsAfter) {

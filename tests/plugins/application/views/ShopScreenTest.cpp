@@ -37,6 +37,17 @@ protected:
 
     Ref<ScrollContainer> page() { return UtilsDisplayGpu::findChild<ScrollContainer>(screen, "shopPage"); }
     Ref<UIShopItem> panelShown() { return as<UIShopItem>(page()->childAt(0)); }
+    /// The tabs, in their order on screen: the layer of the screen that holds one sprite for each.
+    std::vector<Ref<Node>> tabs() {
+        for (int i = 0; i < screen->numChildren(); ++i)
+            if (const auto layer = as<Container>(screen->childAt(i)); layer && layer->numChildren() == 4) {
+                std::vector<Ref<Node>> found;
+                for (int tab = 0; tab < layer->numChildren(); ++tab)
+                    found.push_back(layer->childAt(tab));
+                return found;
+            }
+        return {};
+    }
 
     Ref<ShopScreen> screen = make<ShopScreen>();
     std::vector<int> bought;
@@ -56,6 +67,23 @@ TEST_F(Shop, EachTabShowsItsOwnPanelsAndTheBoostersComeFirst) {
     screen->selectTab(BtnShop::TRIOS);
     EXPECT_EQ(panelShown()->vo->type, ShopItemVo::PACK);
     // Without the rats' atlases and the analytics set up, these are reported.
+    takeProblems();
+}
+
+TEST_F(Shop, ThePromotionsTabComesOnlyWithAWeekCard) {
+    const std::vector<Ref<Node>> shown = tabs();
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t tab = 0; tab < 3; ++tab)
+        EXPECT_TRUE(shown[tab]->visible()) << tab;
+    EXPECT_FALSE(shown[3]->visible());
+
+    screen->drawWeekCard(nullptr, 15);
+    EXPECT_FALSE(shown[3]->visible()) << "no week card this week";
+    const auto card = make<Card>();
+    card->cid = 113;
+    card->rarity = 7;
+    screen->drawWeekCard(card, 15);
+    EXPECT_TRUE(shown[3]->visible());
     takeProblems();
 }
 

@@ -1,10 +1,13 @@
 #include "plugins/application/views/mediators/HeaderMediator.h"
 
+#include "core/GpuAssets.h"
 #include "fw/tools/time/DelayedCall.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/ParametersEvent.h"
 #include "plugins/application/commands/events/SoundsEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/statics/Config.h"
 #include "plugins/application/statics/Waiting.h"
 #include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 #include "plugins/application/views/popup/parameters/ParametersPopup.h"
@@ -18,6 +21,8 @@ void HeaderMediator::forward(const EventType<Args...>& type, Method method, Boun
 }
 
 void HeaderMediator::onRegister() {
+    if (!GpuAssets::existTexture("useravatar"))
+        listen(WhiskoraUserEvent::USER_PICTURE_READY, &HeaderMediator::onUserPicture);
     forward(WhiskoraUserEvent::USER_UPDATED, &Header::showUser);
     forward(EventApplication::SHOW_HEADER, &Header::show);
     forward(EventApplication::HIDE_HEADER, &Header::hide);
@@ -69,6 +74,11 @@ void HeaderMediator::storeSettings(const ParametersVO& parameters) {
 
 void HeaderMediator::logOut() {
     dispatch(WhiskoraUserEvent::LOGOUT);
+}
+
+void HeaderMediator::onUserPicture() {
+    if (Config::accountType() == ModelParameters::ACCOUNT_FACEBOOK)
+        view().showUserPicture();
 }
 
 void HeaderMediator::onShown() {

@@ -26,6 +26,7 @@ private:
     void storeSettings(const ParametersVO& parameters);
     void logOut();
     void onShown();
+    void onUserPicture();
     void announceShown();
     void announceHidden();
 };

@@ -9,6 +9,7 @@
 #include "plugins/application/views/popup/push/NotationPushPopup.h"
 #include "plugins/application/views/popup/rankUp/RankUpPopup.h"
 #include "plugins/application/views/screen/ui/endGame/UIPrice.h"
+#include "plugins/application/views/screen/ui/game/UIPlayerHud.h"
 #include "plugins/application/views/screen/ui/ranks/RankMark.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnBuilder.h"
@@ -29,7 +30,8 @@ constexpr double VS_Y = 0.35;
 constexpr double FLAG_X = 0.2;
 constexpr double SCORE_GAP = 40;
 constexpr double LINE_GAP = 16;
-constexpr double CROWN_ABOVE = 150;
+/// The crown sits this far down over the strings of the flag.
+constexpr double CROWN_OVERLAP = 10;
 constexpr double BUTTONS_FROM_BOTTOM = 110;
 constexpr double BUTTONS_APART = 560;
 constexpr double WINNER_SCALE = 1.2;
@@ -140,12 +142,23 @@ void EndGameScreen::drawFlags() {
         _flags[side] = addSprite(this, x, _vs->y());
         _flags[side]->setName(side == 0 ? "flagPlayer" : "flagOpponent");
         _flags[side]->setAlpha(0);
+        _huds[side] = addAt(_flags[side], make<UIPlayerHud>(side == 0 ? _player : _opponent,
+                                                            side == 0 ? UIPlayerHud::GREEN : UIPlayerHud::PINK,
+                                                            UIPlayerHud::RESULT_MODE));
+        // The holder turns about the banner's middle.
+        const Ref<QuadBatch>& banner = _huds[side]->flagImg();
+        _huds[side]->setPosition(-banner->x() - banner->width() / 2, -banner->y() - banner->height() / 2);
     }
+    // The local player keeps the placeholder picture.
+    _huds[1]->showOppPicture();
     if (_result == DRAW)
         return;
     const int winner = _result == WIN ? 0 : 1;
     _flags[winner]->setScale(WINNER_SCALE);
-    _crown = addCenteredImage(this, "crown", _flags[winner]->x(), _vs->y() - ScaleFactor::resize(CROWN_ABOVE));
+    // Over the strings the banner hangs from, as the holder's scale makes them.
+    const double top = _flags[winner]->y() + WINNER_SCALE * _huds[winner]->bounds().y;
+    _crown = addCenteredImage(this, "crown", _flags[winner]->x(), top);
+    _crown->setY(top - _crown->height() / 2 + ScaleFactor::resize(CROWN_OVERLAP));
     _crown->setName("crown");
     _crown->setAlpha(0);
 }

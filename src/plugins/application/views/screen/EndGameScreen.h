@@ -13,6 +13,7 @@ class Popup;
 namespace game {
 
 class RankUpPopup;
+class UIPlayerHud;
 class UIPrice;
 class UIStar;
 
@@ -84,6 +85,7 @@ private:
     std::array<Ref<Image>, 2> _scores;
     /// The local player's on the left and the opponent's on the right; each flag goes into its holder.
     std::array<Ref<Sprite>, 2> _flags;
+    std::array<Ref<UIPlayerHud>, 2> _huds;
     Ref<Image> _crown;
     Ref<UIPrice> _pills;
     Ref<Image> _rankLine;

@@ -6,6 +6,7 @@
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 #include "plugins/application/views/popup/parameters/ParametersPopup.h"
+#include "plugins/application/views/screen/ui/game/UIPlayerHud.h"
 #include "plugins/application/views/screen/ui/header/UICredits.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnNavigation.h"
@@ -37,6 +38,8 @@ constexpr std::size_t NOWHERE = DESTINATIONS.size();
 constexpr int EVENT_CREDITS_TOUCHED = 150001;
 constexpr double SLIDE_SECONDS = 0.5;
 constexpr double STAGGER_SECONDS = 0.2;
+constexpr double FLAG_DROP_SECONDS = 1;
+constexpr double FLAG_X = 0.02;
 
 std::size_t indexOf(std::string_view value, const char* Destination::*column) {
     return std::ranges::find(DESTINATIONS, value, column) - DESTINATIONS.begin();
@@ -137,7 +140,8 @@ void Header::slideInControls() {
 
 void Header::showComplete() {
     _isShown = true;
-    setTouchable(true);
+    if (_flag)
+        setTouchable(true);
     callEvent(SHOW_COMPLETE);
 }
 
@@ -199,8 +203,35 @@ void Header::replaceBtnNavigation(std::string_view name) {
 }
 
 void Header::showUser(const Ref<MyUserVo>& user, int credit1, int credit2) {
+    if (!_flag) {
+        _flag = addChild(make<UIPlayerHud>(user, UIPlayerHud::GREEN, UIPlayerHud::MENU_MODE));
+        _flag->setName("playerHud");
+        _flag->setPosition(FLAG_X * stageWidth(), -_flag->height());
+        if (GpuAssets::existTexture("useravatar"))
+            _flag->showUserPicture();
+    } else {
+        _flag->updatePlayer(user, UIPlayerHud::GREEN, UIPlayerHud::MENU_MODE);
+    }
     _hasUser = user != nullptr;
+    if (_flag->y() < 0) {
+        displayClock().removeTweens(_flag);
+        tween(_flag, FLAG_DROP_SECONDS)
+            .to(prop::y, 0)
+            .ease(Ease::InOutBack)
+            .onComplete(callback(&Header::onFlagLanded, user, credit1, credit2));
+    } else {
+        drawCredits(user, credit1, credit2);
+    }
+}
+
+void Header::onFlagLanded(const Ref<MyUserVo>& user, int credit1, int credit2) {
     drawCredits(user, credit1, credit2);
+    setTouchable(true);
+}
+
+void Header::showUserPicture() {
+    if (_flag)
+        _flag->showUserPicture();
 }
 
 void Header::drawCredits(const Ref<MyUserVo>& user, int credit1, int credit2) {
@@ -214,6 +245,8 @@ void Header::showParameters(const ParametersVO& parameters) {
     const auto popup = make<ParametersPopup>(popupContainer, parameters);
     popup->addEvent(ParametersPopup::SET_PARAMETERS, getEvent(ParametersPopup::SET_PARAMETERS));
     popup->addEvent(ParametersPopup::LOGOUT, getEvent(ParametersPopup::LOGOUT));
+    // A closed popup lingers until the shade has faded; the button opens the next one at once.
+    popup->onClose = [] { CAN_OPEN_PARAMS = true; };
     PopupManager::getInstance().addPopup(popup);
 }
 

@@ -20,6 +20,7 @@ namespace game {
 
 class InboxPopup;
 class UICredits;
+class UIPlayerHud;
 
 /// The bar across the top of the main screens: the player's flag and currencies, the navigation, settings and mail.
 /// Besides its own named callbacks it raises the change of view, and passes on those of the settings popup.
@@ -57,6 +58,8 @@ public:
     /// Without a record the two counts are shown instead, unless one is -1.
     void showUser(const Ref<MyUserVo>& user, int credit1 = -1, int credit2 = -1);
     bool hasUser() const { return _hasUser; }
+    /// Shows the player's picture on the flag, once there is a flag.
+    void showUserPicture();
     void showParameters(const ParametersVO& parameters);
     void updateInbox(int count);
     /// Opens the inbox, unless it is open.
@@ -77,6 +80,7 @@ private:
     double navigationX(std::size_t index) const;
     void slideInControls();
     void drawCredits(const Ref<MyUserVo>& user, int credit1, int credit2);
+    void onFlagLanded(const Ref<MyUserVo>& user, int credit1, int credit2);
     void drawMailCount();
 
     void onNavigate(BtnNavigation& button);
@@ -89,6 +93,7 @@ private:
     Ref<BtnWhiskora> _btnMail;
     Ref<Image> _mailCount;
     Ref<UICredits> _credits;
+    Ref<UIPlayerHud> _flag;
     Weak<InboxPopup> _inboxPopup;
     int _inboxCount = 0;
     bool _mayShowMail = false;

@@ -3,9 +3,9 @@
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/model/vo/WinPost.h"
 #include "plugins/application/statics/Datas.h"
+#include "plugins/application/views/screen/ui/game/UIPlayerHud.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnBuilder.h"
-#include "utils/loader/FacebookPictLoader.h"
 #include "utils/ui/GraphicsUtils.h"
 
 namespace game {
@@ -39,12 +39,6 @@ constexpr double CONDITION_GAP = 4;
 constexpr double CONDITIONS_HALF_WIDTH = 0.62;
 constexpr double ICON_GAP = 4;
 constexpr double COUNT_GAP = 4;
-constexpr double FLAG_WIDTH = 46;
-constexpr double FLAG_HEIGHT = 56;
-constexpr double AVATAR_SIDE = 34;
-constexpr double AVATAR_TOP = 5;
-constexpr double OUTLINE = 3;
-constexpr Color INK = 0x1C0A14;
 constexpr double BUTTON_BOTTOM = 10;
 constexpr double BUTTON_GAP = 10;
 
@@ -71,13 +65,6 @@ constexpr Wording WORDINGS[] = {
     {"ENDGAME_PLAYERFAILED_TITLE", "ENDGAME_PLAYERFAILED_DESCRIPTION"},
     {"ENDGAME_PLAYERLOOSE_TITLE", "BOSS_ENDGAME_DEFEAT_DESCRIPTION"},
 };
-
-/// The lower edge of a flag, in its own colour darkened.
-Color shaded(Color color) {
-    constexpr double SHADE = 0.7;
-    const auto dim = [](unsigned channel) { return static_cast<unsigned>(channel * SHADE); };
-    return rgb(dim(redOf(color)), dim(greenOf(color)), dim(blueOf(color)));
-}
 
 std::string countText(int cards) {
     return std::to_string(cards);
@@ -132,14 +119,11 @@ void UIBossDuelResult::buildTexts() {
 }
 
 void UIBossDuelResult::buildFlags() {
-    _playerFlag = makeFlag(_players.userVO, PLAYER_COLOR);
-    _bossFlag = makeFlag(_players.opponentVO, BOSS_COLOR);
-    // A device account has no picture of its own, and shows the host's.
-    FacebookPictLoader::load(_players.userVO ? _players.userVO->nid : std::string(),
-                             callback([](UIBossDuelResult& self, const Ref<Texture>& picture) {
-                                 self.fillAvatar(self._playerFlag, picture);
-                             }),
-                             true);
+    _playerFlag = makeFlag(_playerHud, _players.userVO, UIPlayerHud::GREEN);
+    _playerFlag->setName("playerFlag");
+    _bossFlag = makeFlag(_bossHud, _players.opponentVO, UIPlayerHud::PINK);
+    _bossFlag->setName("bossFlag");
+    _playerHud->showUserPicture();
     _playerFlag->setPosition(-_playerFlag->width(), stageHeight() * VERSUS_Y);
     _bossFlag->setPosition(stageWidth() + _bossFlag->width(), stageHeight() * VERSUS_Y);
 
@@ -159,27 +143,14 @@ void UIBossDuelResult::buildFlags() {
     _versus->setScale(0);
 }
 
-Ref<Sprite> UIBossDuelResult::makeFlag(const Ref<MyUserVo>& player, Color plate) {
-    const double width = convertFactor(FLAG_WIDTH);
-    const double height = convertFactor(FLAG_HEIGHT);
-    const double top = -height / 2;
-    const auto flag = addSprite(uiContainer());
-    addQuad(flag, {-width / 2 - OUTLINE, top - OUTLINE, width + 2 * OUTLINE, height + 2 * OUTLINE}, INK);
-    addQuad(flag, {-width / 2, top, width, height}, plate)->setVerticalGradient(plate, shaded(plate));
-    addQuad(flag, {-width / 2, top, width, OUTLINE * 2}, WHITE, 0.35);
-
-    const double side = convertFactor(AVATAR_SIDE);
-    const auto avatar = addSprite(flag, -side / 2, top + convertFactor(AVATAR_TOP));
-    avatar->setName("avatar");
-    addQuad(avatar, {-OUTLINE, -OUTLINE, side + 2 * OUTLINE, side + 2 * OUTLINE}, INK);
-    addQuad(avatar, {0, 0, side, side}, 0x422032);
-    const std::string name = player ? player->firstname : std::string();
-    const auto label = addText(flag, name, {.font = "Arial", .size = 7, .bold = true, .maxWidth = width - 4});
-    shrinkToFit(label, width - 4, height);
-    const double below = avatar->y() + side;
-    label->setPosition(-label->width() / 2, below + wholeHalf(height / 2 - below - label->height()));
-    flag->setTouchable(false);
-    return flag;
+Ref<Sprite> UIBossDuelResult::makeFlag(Ref<UIPlayerHud>& hud, const Ref<MyUserVo>& player, const char* direction) {
+    const auto holder = addSprite(uiContainer());
+    hud = addAt(holder, make<UIPlayerHud>(player, direction, UIPlayerHud::BOSS_RESULT_MODE));
+    // The holder slides and turns about the middle of the flag, strings included.
+    const Rect whole = hud->bounds();
+    hud->setPosition(-whole.x - whole.width / 2, -whole.y - whole.height / 2);
+    holder->setTouchable(false);
+    return holder;
 }
 
 void UIBossDuelResult::buildConditions() {
@@ -297,15 +268,7 @@ BasicStUI& UIBossDuelResult::hide() {
 }
 
 void UIBossDuelResult::showBossPortrait(const Ref<Texture>& portrait) {
-    fillAvatar(_bossFlag, portrait);
-}
-
-void UIBossDuelResult::fillAvatar(const Ref<Sprite>& flag, const Ref<Texture>& picture) {
-    const Ref<Sprite> slot = flag ? flag->childByName<Sprite>("avatar") : nullptr;
-    if (!picture || !slot)
-        return;
-    const double side = convertFactor(AVATAR_SIDE);
-    addAt(slot, make<Image>(picture))->setSize(side, side);
+    _bossHud->showBossPortrait(portrait);
 }
 
 void UIBossDuelResult::onShare() {
@@ -320,6 +283,7 @@ void UIBossDuelResult::onShare() {
 void UIBossDuelResult::tearDown() {
     _boss = nullptr;
     _players = {};
+    _playerHud = _bossHud = nullptr;
     BasicStUI::tearDown();
 }
 

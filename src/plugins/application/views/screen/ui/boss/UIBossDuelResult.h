@@ -7,6 +7,8 @@
 
 namespace game {
 
+class UIPlayerHud;
+
 /// The panel that closes a boss duel: the outcome in words, both players' flags across "VS" with their cards, the
 /// two conditions of a boss victory ticked or crossed, and two buttons. It is built out of view and plays its
 /// entrance once the boss's portrait is in.
@@ -46,8 +48,8 @@ private:
     void buildButtons();
     /// `side` is -1 above the separator, 1 below.
     Condition addCondition(const std::string& text, bool met, double edgeY, int side);
-    Ref<Sprite> makeFlag(const Ref<MyUserVo>& player, Color plate);
-    void fillAvatar(const Ref<Sprite>& flag, const Ref<Texture>& picture);
+    /// A flag in its holder, which the entrance slides and turns.
+    Ref<Sprite> makeFlag(Ref<UIPlayerHud>& hud, const Ref<MyUserVo>& player, const char* direction);
     void flagsIn();
     void conditionsIn();
     void buttonsIn();
@@ -67,6 +69,8 @@ private:
     Condition _objective;
     Ref<Sprite> _playerFlag;
     Ref<Sprite> _bossFlag;
+    Ref<UIPlayerHud> _playerHud;
+    Ref<UIPlayerHud> _bossHud;
     Ref<Node> _firstButton;
     Ref<Node> _secondButton;
 };

@@ -74,6 +74,8 @@ public:
 
     void select();
     void deselect();
+    void lockCard() { locked = true; }
+    void unlockCard() { locked = false; }
 
     /// Setting it redraws nothing.
     int holder = 0;

@@ -120,6 +120,7 @@ void UIPlayerHud::placeByMode() {
 
 void UIPlayerHud::drawDefaultPicture() {
     _default = addImage(this, "didPlayer");
+    _default->setName("didPlayer");
     _default->setTouchable(false);
     scaleToWidth(_default, PICTURE_WIDTH * _flagTextureWidth);
     centerHorizontally(_default, _flag->x() + _flag->width() / 2);
@@ -135,8 +136,8 @@ void UIPlayerHud::showUserPicture() {
     const auto picture = addAt(_avatar, make<Image>(GpuAssets::getTexture("useravatar")));
     const double size = ScaleFactor::resize(80);
     picture->setSize(size, size);
-    picture->setPosition(_flag->width() / 2 - size / 2,
-                         ScaleFactor::resize(20) + _stringsHeight - _avatar->y() + _flag->y());
+    // From the flag's top, which the strings of the boss result push down.
+    picture->setPosition(_flag->width() / 2 - size / 2, ScaleFactor::resize(20) + _stringsHeight - _avatar->y());
 }
 
 void UIPlayerHud::showOppPicture() {

@@ -182,13 +182,13 @@ void UILaboUserCards::buildUICard(const Card& card, std::size_t index, const cha
 void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
     const double inset = tile.width * TEXT_INSET;
     const double lineHeight = tile.height * BACK_TOP;
-    // One line each: a long text is drawn smaller rather than wrapped.
+    // One line each: a long text is drawn smaller rather than wrapped, and the name keeps an inset clear of the level.
     const double nameHeight = std::min(lineHeight, ScaleFactor::resize(NAME_SIZE) * ONE_LINE);
     const double levelHeight = std::min(lineHeight, ScaleFactor::resize(LEVEL_SIZE) * ONE_LINE);
     const std::string name = GetTrad::getString("CARD" + std::to_string(card.cid) + "_TITLE", "cards");
     if (const auto font = FontsManager::getInstance().getBitmapFont("VezeduRavurBmp"))
         font->fillQuadBatch(*batch(RATS_NAME),
-                            {.width = tile.width * NAME_SHARE - inset,
+                            {.width = tile.width * NAME_SHARE - 2 * inset,
                              .height = nameHeight,
                              .text = name,
                              .size = ScaleFactor::resize(NAME_SIZE),

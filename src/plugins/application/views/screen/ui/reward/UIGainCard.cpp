@@ -6,10 +6,12 @@
 #include "fw/tools/loggers/Log.h"
 #include "platform/data/Strings.h"
 #include "plugins/application/statics/Datas.h"
+#include "plugins/application/views/popup/push/NotationPushPopup.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnBuilder.h"
 #include "utils/effects/UIRayon.h"
+#include "utils/popup/PopupManager.h"
 
 namespace game {
 namespace {
@@ -29,6 +31,9 @@ constexpr double BUTTON_MARGIN = 70;
 constexpr double BUTTON_GAP = 35;
 constexpr double BUTTON_SECONDS = 0.5;
 constexpr int SHARE_INSIGHT = 1;
+/// The store rating is asked for only from this boss's reward on, once a player has come a fair way.
+constexpr int FIRST_RATED_BOSS = 6;
+constexpr double NOTATION_DELAY = 2;
 
 } // namespace
 
@@ -113,10 +118,24 @@ void UIGainCard::showCard() {
         .to(prop::scale, 1)
         .to(prop::alpha, 1)
         .ease(Ease::Out)
-        .onComplete(callback(&UIGainCard::showButtons));
+        .onComplete(callback(&UIGainCard::onCardSettled));
+}
+
+void UIGainCard::onCardSettled() {
+    if (_bossID >= FIRST_RATED_BOSS && NotationPushPopup::checkIfMustPushNotation())
+        gpuDelayCall(callback(&UIGainCard::showNotation), NOTATION_DELAY);
+    else
+        showButtons();
+}
+
+void UIGainCard::showNotation() {
+    _notationPopup = make<NotationPushPopup>(_popupContainer, make<Sprite>());
+    _notationPopup->onClose = callback(&UIGainCard::showButtons);
+    PopupManager::getInstance().addPopup(_notationPopup, false);
 }
 
 void UIGainCard::showButtons() {
+    _notationPopup = nullptr;
     const auto share = own<BtnBuilder>(uiContainer(), GetTrad::getString("BUTTON_SHARE"),
                                        callback(&UIGainCard::onShare), BtnBuilder::TYPE_65_BLEU);
     const auto next = own<BtnBuilder>(uiContainer(), GetTrad::getString("BUTTON_CONTINUE"),
@@ -164,6 +183,9 @@ void UIGainCard::onShare() {
 }
 
 void UIGainCard::tearDown() {
+    if (_notationPopup)
+        _notationPopup->destroy();
+    _notationPopup = nullptr;
     _card = nullptr;
     _popupContainer = nullptr;
     BasicStUI::tearDown();

@@ -13,6 +13,7 @@ class UIRayon;
 
 namespace game {
 
+class NotationPushPopup;
 class UICard;
 
 /// The full-screen reveal of a card just won: a title, a burst of the gain animation, rays turning behind the card as
@@ -39,6 +40,8 @@ private:
     void playGain();
     void onGainFrame();
     void showCard();
+    void onCardSettled();
+    void showNotation();
     void showButtons();
     void onContinue();
     void onShare();
@@ -58,6 +61,7 @@ private:
     Ref<UICard> _cardWidget;
     Ref<Node> _shareButton;
     Ref<Node> _continueButton;
+    Ref<NotationPushPopup> _notationPopup;
 };
 
 } // namespace game
