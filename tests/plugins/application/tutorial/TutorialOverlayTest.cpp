@@ -10,6 +10,7 @@
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/boss/Zuvo.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
@@ -20,6 +21,7 @@
 #include "tests/plugins/application/RunningGameTest.h"
 #include "utils/buttons/BtnBuilder.h"
 #include "utils/buttons/BtnNavigation.h"
+#include "utils/popup/PopupManager.h"
 #include "utils/ui/Compose.h"
 #include "utils/ui/InputWhiskora.h"
 
@@ -42,15 +44,28 @@ struct FakeLabo : StNavigationView, FTULaboTarget {
         }
     }
 
+    void _buildView() override {
+        const auto tabs = addSprite(this, 0, 40);
+        tabs->setName("buttonContainer");
+        for (const char* tab : {"btnDeck", "btnCollection"})
+            addSprite(tabs)->setName(tab);
+        for (const char* grid : {"uiDeckCards", "uiUserCards"})
+            addSprite(this, 100, 200)->setName(grid);
+        setPosition(10, 20);
+    }
+
     Cards gridCards() override { return cards; }
     void selectCard(const std::string& id) override { log.push_back("select " + id); }
     void setDeckHandler(const Ref<Card>& card) override { log.push_back("toggle " + card->id); }
     void openCollection() override { log.emplace_back("collection"); }
     void hookCollection(Callback<>) override {}
     void unhookCollection() override {}
-    Ref<UICard> getGreenCard(int index) override { return index < 0 ? nullptr : make<UICard>(cards[index]); }
-    Ref<UICard> getWhiteCard(int) override { return nullptr; }
-    Ref<UICard> getUICard(int, const std::string&) override { return nullptr; }
+    Ref<UICard> getGreenCard(int index) const override { return index < 0 ? nullptr : make<UICard>(cards[index]); }
+    Ref<UICard> getWhiteCard(int) const override { return nullptr; }
+    Ref<UICard> getUICard(int, const std::string&) const override { return nullptr; }
+    Ref<Node> ftuControl(const std::string& name) override {
+        return UtilsDisplayGpu::findChild(Display::stage(), name);
+    }
     Ref<BtnBuilder> getUpgradeBtn(int) override { return nullptr; }
     Ref<BtnBuilder> createButtonUpgradeForFtu(const Ref<BtnBuilder>&, Callback<>) override { return nullptr; }
     Ref<Card> popupCard() override { return nullptr; }
@@ -86,7 +101,7 @@ struct Overlay : RunningGameTest {
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
     }
 
-    ~Overlay() override { FTUView::widgets = {}; }
+    ~Overlay() override { FTUView::widgets = saved; }
 
     template <class... Types>
     void overhear(const Types&... types) {
@@ -107,6 +122,7 @@ struct Overlay : RunningGameTest {
 
     const int base = static_cast<int>(model<ModelTutorial>().steps().size());
 
+    const FTUView::Widgets saved = FTUView::widgets;
     static inline std::vector<int> rotations;
     std::vector<std::string> heard;
 };
@@ -169,6 +185,23 @@ TEST_F(Overlay, APlayerPastTheMainTutorialHasTheOverlayTakenAway) {
     EXPECT_EQ(find("_ftuContainer"), nullptr);
 }
 
+TEST_F(Overlay, TheMailButtonGoesOnAndTheGiftPopupGoesOnAgainWhenItCloses) {
+    overhear(EventApplication::ACTIVE_HEADER);
+    start(R"(<step><topElement>inBox</topElement></step><step><downElement>inBox</downElement></step><step/><step/>)");
+    const Ref<Node> mail = find("ftuMail");
+    ASSERT_NE(mail, nullptr);
+    tap(*mail);
+    Loop::runFor(1);
+    EXPECT_EQ(position(), 1);
+    EXPECT_EQ(find("ftuMail"), nullptr);
+    const Ref<InboxPopup> popup = as<InboxPopup>(PopupManager::getInstance().currentPopup());
+    ASSERT_NE(popup, nullptr);
+    popup->close();
+    Loop::runFor(1);
+    EXPECT_EQ(position(), 2);
+    EXPECT_THAT(heard, ElementsAre("EventApplication.activeHeader"));
+}
+
 TEST_F(Overlay, AnAutomaticStepWaitsWholeSecondsAndDiesWithTheOverlay) {
     start(R"(<step><anim><action delay="1.5">autoNext</action></anim></step><step/>
         <step><anim><action delay="2">autoNext</action></anim></step><step/>)");
@@ -229,6 +262,38 @@ TEST_F(Overlay, TheNicknameGoesOnlyOnceAndOnlyWhenTheServerTakesIt) {
     ASSERT_EQ(answers.size(), 2u);
     answers[0]();
     EXPECT_EQ(position(), 1);
+}
+
+TEST_F(Overlay, LaboControlsAreLiftedAtTheirPlaceOnStageAndGoBackHome) {
+    start(R"(<step><screen>LaboScreen</screen><topElement>deck</topElement><topElement>collections</topElement></step>
+        <step><downElement>deck</downElement><downElement>collection</downElement></step><step/>)");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    const Ref<FakeLabo> labo = find<FakeLabo>("LaboScreen");
+    const Ref<Node> deck = find("uiDeckCards");
+    const Ref<Node> grid = find("uiUserCards");
+    EXPECT_EQ(deck->parent(), overlay().get());
+    EXPECT_EQ(deck->position(), (Point{110, 220}));
+    EXPECT_EQ(grid->parent(), labo.get());
+    Loop::runFor(1.1);
+    EXPECT_EQ(grid->parent(), overlay().get());
+
+    EXPECT_EQ(find("btnDeck")->parent(), overlay().get());
+    raise(TutorialEvent::NEXT_TUTORIAL);
+    raise(TutorialEvent::DISPLAY_TUTORIAL, 0, false);
+    EXPECT_EQ(deck->parent(), labo.get());
+    EXPECT_EQ(deck->position(), (Point{100, 200}));
+    EXPECT_EQ(grid->parent(), labo.get());
+    EXPECT_EQ(find("btnDeck")->parent()->name(), "buttonContainer");
+    EXPECT_EQ(find("btnDeck")->position(), (Point{0, 0}));
+    EXPECT_EQ(find("btnCollection")->parent()->name(), "buttonContainer");
+}
+
+TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {
+    start(R"(<step><screen>LaboScreen</screen><topElement>collections</topElement></step>)");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    raise(WhiskoraUserEvent::HIDE_FTU);
+    Loop::runFor(1.5);
+    EXPECT_EQ(find("uiUserCards")->parent(), find<FakeLabo>("LaboScreen").get());
 }
 
 TEST_F(Overlay, RemovingACardFromTheDeckTakesTheHighestOfThreePlaces) {

@@ -10,6 +10,7 @@
 #include "plugins/application/commands/events/MapEvent.h"
 #include "plugins/application/commands/events/RoomEvent.h"
 #include "plugins/application/commands/events/TutorialEvent.h"
+#include "plugins/application/commands/events/WhiskoraUserEvent.h"
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/DialogLine.h"
@@ -55,6 +56,9 @@ struct BossDialog : RunningGameTest {
         tap(*find("btnPlay"));
         Loop::runFor(5);
         ASSERT_EQ(model<MyUserModel>().myUser->currentBoss, boss);
+        // The scenes are opened here without the map's lessons, which a login at some bosses starts.
+        raise(WhiskoraUserEvent::HIDE_FTU);
+        model<MyUserModel>().inFTUStep = false;
         context->eventDispatcher().addEventListener(MapEvent::GET_MAP_INFOS, [this](const Callback<int, int>& answer) {
             answer(1, model<MyUserModel>().myUser->currentBoss);
         });

@@ -4,8 +4,10 @@
 #include "platform/data/Xml.h"
 #include "plugins/application/commands/events/StartUpEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/tutorial/TutorialCommands.h"
 #include "plugins/application/model/ModelPlayers.h"
 #include "plugins/application/model/ModelPushInfos.h"
+#include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/DataChange.h"
 #include "plugins/application/model/vo/FTUStatus.h"
@@ -70,6 +72,8 @@ void GetPushInfoCommand::startLesson(PushInfo& tip) {
     ++tip.nbPush;
     user.myUser->data.set(LAST_PUSH_ID, tip.id);
     user.inFTUStep = true;
+    // The lesson joins the tutorial's list here, so that its first step can be found by its id.
+    appendSteps(inject<ModelTutorial>(), AssetsManager::ASSETS[tip.tuto].xml, true);
     dispatch(
         WhiskoraUserEvent::FTU_TUTO,
         FTUStatus{.step = tip.tutoNum, .boss = user.myUser->currentBoss, .ftuStep = user.myUser->ftu["step"].toInt()});

@@ -124,11 +124,20 @@ void FTUGameCommand::dealHand(const Xml& cards, int player, int coefficient) {
     }
 }
 
+/// The first deck as loaded, or else as the player record names its cards.
+Cards FTUGameCommand::firstDeck() const {
+    const MyUserModel& user = inject<MyUserModel>();
+    if (user.decks && !user.decks->empty() && !user.decks->front()->cards.empty())
+        return user.decks->front()->cards;
+    Cards cards;
+    for (const Value& uid : user.myUser->decks.at(0)["cards"].items())
+        if (const Ref<Card> card = user.getCardById(uid.toText()))
+            cards.push_back(card);
+    return cards;
+}
+
 void FTUGameCommand::dealDeck() {
-    const std::optional<Decks>& decks = inject<MyUserModel>().decks;
-    if (!decks || decks->empty())
-        return;
-    for (const Ref<Card>& owned : decks->front()->cards | std::views::take(HAND_SIZE)) {
+    for (const Ref<Card>& owned : firstDeck() | std::views::take(HAND_SIZE)) {
         const Ref<Card> card = owned->clone();
         card->id = handId(owned->id, PLAYER);
         game().addCardToPlayer(card, PLAYER);
@@ -264,7 +273,9 @@ void FTUGameCommand::checkCaptures(const Ref<Card>& card, int player, int cell) 
 
 void FTUGameCommand::place(const Ref<Card>& card, int player, int cell, double delay) {
     const std::string id = card->id.substr(0, card->id.size() - 1) + std::to_string(player);
-    game().placeCard(card, cell);
+    // A forced placement has put it there already.
+    if (game().getIndexCard(card) != cell)
+        game().placeCard(card, cell);
     const CardPlacement added{player, id, cell, true};
     if (delay <= 0) {
         dispatch(GameLBEvent::CARD_ADD, added);

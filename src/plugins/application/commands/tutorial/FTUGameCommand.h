@@ -24,6 +24,7 @@ private:
     void setUpDuel(const Xml& code, bool bossDuel);
     void dealHand(const Xml& cards, int player, int coefficient);
     void dealDeck();
+    Cards firstDeck() const;
     void launch(const Xml& code);
     void startGame();
     void play(const Xml& code);

@@ -314,6 +314,10 @@ void GameScreen::onStepShown() {
     callEvent(STEP_FINISHED);
 }
 
+Ref<UICard> GameScreen::getCardByCID(int cid) {
+    return _ownHand ? _ownHand->getCardByCID(cid) : nullptr;
+}
+
 void GameScreen::setTouchableAll(bool touchable) {
     setTouchable(touchable);
 }

@@ -6,6 +6,7 @@
 #include "plugins/application/Prelude.h"
 #include "plugins/application/model/vo/BonusVo.h"
 #include "plugins/application/model/vo/DuelRecords.h"
+#include "plugins/application/views/tutorial/FTUTargets.h"
 #include "utils/views/StNavigationView.h"
 
 #include <array>
@@ -37,7 +38,7 @@ struct BonusUse {
     int cell = -1;
 };
 
-class GameScreen : public StNavigationView {
+class GameScreen : public StNavigationView, public FTUGameTarget {
 public:
     static constexpr EventType<> READY{"GameScreen.ready"};
     static constexpr EventType<> APP_VIEW_READY{"EventApplication.viewReady"};
@@ -80,8 +81,10 @@ public:
     void activeCards(bool value, int player);
     void activeCardIdFTU(bool value, int cardId, int player);
     void activeBox(int box);
-    void showMaskFTUDegrad();
-    void hideMaskFTUDegrad();
+    void showMaskFTUDegrad() override;
+    void hideMaskFTUDegrad() override;
+    /// The local player's hand card of that catalogue id, or null.
+    Ref<UICard> getCardByCID(int cid) override;
     int tutoMode() const { return _tutoMode; }
     void setTutoMode(int mode);
 

@@ -3,6 +3,7 @@
 #include "plugins/application/model/vo/LibraryCard.h"
 #include "plugins/application/model/vo/SoldPrice.h"
 #include "plugins/application/views/popup/labo/DeckCardInfosPopup.h"
+#include "plugins/application/views/tutorial/FTUTargets.h"
 #include "utils/views/StNavigationView.h"
 
 namespace utils {
@@ -18,7 +19,7 @@ class UILibrary;
 
 /// The laboratory: three tabs for the deck, the whole collection and the library. A tap on a card moves it in or out
 /// of the deck, and its Upgrade button opens the card's action popup. Every request goes through the mediator.
-class LaboScreen : public StNavigationView {
+class LaboScreen : public StNavigationView, public FTULaboTarget {
 public:
     static constexpr EventType<> DECK_READY{"LaboScreen.DECK_READY"};
     static constexpr EventType<> VIEW_READY_APP{"EventApplication.viewReady"};
@@ -40,8 +41,8 @@ public:
     void refreshDeck();
     void sacrificeCard(const std::string& uid);
     void askCancelSwap(const Ref<Card>& card);
-    void setDeckHandler(const Ref<Card>& card);
-    void selectCard(const std::string& uid);
+    void setDeckHandler(const Ref<Card>& card) override;
+    void selectCard(const std::string& uid) override;
     void _onClickLabo(const Ref<BtnLabo>& button);
     void alertAlreadyExist();
 
@@ -57,9 +58,23 @@ public:
     Ref<UILibrary> uiLibrary;
     /// The open action popup, or null.
     Ref<DeckCardInfosPopup> popupDeckInfos;
-    Ref<UICard> getWhiteCard(int index = -1) const;
-    Ref<UICard> getGreenCard(int index = -1) const;
-    Ref<UICard> getUICard(int index, const std::string& frame = "Green") const;
+    Ref<UICard> getWhiteCard(int index = -1) const override;
+    Ref<UICard> getGreenCard(int index = -1) const override;
+    Ref<UICard> getUICard(int index, const std::string& frame = "Green") const override;
+
+    // What the tutorial asks besides, as it names it.
+    Ref<Node> ftuControl(const std::string& name) override;
+    Cards gridCards() override;
+    void openCollection() override;
+    void hookCollection(Callback<> onSelect) override;
+    void unhookCollection() override;
+    Ref<BtnBuilder> getUpgradeBtn(int index) override;
+    Ref<BtnBuilder> createButtonUpgradeForFtu(const Ref<BtnBuilder>& base, Callback<> onPress) override;
+    Ref<Card> popupCard() override;
+    void popupActiveOnly(const std::string& control) override;
+    void closePopup() override;
+    std::optional<Rect> popupControlBounds(const std::string& control) override;
+    void hookPopupUpgrade(Callback<> onPress) override;
 
 protected:
     void _buildView() override;

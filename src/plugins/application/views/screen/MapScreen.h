@@ -4,6 +4,7 @@
 
 #include "plugins/application/Prelude.h"
 #include "plugins/application/model/vo/InviteFriendsVO.h"
+#include "plugins/application/views/tutorial/FTUTargets.h"
 #include "utils/views/StNavigationView.h"
 
 #include <map>
@@ -22,7 +23,7 @@ class UIMiniBossInfos;
 class UINavMap;
 class UiMapButton;
 
-class MapScreen : public StNavigationView {
+class MapScreen : public StNavigationView, public FTUMapTarget {
 public:
     static constexpr const char* ID = "MapScreen";
     static constexpr const char* ASK = "ask";
@@ -63,10 +64,14 @@ public:
     void enableCheese();
 
     // For the tutorial.
-    void startBossDuel();
-    void askLaunchBoss(int bossId) { callEvent(GET_BOSS_INFOS, bossId); }
+    void startBossDuel() override;
+    void askLaunchBoss(int bossId) override { callEvent(GET_BOSS_INFOS, bossId); }
     /// In the coordinates of the map's elements layer.
     Point getPointByBoss(int bossId) const;
+    Point bossPointOnStage(int bossId) override;
+    std::optional<Rect> bossChallengeBounds() override;
+    bool hookBossChallenge(Callback<> onChallenge) override;
+    void unhookBossChallenge() override;
 
     int currentMap() const { return _currentMap; }
     int playerMap() const { return _playerMap; }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "plugins/application/Prelude.h"
+#include "plugins/application/views/tutorial/FTUTargets.h"
 #include "utils/views/ScreenBuilder.h"
 
 namespace game {
 
 class UIMultiplayerComingSoon;
 class UIMultiplayerRank;
-class WhiskoraBtn;
 
 /// The lobby of duels against other players: the player's rank panel with the duel button, over what is to come.
-class MultiplayerScreen : public ScreenBuilder {
+class MultiplayerScreen : public ScreenBuilder, public FTUMultiplayerTarget {
 public:
     static constexpr EventType<> CHECK_DECK{"WhiskoraUserEvent.checkDeck"};
     static constexpr EventType<> VIEW_READY_FOR_MEDIATOR{"EventApplication.viewReady"};
@@ -21,10 +21,10 @@ public:
     void setRank(int rank);
     int rank() const { return _rank; }
     /// What the duel button does: the deck check, once the rats are there.
-    void play();
+    void play() override;
     /// Null before the build.
-    Ref<WhiskoraBtn> getBtnDuel() const;
-    void replaceBtnDuel(Ref<Node> dpo = nullptr);
+    Ref<WhiskoraBtn> getBtnDuel() const override;
+    void replaceBtnDuel(Ref<Node> dpo = nullptr) override;
     const Ref<UIMultiplayerRank>& rankPanel() const { return _rankPanel; }
 
 protected:

@@ -264,7 +264,8 @@ void FTUMediator::onNicknameRefused() {
 }
 
 void FTUMediator::onBossSet() {
-    dispatch(ConnectionEvent::CONNECT_USER, false);
+    // The map of a device account waits for the record before it asks for the tutorial again.
+    dispatch(ConnectionEvent::CONNECT_USER, true);
 }
 
 void FTUMediator::buyStarter() {

@@ -22,9 +22,9 @@ class UICard;
 class FTUMultiplayerTarget {
 public:
     /// Null before the rank panel is built.
-    virtual Ref<WhiskoraBtn> getBtnDuel() = 0;
+    virtual Ref<WhiskoraBtn> getBtnDuel() const = 0;
     /// Gives the duel button back its own press and takes its node back into the rank panel.
-    virtual void replaceBtnDuel(const Ref<Node>& button) = 0;
+    virtual void replaceBtnDuel(Ref<Node> button) = 0;
     /// Starts the search for a duel.
     virtual void play() = 0;
 
@@ -51,7 +51,7 @@ public:
     /// Opens the boss popup of that boss, as a tap on its point would.
     virtual void askLaunchBoss(int bossId) = 0;
     /// The boss point in stage coordinates.
-    virtual Point getPointByBoss(int bossId) = 0;
+    virtual Point bossPointOnStage(int bossId) = 0;
     /// The boss popup's challenge button in stage coordinates, or nothing while no popup is open.
     virtual std::optional<Rect> bossChallengeBounds() = 0;
     /// Makes the open boss popup's close button untouchable and calls `onChallenge` in place of the popup's own
@@ -63,10 +63,12 @@ protected:
     ~FTUMapTarget() = default;
 };
 
-/// The laboratory, whose lifted controls the overlay finds by the names "btnDeck", "btnCollection",
-/// "buttonContainer", "uiDeckCards" and "uiUserCards".
+/// The laboratory.
 class FTULaboTarget {
 public:
+    /// The node of a control that the overlay lifts: "btnDeck", "btnCollection", their "buttonContainer", and the
+    /// grids "uiDeckCards" and "uiUserCards"; null for another name.
+    virtual Ref<Node> ftuControl(const std::string& name) = 0;
     /// The cards of the grid of all the player's cards, in the grid's order.
     virtual Cards gridCards() = 0;
     virtual void selectCard(const std::string& instanceId) = 0;
@@ -78,9 +80,9 @@ public:
     virtual void unhookCollection() = 0;
     /// New card widgets in stage coordinates over the grid: of a card of the deck (green) or not (white), at that
     /// index, or the first such among 0 to 5 without one; null when there is none.
-    virtual Ref<UICard> getGreenCard(int index = -1) = 0;
-    virtual Ref<UICard> getWhiteCard(int index = -1) = 0;
-    virtual Ref<UICard> getUICard(int index, const std::string& color) = 0;
+    virtual Ref<UICard> getGreenCard(int index = -1) const = 0;
+    virtual Ref<UICard> getWhiteCard(int index = -1) const = 0;
+    virtual Ref<UICard> getUICard(int index, const std::string& color) const = 0;
     /// The grid's upgrade button at that index, and a copy of it made for the tutorial; each null when there is none.
     virtual Ref<BtnBuilder> getUpgradeBtn(int index) = 0;
     virtual Ref<BtnBuilder> createButtonUpgradeForFtu(const Ref<BtnBuilder>& base, Callback<> onPress) = 0;

@@ -6,8 +6,10 @@
 #include "platform/display/Touch.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/boss/Zuvo.h"
+#include "plugins/application/views/screen/ui/shop/UIOpenBooster.h"
 #include "plugins/application/views/screen/ui/tutorial/GiveCards.h"
 #include "plugins/application/views/screen/ui/tutorial/GiveCurrency.h"
+#include "plugins/application/views/screen/ui/tutorial/UIAnimArrow.h"
 #include "plugins/application/views/screen/ui/tutorial/UIBubble.h"
 #include "plugins/application/views/screen/ui/tutorial/UIFtuEffect.h"
 #include "plugins/application/views/tutorial/FTUTargets.h"
@@ -36,6 +38,14 @@ constexpr int STAY_ANIM = 2;
 constexpr int OPTI_TEAM = 5;
 
 } // namespace
+
+FTUView::Widgets FTUView::widgets{
+    .makeArrow = [](int rotation) -> Ref<Node> { return make<UIAnimArrow>(rotation); },
+    .openBooster = [](const Ref<Container>& container, const Cards& cards, Callback<> onClose) -> Ref<Object> {
+        const auto booster = make<UIOpenBooster>(container, cards, "booster", false);
+        booster->addEvent(UIOpenBooster::CLOSE, onClose);
+        return booster;
+    }};
 
 FTUView::FTUView(const Ref<StNavigationView>& currentScreen) : StNavigationView(ID), _currentScreen(currentScreen) {}
 

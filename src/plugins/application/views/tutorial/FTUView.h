@@ -55,7 +55,7 @@ public:
     static constexpr EventType<> LISTEN_UPGRADE{"FTUView.listenUpgrade"};
     static constexpr EventType<> DESTROY{"FTUView.destroy"};
 
-    /// Made by the board's widgets and the shop's, which the overlay borrows.
+    /// The arrow and the booster opening, which the overlay borrows; tests put their own in place.
     struct Widgets {
         /// A bouncing arrow turned by that many degrees, 0 pointing right.
         std::function<Ref<Node>(int rotation)> makeArrow;
@@ -63,7 +63,7 @@ public:
         /// it. Destroying what it returns takes it away.
         std::function<Ref<Object>(const Ref<Container>&, const Cards&, Callback<>)> openBooster;
     };
-    static inline Widgets widgets;
+    static Widgets widgets;
 
     explicit FTUView(const Ref<StNavigationView>& currentScreen);
 
@@ -156,6 +156,7 @@ private:
     void placeArrow(const std::string& target);
     void placeArrowBelow(const Rect& bounds);
     void showArrowLater(const std::string& target, double delay);
+    void hideInboxControls();
 
     // Actions.
     void listenOnCatcher();
@@ -219,6 +220,8 @@ private:
     bool _challengeHooked = false;
     bool _collectionHooked = false;
     bool _duelHooked = false;
+    /// Where the lobby's duel button stood in its panel.
+    Point _duelButtonHome;
     bool _validUpgradeDone = false;
     /// The delayed lifts, arrow moves and automatic advance, which end with the overlay.
     std::vector<Ref<DelayedCall>> _delayed;

@@ -24,6 +24,7 @@ constexpr double LATE_ARROW = 1;
 constexpr double WHITE_CARD2_ARROW = 0.4;
 constexpr double DUEL_ARROW_SCALE = 1.2;
 constexpr int SECOND_BOSS = 2;
+constexpr double POPUP_WAIT = 0.2;
 
 const std::map<std::string, const char*, std::less<>> HEADER_TARGETS{
     {"btnLabo", NavButtons::LABO}, {"btnMap", NavButtons::MAP}, {"btnRanking", NavButtons::MULTIPLAYER}};
@@ -68,16 +69,20 @@ void FTUView::placeArrow(const std::string& target) {
     } else if (target == "inBox" && _btnLetter) {
         const Rect mail = boundsOf(_btnLetter->ui);
         _arrow->setPosition(mail.x + mail.width / 2, mail.y + 1.65 * mail.height);
-    } else if (target == "inBoxPopup" && _inboxPopup && _inboxPopup->btnAccept()) {
+    } else if (target == "inBoxPopup" && _inboxPopup) {
+        // The popup builds once its atlas is there.
+        if (!_inboxPopup->btnAccept())
+            return showArrowLater(target, POPUP_WAIT);
+        hideInboxControls();
         const Rect accept = boundsOf(_inboxPopup->btnAccept()->ui);
         _arrow->setPosition(accept.x + accept.width / 2, accept.y - b / 2);
     } else if (target == "boss2") {
         if (FTUMapTarget* map = screenAs<FTUMapTarget>()) {
-            const Point point = globalToLocal(map->getPointByBoss(SECOND_BOSS));
+            const Point point = globalToLocal(map->bossPointOnStage(SECOND_BOSS));
             _arrow->setPosition(point.x - a, point.y);
         }
     } else if (target == "btnCollection") {
-        const Rect tab = boundsOf(UtilsDisplayGpu::findChild(this, "btnCollection"));
+        const Rect tab = boundsOf(labo ? labo->ftuControl("btnCollection") : nullptr);
         _arrow->setPosition(tab.x - a / 2, tab.y + tab.height / 2);
     } else if (target == "removeDeck" && _removeDeckCard) {
         placeArrowBelow(boundsOf(_removeDeckCard));
@@ -128,6 +133,14 @@ void FTUView::showArrowLater(const std::string& target, double delay) {
           }));
 }
 
+/// Only accepting ends the step. The popup builds its controls once its atlas is there.
+void FTUView::hideInboxControls() {
+    if (_inboxPopup->btnSelectAll())
+        _inboxPopup->btnSelectAll()->hide();
+    if (_inboxPopup->btnClose())
+        _inboxPopup->btnClose()->setVisible(false);
+}
+
 void FTUView::removeArrow() {
     if (!_arrow)
         return;
@@ -144,10 +157,7 @@ void FTUView::updatePopupInbox(const InBoxRequests& requests) {
         self.callEvent(CLOSE_INBOX);
     });
     PopupManager::getInstance().addPopup(_inboxPopup);
-    if (_inboxPopup->btnSelectAll())
-        _inboxPopup->btnSelectAll()->hide();
-    if (_inboxPopup->btnClose())
-        _inboxPopup->btnClose()->setVisible(false);
+    hideInboxControls();
     addArrow(std::nullopt, 90, "inBoxPopup");
 }
 

@@ -206,7 +206,8 @@ void FTUView::putBack(const std::string& name) {
 
 void FTUView::liftFromLabo(const std::string& child, bool slide) {
     const Ref<StNavigationView> screen = currentScreen();
-    const Ref<Node> control = screen ? UtilsDisplayGpu::findChild(screen, child) : nullptr;
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    const Ref<Node> control = labo ? labo->ftuControl(child) : nullptr;
     if (!control || control->parent() == this)
         return;
     const Point offset = laboOffset(screen);
@@ -221,11 +222,11 @@ void FTUView::liftFromLabo(const std::string& child, bool slide) {
 /// `container` is the screen's child that held it; empty for the screen itself.
 void FTUView::putBackIntoLabo(const std::string& child, const std::string& container) {
     const Ref<StNavigationView> screen = currentScreen();
-    const Ref<Node> control = UtilsDisplayGpu::findChild(this, child);
-    if (!screen || !control)
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    const Ref<Node> control = labo ? labo->ftuControl(child) : nullptr;
+    if (!control || control->parent() != this)
         return;
-    const Ref<Container> home =
-        container.empty() ? as<Container>(screen) : UtilsDisplayGpu::findChild<Container>(screen, container);
+    const Ref<Container> home = container.empty() ? as<Container>(screen) : as<Container>(labo->ftuControl(container));
     if (!home)
         return;
     const Point offset = laboOffset(screen);
@@ -258,9 +259,13 @@ void FTUView::putBackHeaderButton(const std::string& button) {
 void FTUView::liftDuelButton() {
     FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>();
     const Ref<WhiskoraBtn> button = lobby ? lobby->getBtnDuel() : nullptr;
-    if (!button || !button->ui)
+    if (!button || !button->ui || button->ui->parent() == this)
         return;
+    // It keeps its place on the stage, whatever its panel's.
+    _duelButtonHome = button->ui->position();
+    const Point onStage = button->ui->parent() ? button->ui->parent()->localToGlobal(_duelButtonHome) : _duelButtonHome;
     onTop(button->ui);
+    button->ui->setPosition(globalToLocal(onStage));
     characterAndBubbleOnTop();
 }
 
@@ -365,6 +370,7 @@ void FTUView::showMailButton() {
         return;
     const Ref<Sprite> container = addSprite(this);
     _btnLetter = make<BtnWhiskora>(container, GpuAssets::getTexture("mail"), callback(&FTUView::onMailPressed));
+    _btnLetter->ui->setName("ftuMail");
     _btnLetter->ui->setPosition(navigationAlign().btnMailPt);
     const Rect button = _btnLetter->ui->bounds();
     const auto count = makeText("1", {.font = "Feast",

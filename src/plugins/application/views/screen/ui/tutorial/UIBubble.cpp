@@ -48,6 +48,8 @@ void UIBubble::setUp() {
     stackOnTop();
     const Rect all = bounds();
     setPivot(all.x + all.width / 2, all.y + all.height / 2);
+    // It only speaks: touches go to what lies beneath.
+    setTouchable(false);
     maxWidth = all.width;
     maxHeight = all.height;
     if (_animate)

@@ -1,0 +1,34 @@
+// What the tutorial asks of the map: the second boss's point, and its popup's challenge.
+#include "plugins/application/views/popup/map/BossInfosPopup.h"
+#include "plugins/application/views/screen/MapScreen.h"
+#include "plugins/application/views/screen/ui/map/UIMap.h"
+#include "plugins/application/views/screen/ui/map/UIMapElements.h"
+#include "utils/buttons/WhiskoraBtn.h"
+
+namespace game {
+
+Point MapScreen::bossPointOnStage(int bossId) {
+    const Ref<UIMapElements> layer = _uiMap ? _uiMap->uiMapElements() : nullptr;
+    return layer && layer->ui ? layer->ui->localToGlobal(getPointByBoss(bossId)) : Point{};
+}
+
+std::optional<Rect> MapScreen::bossChallengeBounds() {
+    const Ref<BossInfosPopup> popup = bossInfosPopup();
+    if (!popup || !popup->btnDuel() || !popup->btnDuel()->ui)
+        return std::nullopt;
+    return popup->btnDuel()->ui->stageBounds();
+}
+
+bool MapScreen::hookBossChallenge(Callback<> onChallenge) {
+    const Ref<BossInfosPopup> popup = bossInfosPopup();
+    if (!popup)
+        return false;
+    popup->desactiveClickForFtu();
+    popup->addEvent(BossInfosPopup::DUEL, onChallenge);
+    return true;
+}
+
+/// The popup closes after its challenge, so it keeps what it has.
+void MapScreen::unhookBossChallenge() {}
+
+} // namespace game
