@@ -20,6 +20,7 @@
 #include "tools/play/CommandTable.h"
 #include "tools/play/Game.h"
 #include "tools/play/Player.h"
+#include "tools/play/ScratchFolder.h"
 #include "tools/play/Script.h"
 #include "tools/play/StandardCommands.h"
 #include "tools/play/Target.h"
@@ -375,28 +376,6 @@ void printFigures(const Figures& game, const Floor& floor) {
     print("idle_percent", game.idlePercent);
 }
 
-/// A folder of saves that nothing else uses, and that goes with the run.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "whiskora-bench-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a folder like " + pattern);
-        _path = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 Figures measureGame(LaunchOptions options) {
     const double startTime = WallClock::realUptime();
     const auto runtime = make<Runtime>(std::move(options), Runtime::Screen::Offscreen);
@@ -423,7 +402,7 @@ Figures measureGame(LaunchOptions options) {
 
 int run(const LaunchOptions& given) {
     try {
-        const ScratchFolder scratch;
+        const play::ScratchFolder scratch("whiskora-bench");
         LaunchOptions options = given;
         if (options.dataDirectory.empty())
             options.dataDirectory = scratch.path() / "data";

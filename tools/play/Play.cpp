@@ -4,6 +4,7 @@
 #include "platform/storage/Files.h"
 #include "tools/play/CommandTable.h"
 #include "tools/play/Run.h"
+#include "tools/play/ScratchFolder.h"
 #include "tools/play/StandardCommands.h"
 
 #include <fmt/format.h>
@@ -22,29 +23,6 @@ constexpr const char* TARGETS_HELP = R"(
 A TARGET is a node's name, class or texture (btnPlay), a shown text ("Play", "Wel*"), a path of those that may leave
 out steps (popup."OK"), one of several (UICard[2]), a spot in one (UIBoard@0.2,0.8) or on screen (480,320 or 50%,80%).
 A missing texture, a missing text or an error in the log fails the run at its end.)";
-
-/// A folder that lasts as long as the program.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "whiskora-play-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a folder like " + pattern);
-        }
-        _path = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 CommandTable commandsFor(Subject& subject) {
     CommandTable commands;
@@ -166,7 +144,7 @@ void isolate(platform::LaunchOptions& options, const std::filesystem::path& scra
 }
 
 int playAll(Run whole, Subject& subject, const CommandTable& commands) {
-    const ScratchFolder scratch;
+    const ScratchFolder scratch("whiskora-play");
     isolate(whole.options, scratch.path());
     const std::vector<Run> runs = splitAtRestarts(std::move(whole));
     for (const Run& run : runs) {

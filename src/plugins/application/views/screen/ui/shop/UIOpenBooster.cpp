@@ -18,7 +18,7 @@ constexpr double MOVE_SECONDS = 0.5;
 constexpr double SOUND_DELAY = 0.5;
 constexpr double CURRENT_SCALE = 1.5;
 constexpr double NAV_BUTTON_SCALE = 1.5;
-constexpr double DISABLED_ALPHA = 0.1;
+constexpr double FADED_ALPHA = 0.1;
 constexpr int TITLE_SIZE = 64;
 constexpr int NAME_SIZE = 48;
 constexpr double BUTTON_BOTTOM_MARGIN = 40;
@@ -202,7 +202,7 @@ void UIOpenBooster::updateCarousel() {
     const auto enable = [](const Ref<BtnWhiskora>& button, bool enabled) {
         button->enabled = enabled;
         button->ui->setTouchable(enabled);
-        button->ui->setAlpha(enabled ? 1 : DISABLED_ALPHA);
+        button->ui->setAlpha(enabled ? 1 : FADED_ALPHA);
     };
     if (_previous)
         enable(_previous, _index > 0);
