@@ -11,6 +11,7 @@
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/system/SystemProperties.h"
 #include "notification/PushNotification.h"
+#include "platform/device/CrashReporter.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalAdverts.h"
 #include "platform/device/Runtime.h"
@@ -95,11 +96,21 @@ void Whiskora_mobile::startMobileServices() {
     LocalAdverts::drawCard = &drawAdvertCard;
     LocalAdverts::creditReward = &creditVideoReward;
     ManagerWhiskoraGC::initialize();
+    startCrashReports();
     startTracking();
     constexpr bool EVEN_IF_STARTED = true;
     SystemProperties::addOnStartListener(callback(&Whiskora_mobile::onStart), EVEN_IF_STARTED);
     SystemProperties::addOnStopListener(callback(&Whiskora_mobile::onStop));
     createContext();
+}
+
+void Whiskora_mobile::startCrashReports() {
+    CrashReporter* reporter = CrashReporter::current();
+    if (!reporter)
+        return;
+    reporter->setDebugMode(Consts::DEBUG);
+    reporter->start();
+    reporter->setUserIdentifier(SystemProperties::deviceID());
 }
 
 void Whiskora_mobile::startTracking() {

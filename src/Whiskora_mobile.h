@@ -37,6 +37,8 @@ private:
     void createContext();
     void onStart(const std::vector<std::string>& arguments);
     void onStop();
+    /// Where the device has a crash reporter, it starts with the device's id as its user.
+    void startCrashReports();
     /// Install source, attribution and launches from notifications.
     void startTracking();
     void onInstall(const sourcetracking::SourceTrackingEvent& event);

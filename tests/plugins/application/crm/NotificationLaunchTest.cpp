@@ -1,5 +1,7 @@
 #include "fw/Consts.h"
+#include "fw/tools/system/SystemProperties.h"
 #include "notification/PushNotification.h"
+#include "platform/device/CrashReporter.h"
 #include "platform/device/Device.h"
 #include "platform/device/Extension.h"
 #include "platform/device/LocalNotifications.h"
@@ -40,6 +42,14 @@ TEST_F(RunningGame, TheInstallIsReportedOnceAndTheAttributionFollowsTheApp) {
     Loop::runFor(1);
     EXPECT_EQ(attribution->callsOf("onStop").size(), 1u);
     EXPECT_EQ(attribution->callsOf("onStart").size(), starts + 1);
+}
+
+TEST_F(RunningGame, TheCrashReporterStartsQuietlyWithTheDevicesId) {
+    const auto& reporter = dynamic_cast<RecordingCrashReporter&>(*CrashReporter::current());
+    EXPECT_TRUE(reporter.started());
+    EXPECT_FALSE(reporter.debug());
+    EXPECT_EQ(reporter.userIdentifier(), SystemProperties::deviceID());
+    EXPECT_FALSE(reporter.userIdentifier().empty());
 }
 
 } // namespace
