@@ -9,6 +9,7 @@
 #include "plugins/application/views/popup/push/NotationPushPopup.h"
 #include "plugins/application/views/popup/rankUp/RankUpPopup.h"
 #include "plugins/application/views/screen/ui/endGame/UIPrice.h"
+#include "plugins/application/views/screen/ui/game/UIPlayerHud.h"
 #include "plugins/application/views/screen/ui/ranks/RankMark.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnBuilder.h"
@@ -140,6 +141,12 @@ void EndGameScreen::drawFlags() {
         _flags[side] = addSprite(this, x, _vs->y());
         _flags[side]->setName(side == 0 ? "flagPlayer" : "flagOpponent");
         _flags[side]->setAlpha(0);
+        const auto hud = _flags[side]->addChild(make<UIPlayerHud>(side == 0 ? _player : _opponent,
+                                                                  side == 0 ? UIPlayerHud::GREEN : UIPlayerHud::PINK,
+                                                                  UIPlayerHud::RESULT_MODE));
+        hud->setPosition(-hud->width() / 2, -hud->height() / 2);
+        if (side == 1)
+            hud->showOppPicture();
     }
     if (_result == DRAW)
         return;
