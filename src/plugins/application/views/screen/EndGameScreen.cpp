@@ -30,7 +30,8 @@ constexpr double VS_Y = 0.35;
 constexpr double FLAG_X = 0.2;
 constexpr double SCORE_GAP = 40;
 constexpr double LINE_GAP = 16;
-constexpr double CROWN_ABOVE = 150;
+/// How far the crown comes down over the top of the winner's flag.
+constexpr double CROWN_OVERLAP = 40;
 constexpr double BUTTONS_FROM_BOTTOM = 110;
 constexpr double BUTTONS_APART = 560;
 constexpr double WINNER_SCALE = 1.2;
@@ -152,7 +153,10 @@ void EndGameScreen::drawFlags() {
         return;
     const int winner = _result == WIN ? 0 : 1;
     _flags[winner]->setScale(WINNER_SCALE);
-    _crown = addCenteredImage(this, "crown", _flags[winner]->x(), _vs->y() - ScaleFactor::resize(CROWN_ABOVE));
+    // The crown sits on the banner's top, over its strings, and leaves the picture in sight.
+    const double flagTop = _flags[winner]->bounds().y;
+    _crown = addCenteredImage(this, "crown", _flags[winner]->x(), flagTop);
+    _crown->setY(flagTop - _crown->height() / 2 + ScaleFactor::resize(CROWN_OVERLAP));
     _crown->setName("crown");
     _crown->setAlpha(0);
 }
