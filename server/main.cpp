@@ -37,13 +37,10 @@ void printError(platform::Problem problem, const std::string& detail) {
         std::cerr << detail << '\n';
 }
 
-void serveUntilStopped(server::LocalServer& running, int newAccountsBoss) {
+void serveUntilStopped() {
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { stopRequested = 1; });
     while (stopRequested == 0) {
-        // A login takes the preset as it makes an account, so it is laid out again for the next one.
-        if (newAccountsBoss > 0)
-            running.prepareAccount({.boss = newAccountsBoss});
         platform::waitForSockets(LONGEST_SLEEP_SECONDS);
         platform::Loop::poll();
     }
@@ -66,6 +63,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     std::cout << "gateway " << running->gatewayUrl() << std::endl;
-    serveUntilStopped(*running, newAccountsBoss);
+    if (newAccountsBoss > 0)
+        running->prepareEveryAccount({.boss = newAccountsBoss});
+    serveUntilStopped();
     return EXIT_SUCCESS;
 }
