@@ -114,6 +114,10 @@ void LocalServer::prepareAccount(const AccountPreset& preset) {
     _services->gateway.nextAccount = preset;
 }
 
+void LocalServer::prepareEveryAccount(const AccountPreset& preset) {
+    _services->gateway.everyNewAccount = preset;
+}
+
 Store& LocalServer::store() {
     return _services->store;
 }

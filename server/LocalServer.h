@@ -51,6 +51,8 @@ public:
 
     /// The next account that a login creates starts as `preset` says, whatever its device id.
     void prepareAccount(const AccountPreset& preset);
+    /// Every account that a login creates from now on, unless `prepareAccount` says otherwise.
+    void prepareEveryAccount(const AccountPreset& preset);
 
     /// For tests and tools that look at the accounts behind the gateway's back.
     Store& store();

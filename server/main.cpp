@@ -18,7 +18,7 @@ constexpr double LONGEST_SLEEP_SECONDS = 0.05;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void describeOptions(CLI::App& commandLine, server::ServerOptions& options) {
+void describeOptions(CLI::App& commandLine, server::ServerOptions& options, int& newAccountsBoss) {
     const CLI::Range anyPort(0, 65535);
     commandLine.option_defaults()->always_capture_default();
     commandLine.add_option("--data-dir", options.dataDirectory, "Where the accounts are kept")->type_name("DIR");
@@ -26,6 +26,10 @@ void describeOptions(CLI::App& commandLine, server::ServerOptions& options) {
     commandLine.add_option("--duel-port", options.duelPort, "The duel server's port; 0 takes any free one")
         ->check(anyPort);
     commandLine.add_option("--listen", options.address, "The address to listen on")->type_name("ADDRESS");
+    commandLine
+        .add_option("--new-accounts-at-boss", newAccountsBoss,
+                    "Every account made from now on has beaten the bosses before this one; 0 leaves them new")
+        ->check(CLI::NonNegativeNumber);
 }
 
 void printError(platform::Problem problem, const std::string& detail) {
@@ -48,16 +52,19 @@ int main(int argc, char** argv) {
     server::ServerOptions options{
         .dataDirectory = platform::Folders::data() / "server", .port = DEFAULT_PORT, .duelPort = DEFAULT_DUEL_PORT};
     CLI::App commandLine("Whiskora's game and duel server", "whiskora-server");
-    describeOptions(commandLine, options);
+    int newAccountsBoss = 0;
+    describeOptions(commandLine, options, newAccountsBoss);
     CLI11_PARSE(commandLine, argc, argv);
 
     platform::problems().add(&printError);
-    const auto running = server::LocalServer::start(options);
+    auto running = server::LocalServer::start(options);
     if (!running) {
         std::cerr << "whiskora-server: " << running.error() << '\n';
         return EXIT_FAILURE;
     }
     std::cout << "gateway " << running->gatewayUrl() << std::endl;
+    if (newAccountsBoss > 0)
+        running->prepareEveryAccount({.boss = newAccountsBoss});
     serveUntilStopped();
     return EXIT_SUCCESS;
 }

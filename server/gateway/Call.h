@@ -33,6 +33,8 @@ struct GatewayServices {
     /// Tells an account, if it is online, that its inbox has changed.
     std::function<void(int accountId)> notifyInbox;
     std::optional<AccountPreset> nextAccount;
+    /// For the accounts that `nextAccount` leaves alone.
+    std::optional<AccountPreset> everyNewAccount;
 };
 
 class Call {

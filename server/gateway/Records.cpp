@@ -80,9 +80,11 @@ Value cardRecord(const Account& owner, const OwnedCard& card) {
 Account& registerAccount(Call& call) {
     Account& account = call.store().create();
     equipNewAccount(account);
-    if (const auto preset = std::exchange(call.services().nextAccount, std::nullopt)) {
+    std::optional<AccountPreset> preset = std::exchange(call.services().nextAccount, std::nullopt);
+    if (!preset)
+        preset = call.services().everyNewAccount;
+    if (preset)
         applyPreset(account, *preset, call.catalogue());
-    }
     return account;
 }
 

@@ -123,6 +123,9 @@ void autoplay(Player& player, const Step& step) {
         if (!player.waitUntil([&] { return hand->cards().size() < before || duelOver(); }, PLACEMENT_PATIENCE))
             throw StepFailure(fmt::format("the card dropped on cell {} was not placed", cell));
         ++placed;
+        // The hand is still open until the server hands the turn over; a second card now would meet the opponent's.
+        if (!player.waitUntil([&] { return duelOver() || screen->playerTurn != screen->currentPlayerId(); }, patience))
+            throw StepFailure(fmt::format("the turn stayed with the player after {} placements", placed));
     }
 }
 

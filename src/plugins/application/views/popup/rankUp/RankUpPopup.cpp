@@ -6,6 +6,9 @@
 #include "plugins/application/views/screen/ui/ranks/RankMark.h"
 #include "utils/Toolkit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -22,6 +25,7 @@ struct StarPlace {
 constexpr StarPlace STARS_OF_A_SIDE[] = {{1, 0.04, 0.22}, {1.3, 0.1, 0.45}, {1.6, 0.03, 0.72}};
 constexpr double STAMP_TEXT_SHARE = 0.8;
 constexpr double DESCRIPTION_TOP = 0.2;
+constexpr double DESCRIPTION_GAP = 0.02;
 
 } // namespace
 
@@ -44,13 +48,16 @@ void RankUpPopup::drawContent() {
     _content = uiContainer()->addChild(make<QuadBatch>());
     _content->setTouchable(false);
 
-    const auto description = makeText(GetTrad::getString("ENDGAME_POPUP_RANKUP_DESCRIPTION"),
-                                      {.font = "Arial", .size = 14, .align = HAlign::Center, .maxWidth = width * 0.8});
-    description->setPosition(wholeHalf(width - description->width()), height * DESCRIPTION_TOP);
-    _content->add(description);
-
+    const auto description =
+        makeText(GetTrad::getString("ENDGAME_POPUP_RANKUP_DESCRIPTION"),
+                 {.font = "Arial", .size = 14, .align = HAlign::Center, .multiLine = true, .maxWidth = width * 0.8});
     const auto stamp = makeImage("greenEmptyStamp");
     stamp->setPosition(wholeHalf(width - stamp->width()), wholeHalf(height - stamp->height()));
+    // A description on two lines rises so as to end above the stamp.
+    const double descriptionTop =
+        std::min(height * DESCRIPTION_TOP, stamp->y() - description->height() - height * DESCRIPTION_GAP);
+    description->setPosition(wholeHalf(width - description->width()), std::round(descriptionTop));
+    _content->add(description);
     _content->add(stamp);
 
     const auto number = makeText(std::to_string(_newRank), {.font = "Feast",

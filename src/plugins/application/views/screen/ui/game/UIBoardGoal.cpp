@@ -33,11 +33,6 @@ Ref<QuadBatch> mirroredPair(std::string_view texture) {
     return batch;
 }
 
-/// Closed, only the title part shows.
-double closedX() {
-    return stageWidth() - r(400);
-}
-
 } // namespace
 
 Ref<Sprite> drawConditionBadge(const std::string& victoryType) {
@@ -68,6 +63,8 @@ Ref<Sprite> UIBoardGoal::drawPanel() {
                 {.font = "Arial", .size = 10, .color = GOAL_TEXT, .bold = true, .multiLine = true, .maxWidth = r(600)});
     goal->setRotation(-std::numbers::pi / 180);
     goal->setPosition(title->x() + title->width() + r(80), (inner - goal->height()) / 2);
+    // Closed, the tab shows the title and stops short of the goal text, which a wide title pushes inside 400 units.
+    _closedWidth = std::min(r(400), goal->x() - r(20));
     const auto badge = panel->addChild(drawConditionBadge(_boss ? _boss->victoryType : ""));
     scaleToHeight(badge, frame->height() - r(80));
     badge->setPosition(goal->x() + goal->width() + r(20), (inner - badge->height()) / 2);
@@ -93,6 +90,11 @@ void UIBoardGoal::_buildUI() {
     _arrow = addAt(_holder, arrow, r(36), inner / 2);
     _holder->setPosition(closedX(), stageHeight() - _panel->height() + r(48));
     onRelease(_holder, callback(&UIBoardGoal::toggle));
+}
+
+/// Closed, only the title part shows.
+double UIBoardGoal::closedX() const {
+    return stageWidth() - _closedWidth;
 }
 
 void UIBoardGoal::toggle() {

@@ -25,12 +25,15 @@ protected:
 
 private:
     Ref<Sprite> drawPanel();
+    double closedX() const;
 
     Ref<BossVO> _boss;
     Ref<Image> _panel;
     Ref<Node> _arrow;
     Ref<Sprite> _holder;
     bool _open = false;
+    /// How much of the panel shows when closed: the title, and none of the goal text.
+    double _closedWidth = 0;
 };
 
 /// The picture of a victory condition: a frame, plain and mirrored, with the condition's icon; none for an unknown

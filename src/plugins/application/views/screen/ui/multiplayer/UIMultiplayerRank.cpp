@@ -23,6 +23,9 @@ void UIMultiplayerRank::_buildUI() {
     setText("titreTxt", GetTrad::getString("MULTIPLAYER_TITLE"));
     setText("gainsVictoryTxt", GetTrad::getString("MULTI_TAB_PLAYER_RANKREWARD"));
     setText("gainsRankTxt", GetTrad::getString("MULTI_TAB_PLAYER_NEXTRANKREWARD"));
+    // A long caption shrinks rather than run over its plate's rivets.
+    for (const char* caption : {"gainsVictoryTxt", "gainsRankTxt"})
+        child<TextField>(caption)->setAutoScale(true);
     _spotsRow = addSprite(uiContainer(), 0, ScaleFactor::resize(SPOTS_TOP));
     _spotsRow->setTouchable(false);
     setRank(_rank);

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Two games on one whiskora-server, on loopback. They play a duel against each other to its end and must show the same
+# board, each in its own colours; the server only moves on when both have shown each placement. Then a third game
+# loses its opponent to a kill: it must hear of the flight and be able to duel again.
+#
+#     two-games.sh BIN_DIR
+set -euo pipefail
+
+bin=$1
+work=$(mktemp -d)
+server=
+players=()
+cleanup() {
+    for pid in "${players[@]}" $server; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    [ -n "${TWO_GAMES_KEEP:-}" ] && cp -r "$work" "$TWO_GAMES_KEEP"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "two-games: $*" >&2
+    for out in "$work"/*.out; do
+        echo "--- $out" >&2
+        grep -v '^\[' "$out" | tail -20 >&2 || true
+    done
+    exit 1
+}
+
+export WHISKORA_SIGNING_STRING=twoGamesOnOneServer
+"$bin/whiskora-server" --data-dir "$work/server" --port 0 --duel-port 0 --listen 127.0.0.1 --new-accounts-at-boss 8 \
+    >"$work/server.out" 2>&1 &
+server=$!
+for _ in $(seq 100); do
+    url=$(awk '/^gateway /{print $2}' "$work/server.out")
+    [ -n "$url" ] && break
+    sleep 0.1
+done
+[ -n "$url" ] || fail "the server did not start"
+
+# NAME SCRIPT: plays in the background; its pid lands in `players`.
+play() {
+    timeout 240 "$bin/whiskora-play" --server "$url" --data-dir "$work/$1" "$work/$2" >"$work/$1.out" 2>&1 &
+    players+=($!)
+}
+
+cat >"$work/whole.play" <<'PLAY'
+wait-screen ConnectionScreen
+tap "Play"
+wait-screen MapScreen
+duel
+wait-screen GameScreen
+expect-count opponentHand.UICard 5
+autoplay 120
+wait 1.5
+tree UIBoard
+tree UIGameHud
+wait-screen EndGameScreen 60
+PLAY
+
+cat >"$work/stays.play" <<'PLAY'
+wait-screen ConnectionScreen
+tap "Play"
+wait-screen MapScreen
+duel
+wait-screen GameScreen
+wait-for "Your opponent has fled*" 120
+tap playerLeftPopup.continueButton
+duel
+wait-screen GameScreen
+expect-count ownHand.UICard 5
+PLAY
+
+cat >"$work/flees.play" <<'PLAY'
+wait-screen ConnectionScreen
+tap "Play"
+wait-screen MapScreen
+duel
+wait-screen GameScreen
+PLAY
+echo "shot $work/flees-board.png" >>"$work/flees.play"
+echo "wait 200" >>"$work/flees.play"
+
+# Each line of a board cell's card: its place, its picture and its four values, with the colours of the local player
+# (green) and of the opponent (pink) named as such.
+board() {
+    awk '/^root\._viewsContainer\.GameScreen\.UIBoard$/ {on = 1; next}
+         on == 1 && /^UIBoard/ {on = 2; next}
+         on == 2 && /^[^ ]/ {on = 0}
+         on == 2' "$1" |
+        # The faded drop preview is no card of the board; it and what it holds are left out.
+        awk '{indent = match($0, /[^ ]/)}
+             skip && indent > skip {next}
+             {skip = 0}
+             /^ +Image .* alpha=0\.[0-9]+$/ {skip = indent; next}
+             {print}' |
+        grep -E '^ +([0-2]_[0-2]:|Image .*\[(back|rat)|"[0-9]+")' | sed -E 's/ [0-9]+,[0-9]+ [0-9]+x[0-9]+//' | sed "$2"
+}
+
+play ann whole.play
+play bob whole.play
+wait "${players[0]}" || fail "ann's duel did not run to its end"
+wait "${players[1]}" || fail "bob's duel did not run to its end"
+players=()
+grep -q 'rat' "$work/ann.out" || fail "no board was seen"
+ours='s/Green/OWN/; s/Pink/OTHER/'
+theirs='s/Pink/OWN/; s/Green/OTHER/'
+# Cells come in the order they were filled, so each game's list is sorted by cell before the two are compared.
+sorted() { board "$1" "$2" | awk '/_[0-2]:/ {cell = $1} {print cell "\t" $0}' | sort -s -k1,1; }
+diff <(sorted "$work/ann.out" "$ours") <(sorted "$work/bob.out" "$theirs") >"$work/boards.diff" ||
+    fail "the two games show different boards: $(cat "$work/boards.diff")"
+[ "$(board "$work/ann.out" "$ours" | grep -cE '\[rat[0-9]+\]')" -eq 9 ] || fail "the board was not full at the end"
+
+play cat stays.play
+play dan flees.play
+for _ in $(seq 600); do
+    [ -e "$work/flees-board.png" ] && break
+    kill -0 "${players[1]}" 2>/dev/null || fail "dan stopped before the board"
+    sleep 0.1
+done
+[ -e "$work/flees-board.png" ] || fail "dan never saw the board"
+kill -TERM "${players[1]}"
+wait "${players[0]}" || fail "cat was not told of the flight, or could not duel again"
+echo "two-games: both boards alike; a fled opponent is announced and the next duel starts"
