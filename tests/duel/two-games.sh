@@ -4,6 +4,9 @@
 # loses its opponent to a kill: it must hear of the flight and be able to duel again.
 #
 #     two-games.sh BIN_DIR
+#
+# It is run by hand: the two boards can still part ways over a weakened or captured card at the end of a duel, and
+# the board is read 1.5 s after the last move, which may be before its last captures have been played.
 set -euo pipefail
 
 bin=$1
