@@ -47,6 +47,7 @@ void FTUMediator::onRegister() {
     FTUView& overlay = view();
     overlay.addEvent(FTUView::DISPLAY_TUTORIAL, callback(&FTUMediator::onDisplayTutorial));
     overlay.addEvent(FTUView::NEXT_TUTORIAL, callback(&FTUMediator::advance));
+    overlay.addEvent(FTUView::SCREEN_SHOWN, callback(&FTUMediator::onScreenShown));
     overlay.addEvent(FTUView::CHANGE_PSEUDO, callback(&FTUMediator::onNickname));
     overlay.addEvent(FTUView::BUY_CARDS, callback(&FTUMediator::buyStarter));
     overlay.addEvent(FTUView::SHOW_PLAY,
@@ -145,14 +146,35 @@ void FTUMediator::goToScreen(const Ref<FTUStep>& step) {
     const Ref<StNavigationView> current = view().currentScreen();
     if (current && current->name() == step->screen)
         return onViewReady();
-    dispatch(EventApplication::CHANGE_VIEW, step->screen, std::string("FTU"));
-    if (step->screen == Screens::BOSS_DIALOG)
+    // Between two screens, when a lesson starts from the next one's own announcement that it is ready: asking for
+    // that screen again would be ignored, and it would never be ready again. The step waits to see what comes.
+    if (!current) {
+        _betweenScreens = true;
+        return;
+    }
+    changeScreenFor(*step);
+}
+
+void FTUMediator::changeScreenFor(const FTUStep& step) {
+    dispatch(EventApplication::CHANGE_VIEW, step.screen, std::string("FTU"));
+    if (step.screen == Screens::BOSS_DIALOG)
         onViewReady();
+}
+
+void FTUMediator::onScreenShown() {
+    if (!std::exchange(_betweenScreens, false) || !_step || view().getDestroyed())
+        return;
+    const Ref<FTUStep> step = _step;
+    const Ref<StNavigationView> current = view().currentScreen();
+    if (current && current->name() == step->screen)
+        return onViewReady();
+    changeScreenFor(*step);
 }
 
 /// One wait at a time: a step replaced before its screen is ready is never shown.
 void FTUMediator::onViewReady() {
     unlisten(EventApplication::VIEW_READY);
+    _betweenScreens = false;
     if (view().getDestroyed() || !_step)
         return;
     const Ref<FTUStep> step = _step;

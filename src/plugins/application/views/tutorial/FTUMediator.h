@@ -26,6 +26,8 @@ private:
     bool isSkipped(const FTUStep& step) const;
     void goToScreen(const Ref<FTUStep>& step);
     void onViewReady();
+    void onScreenShown();
+    void changeScreenFor(const FTUStep& step);
     void showStep(const FTUStep& step);
     void showBubble(const FTUStep& step);
     void runCode(const FTUStep& step);
@@ -52,6 +54,7 @@ private:
     std::string _gender = "male";
     bool _anonymous = true;
     bool _nicknamePending = false;
+    bool _betweenScreens = false;
 };
 
 } // namespace game

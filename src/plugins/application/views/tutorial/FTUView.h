@@ -54,6 +54,8 @@ public:
     static constexpr EventType<> SHOW_PUSH{"FTUView.showPush"};
     static constexpr EventType<> LISTEN_UPGRADE{"FTUView.listenUpgrade"};
     static constexpr EventType<> DESTROY{"FTUView.destroy"};
+    /// A screen has come in sight under the overlay.
+    static constexpr EventType<> SCREEN_SHOWN{"FTUView.screenShown"};
 
     /// The arrow and the booster opening, which the overlay borrows; tests put their own in place.
     struct Widgets {
@@ -70,7 +72,10 @@ public:
     void init(const FTUStatus& status, bool pushMode = false);
     void resume(const FTUStatus& status);
     Ref<StNavigationView> currentScreen() const { return _currentScreen.lock(); }
-    void setCurrentScreen(const Ref<StNavigationView>& screen) { _currentScreen = screen; }
+    void setCurrentScreen(const Ref<StNavigationView>& screen) {
+        _currentScreen = screen;
+        callEvent(SCREEN_SHOWN);
+    }
     bool getDestroyed() const { return destroyed(); }
     bool push() const { return _push; }
     const Ref<UIBubble>& bubble() const { return _bubble; }

@@ -8,6 +8,7 @@
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/boss/Zuvo.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/screen/ui/tutorial/UIBubble.h"
 #include "plugins/application/views/screen/ui/tutorial/UIChangePseudo.h"
 #include "plugins/application/views/screen/ui/tutorial/UIFtuEffect.h"
 #include "plugins/application/views/tutorial/FTUTargets.h"
@@ -415,8 +416,11 @@ void FTUView::addCardCopy(Ref<UICard>& copy, Ref<UICard> card) {
         return;
     card->setName("cardCopy");
     UtilsDisplayGpu::destroyGpuUI(std::exchange(copy, card));
+    // The glowing card stands above the host: the strongest card of a real collection lies in the first cell, right
+    // where he stands, and must stay in sight and under the finger. The bubble still goes over both.
+    onTop(_perso);
     onTop(copy);
-    characterAndBubbleOnTop();
+    onTop(_bubble);
 }
 
 void FTUView::liftUpgradeButton() {
