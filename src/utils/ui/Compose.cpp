@@ -33,6 +33,14 @@ Ref<Image> makeImage(std::string_view textureName) {
     return make<Image>(GpuAssets::getTexture(textureName));
 }
 
+Ref<QuadBatch> makeMirroredHalves(std::string_view textureName, double seam) {
+    const auto half = makeImage(textureName);
+    const auto batch = make<QuadBatch>();
+    batch->add(half);
+    batch->add(half, Matrix::scaling(-1, 1).then(Matrix::translation(2 * half->width() - seam, 0)));
+    return batch;
+}
+
 Ref<Image> addImage(AnyContainer parent, std::string_view textureName, double x, double y) {
     return addAt(parent, makeImage(textureName), x, y);
 }

@@ -4,6 +4,7 @@
 #include "core/Prelude.h"
 #include "platform/display/Color.h"
 #include "platform/display/Container.h"
+#include "platform/display/QuadBatch.h"
 
 namespace utils {
 
@@ -28,6 +29,9 @@ Ref<Sprite> addSprite(AnyContainer parent, double x = 0, double y = 0);
 Ref<Quad> addQuad(AnyContainer parent, const Rect& area, Color color, double alpha = 1);
 
 Ref<Image> makeImage(std::string_view textureName);
+/// A picture stored as its left half: the half, then its mirror image to its right. The two share `seam` pixels, so
+/// that a half whose right edge is the middle column is not drawn twice there.
+Ref<QuadBatch> makeMirroredHalves(std::string_view textureName, double seam = 0);
 Ref<Image> addImage(AnyContainer parent, std::string_view textureName, double x = 0, double y = 0);
 /// With its pivot in its middle, which is at (x, y).
 Ref<Image> addCenteredImage(AnyContainer parent, std::string_view textureName, double x = 0, double y = 0);

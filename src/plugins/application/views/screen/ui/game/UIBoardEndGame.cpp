@@ -19,16 +19,11 @@ constexpr double STAMP_FLIGHT = 0.2;
 constexpr double SQUASH_SECONDS = 0.15;
 constexpr double LAST_PAUSE = 2;
 
+/// The frames' halves end on their middle column.
+constexpr double SEAM = 1;
+
 double r(double designUnits) {
     return ScaleFactor::resize(designUnits);
-}
-
-Ref<QuadBatch> mirrored(std::string_view texture) {
-    const auto half = makeImage(texture);
-    const auto batch = make<QuadBatch>();
-    batch->add(half);
-    batch->add(half, Matrix::scaling(-1, 1).then(Matrix::translation(2 * half->width() - 1, 0)));
-    return batch;
 }
 
 } // namespace
@@ -56,7 +51,7 @@ void UIBoardEndGame::_buildUI() {
     tween(_title, 1).to(prop::scale, 1).ease(Ease::OutBack);
 
     _frame = addSprite(uiContainer());
-    _frame->addChild(mirrored("bossCadre"));
+    _frame->addChild(makeMirroredHalves("bossCadre", SEAM));
     _badge = _frame->addChild(drawConditionBadge(""));
     _badge->setPosition(r(40) / std::max(_frame->scaleX(), 1e-6), (_frame->height() - _badge->height()) / 2);
     scaleToHeight(_frame, r(224));

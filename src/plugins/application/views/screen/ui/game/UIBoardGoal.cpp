@@ -21,23 +21,18 @@ constexpr double SLIDE_SECONDS = 0.5;
 const std::map<std::string, std::string, std::less<>> ICONS{
     {"RETURN_CARDS", "bossCondition1"}, {"DEGRAD_CARDS", "bossCondition2"}, {"SCORE", "bossCondition3"}};
 
+/// The frames' halves end on their middle column.
+constexpr double SEAM = 1;
+
 double r(double designUnits) {
     return ScaleFactor::resize(designUnits);
-}
-
-Ref<QuadBatch> mirroredPair(std::string_view texture) {
-    const auto half = makeImage(texture);
-    const auto batch = make<QuadBatch>();
-    batch->add(half);
-    batch->add(half, Matrix::scaling(-1, 1).then(Matrix::translation(2 * half->width() - 1, 0)));
-    return batch;
 }
 
 } // namespace
 
 Ref<Sprite> drawConditionBadge(const std::string& victoryType) {
     const auto badge = make<Sprite>();
-    const auto frame = badge->addChild(mirroredPair("bossConditionCadre"));
+    const auto frame = badge->addChild(makeMirroredHalves("bossConditionCadre", SEAM));
     if (const auto icon = ICONS.find(victoryType); icon != ICONS.end())
         centerIn(addImage(badge, icon->second), frame->bounds());
     return badge;
@@ -48,7 +43,7 @@ UIBoardGoal::UIBoardGoal(Ref<Sprite> container, Ref<BossVO> boss)
 
 Ref<Sprite> UIBoardGoal::drawPanel() {
     const auto panel = make<Sprite>();
-    const auto frame = panel->addChild(mirroredPair("bossCadre"));
+    const auto frame = panel->addChild(makeMirroredHalves("bossCadre", SEAM));
     scaleToHeight(frame, r(220));
     const double inner = frame->height() - r(48);
     const auto band = addQuad(panel, {0, 0, r(400), frame->height()}, CONDITION, 0.4);

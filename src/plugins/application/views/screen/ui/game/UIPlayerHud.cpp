@@ -52,11 +52,8 @@ void UIPlayerHud::updatePlayer(Ref<MyUserVo> player, std::string direction, std:
 }
 
 void UIPlayerHud::drawFlag() {
-    const auto half = makeImage(_direction + "Flag");
-    _flagTextureWidth = half->width();
-    _flag = addChild(make<QuadBatch>());
-    _flag->add(half);
-    _flag->add(half, Matrix::scaling(-1, 1).then(Matrix::translation(2 * half->width(), 0)));
+    _flag = addChild(makeMirroredHalves(_direction + "Flag"));
+    _flagTextureWidth = _flag->width() / 2;
     _flag->setTouchable(false);
 }
 

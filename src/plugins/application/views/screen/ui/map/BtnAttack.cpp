@@ -17,10 +17,7 @@ BtnAttack::BtnAttack(Ref<Container> dpo, Callback<> onClick)
     : BasicStUI(std::move(dpo)), _onClick(std::move(onClick)) {}
 
 void BtnAttack::_buildUI() {
-    const auto background = uiContainer()->addChild(make<QuadBatch>());
-    const auto half = makeImage("boutonMap");
-    background->add(half);
-    background->add(half, Matrix::scaling(-1, 1).then(Matrix::translation(2 * half->width(), 0)));
+    const auto background = uiContainer()->addChild(makeMirroredHalves("boutonMap"));
     const auto box = background->localBounds();
     const TextStyle style{.size = static_cast<int>(ScaleFactor::resize(LABEL_SIZE) / DisplayScale::scale),
                           .maxWidth = box.width * 0.8,

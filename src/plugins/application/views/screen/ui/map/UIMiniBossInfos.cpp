@@ -31,10 +31,7 @@ UIMiniBossInfos::UIMiniBossInfos(Ref<Container> dpo) : BasicStUI(std::move(dpo))
 void UIMiniBossInfos::_buildUI() {
     ui->setName("miniBossInfos");
     ui->setTouchable(false);
-    _background = uiContainer()->addChild(make<QuadBatch>());
-    const auto half = makeImage("infoBossMap");
-    _background->add(half);
-    _background->add(half, Matrix::scaling(-1, 1).then(Matrix::translation(2 * half->width(), 0)));
+    _background = uiContainer()->addChild(makeMirroredHalves("infoBossMap"));
     _background->setX(-_background->width() / 2);
     const Rect box = _background->bounds();
 
