@@ -12,6 +12,7 @@
 #include "tools/play/CommandTable.h"
 #include "tools/play/Duel.h"
 #include "tools/play/Pattern.h"
+#include "tools/play/RandomPlay.h"
 #include "tools/play/Script.h"
 
 #include <fmt/format.h>
@@ -83,6 +84,7 @@ void Game::addCommands(CommandTable& commands) {
                   openNotification});
     commands.add({"expect-source PATTERN", "Where the game was launched from, as it reports it", expectSource});
     addDuelCommands(commands);
+    addRandomCommands(commands);
 }
 
 void Game::start(platform::Runtime& runtime) {
