@@ -1,5 +1,6 @@
 #include "tools/play/RandomPlay.h"
 
+#include "platform/data/Strings.h"
 #include "platform/device/Device.h"
 #include "platform/device/KeyCode.h"
 #include "platform/device/Runtime.h"
@@ -17,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <numeric>
 
@@ -86,24 +89,46 @@ std::vector<Control> controls() {
     return found;
 }
 
-/// Whatever on the overlay takes the touches in the middle of the screen: a loading cover, an alert, an advert.
-Ref<Node> cover() {
-    Node* hit = TouchRouter::targetAt(screenRect().center());
-    if (!hit || !isWithin(*hit, Display::overlay())) {
-        return nullptr;
+/// The device's own dialog, which the back key brings up over any screen.
+bool isInAlert(const Node& node) {
+    const Node* above = &node;
+    while (above->parent() && above->parent() != &Display::overlay()) {
+        above = above->parent();
     }
-    while (hit->parent() && hit->parent() != &Display::overlay()) {
-        hit = hit->parent();
+    return above->name() == "alert";
+}
+
+/// What on the overlay takes the touches in the middle of the screen, whatever lies above it: a loading cover, an
+/// alert, an advert.
+std::vector<Ref<Node>> blockers() {
+    const Point middle = screenRect().center();
+    std::vector<Ref<Node>> found;
+    for (const auto& child : childrenOf(Display::overlay())) {
+        if (child->hitTest(child->globalToLocal(middle))) {
+            found.push_back(child);
+        }
     }
-    return hit->parent() ? refOf(hit) : nullptr;
+    return found;
+}
+
+/// A setting such as seed=7, when it is given. Fails the step when it is no whole number from 0.
+std::optional<std::uint64_t> wholeSetting(const Step& step, std::string_view name) {
+    const std::string text = step.setting(name);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<double> number = parseNumber(text);
+    if (!number || *number < 0 || *number != std::floor(*number)) {
+        throw StepFailure(fmt::format("{}= takes a whole number from 0, not {}", name, text));
+    }
+    return static_cast<std::uint64_t>(*number);
 }
 
 class RandomPlayer {
 public:
     RandomPlayer(Player& player, const Step& step)
-        : _player(player), _random(std::stoull(step.setting("seed", "1"))),
-          _avoided(fmt::format("\"{}\"", step.setting("avoid", QUIT))),
-          _tracedFrom(std::stoi(step.setting("trace", "-1"))) {}
+        : _player(player), _random(wholeSetting(step, "seed").value_or(1)),
+          _avoided(fmt::format("\"{}\"", step.setting("avoid", QUIT))), _tracedFrom(wholeSetting(step, "trace")) {}
 
     void play(int actions);
 
@@ -126,6 +151,7 @@ private:
     void rest();
 
     void watch();
+    void watchBlockers(double now);
     [[noreturn]] void fail(const std::string& reason) const;
     void note(std::string action);
 
@@ -137,13 +163,13 @@ private:
     Player& _player;
     Random _random;
     Target _avoided;
-    int _tracedFrom;
+    std::optional<std::uint64_t> _tracedFrom;
     int _count = 0;
     int _total = 0;
     double _timeAway = 0;
     double _answeredAt = 0;
-    Weak<Node> _cover;
-    double _coveredSince = 0;
+    /// Each blocker of the overlay, with the moment since when it has blocked.
+    std::vector<std::pair<Weak<Node>, double>> _blockers;
     double _longestQuiet = 0;
     std::deque<std::string> _history;
 };
@@ -156,7 +182,7 @@ const RandomPlayer::Action RandomPlayer::ACTIONS[] = {
 
 void RandomPlayer::play(int actions) {
     _total = actions;
-    _answeredAt = _coveredSince = frontTime();
+    _answeredAt = frontTime();
     for (_count = 1; _count <= actions; ++_count) {
         act();
         _player.wait(_random.real(SHORTEST_PAUSE, LONGEST_PAUSE));
@@ -268,26 +294,36 @@ void RandomPlayer::rest() {
     _player.wait(seconds);
 }
 
-/// A screen is locked when for LOCK_SECONDS nothing answers a touch, or the same thing covers it from the overlay.
+/// A screen is locked when for LOCK_SECONDS nothing but the back alert answers a touch, or when the same thing on the
+/// overlay blocks it, even with something else above it at times.
 void RandomPlayer::watch() {
     if (const auto code = Device::current().exitCode()) {
         fail(fmt::format("the game has exited with code {}", *code));
     }
     const double now = frontTime();
-    if (!controls().empty()) {
+    const auto answering = [](const Control& control) { return !isInAlert(*control.node); };
+    if (std::ranges::any_of(controls(), answering)) {
         _answeredAt = now;
     }
     _longestQuiet = std::max(_longestQuiet, now - _answeredAt);
     if (now - _answeredAt > LOCK_SECONDS) {
         fail(fmt::format("for {:.0f} s nothing on the screen has answered a touch", now - _answeredAt));
     }
-    const Ref<Node> covering = cover();
-    if (covering != _cover.lock()) {
-        _cover = covering;
-        _coveredSince = now;
-    } else if (covering && now - _coveredSince > LOCK_SECONDS) {
-        fail(fmt::format("{} has covered the screen for {:.0f} s", pathOf(*covering), now - _coveredSince));
+    watchBlockers(now);
+}
+
+void RandomPlayer::watchBlockers(double now) {
+    std::vector<std::pair<Weak<Node>, double>> blocking;
+    for (const Ref<Node>& blocker : blockers()) {
+        const auto known =
+            std::ranges::find_if(_blockers, [&](const auto& each) { return each.first.lock() == blocker; });
+        const double since = known == _blockers.end() ? now : known->second;
+        if (now - since > LOCK_SECONDS) {
+            fail(fmt::format("{} has covered the screen for {:.0f} s", pathOf(*blocker), now - since));
+        }
+        blocking.emplace_back(blocker, since);
     }
+    _blockers = std::move(blocking);
 }
 
 void RandomPlayer::fail(const std::string& reason) const {
@@ -301,7 +337,7 @@ void RandomPlayer::fail(const std::string& reason) const {
 void RandomPlayer::note(std::string action) {
     action = fmt::format("{} [{:.1f} s] {}", _count, _player.elapsed(), action);
     setCrashNote(fmt::format("random action {} of {}\n  the game crashed\n", action, _total));
-    if (_tracedFrom >= 0 && _count >= _tracedFrom) {
+    if (_tracedFrom && static_cast<std::uint64_t>(_count) >= *_tracedFrom) {
         fmt::print(stderr, "{}\n", action);
     }
     _history.push_back(std::move(action));
