@@ -35,9 +35,6 @@ constexpr const char* LAUNCH_CODE = "game1_launchGame";
 /// Code blocks that set a duel up or move in it, and those that carry it on or end it.
 constexpr std::string_view INIT_CODES[] = {"game1_initCard", "game2_initCard", "game1_startGame", "game1_play",
                                            "game1_finish"};
-/// Code blocks after which the lesson moves to the board. Until it is there, a touch on the map could send the player
-/// elsewhere, and the lesson would wait for the board for ever.
-constexpr std::string_view BOARD_CODES[] = {"game1_initCard", "game2_initCard"};
 constexpr std::string_view NEXT_CODES[] = {"game2_next", "end_game", "endGame2", "endGame3", "end_game_only"};
 
 bool among(std::string_view value, std::span<const std::string_view> values) {
@@ -212,7 +209,9 @@ void FTUMediator::showStep(const FTUStep& step) {
     const bool hasMessage = !step.bubbleMsg.empty() && step.bubbleMsg != "nothing";
     overlay->setAction(step.id(), step.action, hasMessage ? step.bubbleMsg + "_ANSWER" : "",
                        static_cast<int>(std::trunc(step.actionDelay)));
-    if (among(step.codeType, BOARD_CODES))
+    // Until the board is there, a touch on the map could send the player elsewhere, and the lesson would wait for the
+    // board for ever.
+    if (step.setsUpDuel())
         overlay->holdTouches();
     if (step.action == "popupStarter")
         dispatch(EventApplication::HIDE_MASK);
