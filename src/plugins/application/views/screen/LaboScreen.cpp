@@ -340,6 +340,9 @@ Ref<UICard> LaboScreen::getUICard(int index, const std::string& frame) const {
 void LaboScreen::tearDown() {
     if (_loading)
         hideSimpleLoading();
+    // Opened as the player left, it would come up over the next screen, where nobody answers its buttons.
+    if (const Ref<DeckCardInfosPopup> popup = std::exchange(popupDeckInfos, nullptr))
+        popup->destroy();
     StNavigationView::tearDown();
 }
 
