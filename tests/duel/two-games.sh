@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Two games on one whiskora-server, on loopback. They play a duel against each other to its end and must show the same
-# board, each in its own colours; the server only moves on when both have shown each placement. Then a third game
-# loses its opponent to a kill: it must hear of the flight and be able to duel again.
+# board, each in its own colours; the server only moves on when both have shown each placement, so each game answers
+# every placement with one turn-ready message. Then a third game loses its opponent to a kill: it must hear of the
+# flight and be able to duel again.
 #
 #     two-games.sh BIN_DIR
-#
-# It is run by hand: the two boards can still part ways over a weakened or captured card at the end of a duel, and
-# the board is read 1.5 s after the last move, which may be before its last captures have been played.
 set -euo pipefail
 
 bin=$1
@@ -54,10 +52,13 @@ wait-screen ConnectionScreen
 tap "Play"
 wait-screen MapScreen
 duel
+watch-duel
 wait-screen GameScreen
 expect-count opponentHand.UICard 5
 autoplay 120
-wait 1.5
+# The server ends the duel once both boards have shown the last placement: from then on they stand still.
+wait-duel-end 60
+expect-placements 9
 tree UIBoard
 tree UIGameHud
 wait-screen EndGameScreen 60
