@@ -6,9 +6,13 @@
 #include "plugins/application/ApplicationContext.h"
 #include "plugins/application/ApplicationGpu.h"
 #include "plugins/application/commands/events/GameLBEvent.h"
+#include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/screen/GameScreen.h"
+#include "plugins/application/views/screen/ui/game/UIBoard.h"
 #include "tools/play/CommandTable.h"
 #include "tools/play/Player.h"
 #include "tools/play/Script.h"
+#include "tools/play/Target.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +24,7 @@ using platform::Ref;
 constexpr double END_PATIENCE = 60;
 constexpr char PLACED = 'P';
 constexpr char SHOWN = 'S';
+constexpr int CELLS = 9;
 
 /// Hears, in order, the placements that the server announced, each time the board reported one shown (the game then
 /// sends the server its turn-ready message) and the end of the duel.
@@ -65,8 +70,22 @@ void expectPlacements(const DuelWatch& watch, const Step& step) {
     for (std::size_t placement = 0; placement < count; ++placement)
         expected += {PLACED, SHOWN};
     if (watch.heard != expected)
-        throw StepFailure(fmt::format("heard {} ({} a placement, {} its turn ready), not {}", watch.heard, PLACED,
-                                      SHOWN, expected));
+        throw StepFailure(
+            fmt::format("heard {} ({} a placement, {} its turn ready), not {}", watch.heard, PLACED, SHOWN, expected));
+}
+
+/// The middle of the board's free cell of that rank, counting from the first cell.
+platform::Point freeCell(const Step& step, std::size_t index) {
+    const auto screen =
+        core::UtilsDisplayGpu::findChild<game::GameScreen>(platform::Display::stage(), game::Screens::GAME);
+    if (!screen || !screen->board())
+        throw StepFailure("no board is shown");
+    const auto& board = *screen->board();
+    int rank = static_cast<int>(step.number(index, 0));
+    for (int cell = 0; cell < CELLS; ++cell)
+        if (board.isFreeBox(cell) && rank-- == 0)
+            return board.boxRect(cell).center();
+    throw StepFailure(fmt::format("the board has no free cell {}", step.text(index)));
 }
 
 } // namespace
@@ -83,6 +102,12 @@ void addDuelWatchCommands(CommandTable& commands) {
     commands.add({"expect-placements COUNT",
                   "So many placements were watched, each followed by one turn-ready message and nothing else",
                   [watcher](Player&, const Step& step) { expectPlacements(*watcher, step); }});
+    commands.add({"tap-cell [RANK]", "Taps the board's free cell of that rank: 0 (the first free one) or more",
+                  [](Player& player, const Step& step) { player.tap(freeCell(step, 0)); }});
+    commands.add({"drop TARGET [RANK]", "Drags it onto the board's free cell of that rank",
+                  [](Player& player, const Step& step) {
+                      player.drag(player.reach(Target(step.arguments.at(0))), freeCell(step, 1));
+                  }});
 }
 
 } // namespace play
