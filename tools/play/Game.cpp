@@ -14,6 +14,7 @@
 #include "tools/play/DuelWatch.h"
 #include "tools/play/Pattern.h"
 #include "tools/play/Script.h"
+#include "tools/play/SizeWatch.h"
 
 #include <fmt/format.h>
 
@@ -85,6 +86,7 @@ void Game::addCommands(CommandTable& commands) {
     commands.add({"expect-source PATTERN", "Where the game was launched from, as it reports it", expectSource});
     addDuelCommands(commands);
     addDuelWatchCommands(commands);
+    addSizeWatchCommands(commands);
 }
 
 void Game::start(platform::Runtime& runtime) {
