@@ -307,8 +307,9 @@ Ref<UICard> LaboScreen::cardCopy(int index, bool inDeck) const {
     const Rect cell = uiUserCards->cellBounds(chosen);
     const double side = uiUserCards->backSize() / 1.07;
     copy->setScale(side / copy->face().width);
-    copy->setPosition(x() + uiUserCards->x() + cell.x + cell.width / 2,
-                      y() + uiUserCards->y() + cell.y + cell.height * 0.11 + side / 2);
+    // On stage, where the tutorial shows it: the grid may have been lifted out of this screen already.
+    copy->setPosition(
+        uiUserCards->ui->localToGlobal({cell.x + cell.width / 2, cell.y + cell.height * 0.11 + side / 2}));
     return copy;
 }
 
