@@ -4,6 +4,7 @@
 #include "platform/storage/Database.h"
 #include "server/store/Account.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace server {
@@ -17,6 +18,9 @@ public:
 class Store {
 public:
     static Result<Store> open(const std::filesystem::path& file);
+
+    /// Runs after each commit, once the change is on disk.
+    std::function<void()> afterCommit;
 
 private:
     friend class Transaction;
@@ -70,6 +74,7 @@ private:
         Bytes asStored;
     };
 
+    Store& _store;
     Database& _database;
     std::map<int, Loaded> _loaded;
     bool _committed = false;

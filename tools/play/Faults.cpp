@@ -1,0 +1,142 @@
+#include "tools/play/Faults.h"
+
+#include "platform/device/NativeAlert.h"
+#include "platform/display/Display.h"
+#include "platform/display/Touch.h"
+#include "platform/display/TouchRouter.h"
+#include "platform/storage/Files.h"
+#include "server/LocalServer.h"
+#include "server/duel/DuelServer.h"
+#include "server/gateway/CallWatch.h"
+#include "tools/play/CommandTable.h"
+#include "tools/play/Confirmed.h"
+#include "tools/play/Journal.h"
+#include "tools/play/Player.h"
+#include "tools/play/Scene.h"
+#include "tools/play/StandardCommands.h"
+#include "tools/play/Target.h"
+#include "tools/play/Usable.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace play {
+namespace {
+
+using namespace platform;
+using server::WrongAnswer;
+using namespace rules;
+
+using ServerOf = std::function<server::LocalServer&()>;
+using TableFiller = std::function<void(CommandTable&)>;
+
+constexpr double USABLE_PATIENCE = 60;
+
+using NamedAnswer = std::pair<std::string_view, WrongAnswer>;
+constexpr NamedAnswer ANSWERS[] = {
+    {"fault", WrongAnswer::Fault},
+    {"null", WrongAnswer::Null},
+    {"wrong", WrongAnswer::OtherType},
+};
+
+/// The moments of a duel at which a link can be cut: when the game sends the message of that name.
+using NamedMoment = std::pair<std::string_view, MessageId>;
+constexpr NamedMoment MOMENTS[] = {
+    {"login", AuthTryMessage::TYPE},     {"room", GetCurrentRoomMessage::TYPE}, {"deck", PlayerSettingsMessage::TYPE},
+    {"ready", PlayerReadyMessage::TYPE}, {"card", PlaceCardMessage::TYPE},      {"turn", TurnReadyMessage::TYPE},
+    {"leave", LeaveRoomMessage::TYPE},
+};
+
+WrongAnswer answerNamed(const std::string& name) {
+    const auto found = std::ranges::find(ANSWERS, name, &NamedAnswer::first);
+    if (found == std::end(ANSWERS))
+        throw StepFailure("a wrong answer is fault, null or wrong");
+    return found->second;
+}
+
+void answerNext(const ServerOf& server, const Step& step) {
+    server().calls().plan(step.text(0), answerNamed(step.text(1)));
+}
+
+void cutDuelLink(const ServerOf& server, const Step& step) {
+    if (step.arguments.empty())
+        return server().duels().cutLinks();
+    const auto found = std::ranges::find(MOMENTS, step.text(0), &NamedMoment::first);
+    if (found == std::end(MOMENTS))
+        throw StepFailure("the moments are login, room, deck, ready, card, turn and leave");
+    server().duels().cutLinkOn(found->second);
+}
+
+void printCalls(const ServerOf& server) {
+    for (const std::string& call : server().calls().answered())
+        fmt::print("{}\n", call);
+}
+
+std::vector<Step> tourOf(const std::string& file) {
+    const auto source = readFile(file);
+    if (!source)
+        throw StepFailure("cannot read " + file);
+    std::vector<Step> steps = parseScript(asText(*source));
+    for (const Step& step : steps) {
+        if (step.command == "options" || step.command == "restart")
+            throw StepFailure(fmt::format("{}:{}: a tour cannot {}", file, step.line, step.command));
+    }
+    return steps;
+}
+
+/// Plays the tour with the call answered wrongly. Once the wrong answer has gone out, the first step that cannot be
+/// played ends the tour, and the player must be left a usable screen.
+void faultTour(Player& player, const TableFiller& addOwnCommands, const ServerOf& server, const Step& step) {
+    CommandTable commands;
+    addStandardCommands(commands);
+    addOwnCommands(commands);
+    const std::string call = step.text(0);
+    server::CallWatch& watch = server().calls();
+    const int givenBefore = watch.wrongAnswersGiven();
+    watch.plan(call, answerNamed(step.text(1)));
+    // The game logs the faults that it meets; that is the point here.
+    player.journal().allow("error: ");
+    for (const Step& each : tourOf(step.text(2))) {
+        player.journal().setLine(each.line);
+        try {
+            commands.commandFor(each).run(player, each);
+        } catch (const StepFailure& failure) {
+            if (server().calls().wrongAnswersGiven() == givenBefore)
+                throw StepFailure(
+                    fmt::format("line {} of the tour, before {} was called: {}", each.line, call, failure.what()));
+            fmt::print("{} {}: the tour stops at line {}: {}\n", call, step.text(1), each.line, failure.what());
+            break;
+        }
+    }
+    if (server().calls().wrongAnswersGiven() == givenBefore) {
+        fmt::print("{} {}: never called\n", call, step.text(1));
+        return;
+    }
+    fmt::print("{} {}: {}\n", call, step.text(1), awaitUsable(player, USABLE_PATIENCE));
+}
+
+} // namespace
+
+void addFaultCommands(CommandTable& commands, ServerOf server, TableFiller addOwnCommands) {
+    commands.add({"answer-next CALL ANSWER", "The next call of that name answers fault, null or wrong (a wrong type)",
+                  [server](Player&, const Step& step) { answerNext(server, step); }});
+    commands.add({"cut-duel-link [MOMENT]",
+                  "Cuts the duel link now, or when the game next sends: login, room, deck, ready, card, turn or leave",
+                  [server](Player&, const Step& step) { cutDuelLink(server, step); }});
+    commands.add({"calls-answered", "Prints the remote calls answered so far, once each",
+                  [server](Player&, const Step&) { printCalls(server); }});
+    commands.add({"expect-usable [SECONDS]",
+                  "A control that a touch reaches and no cover; an alert is answered and must lead back to one",
+                  [](Player& player, const Step& step) {
+                      fmt::print("{}\n", awaitUsable(player, step.number(0, USABLE_PATIENCE)));
+                  }});
+    commands.add({"fault-tour CALL ANSWER SCRIPT",
+                  "Plays SCRIPT with the call answered wrongly; after that answer the screen must stay usable",
+                  [server, addOwnCommands](Player& player, const Step& step) {
+                      faultTour(player, addOwnCommands, server, step);
+                  }});
+    addConfirmedCommands(commands, server);
+}
+
+} // namespace play
