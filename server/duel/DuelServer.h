@@ -25,6 +25,7 @@ public:
     void cutLinks();
     /// Closes the connection that next sends a message of this type, before the message is read.
     void cutLinkOn(MessageId type) { _cutOn = type; }
+    bool isCutPending() const { return _cutOn.has_value(); }
 
 protected:
     void tearDown() override;

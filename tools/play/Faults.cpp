@@ -59,13 +59,17 @@ void answerNext(const ServerOf& server, const Step& step) {
     server().calls().plan(step.text(0), answerNamed(step.text(1)));
 }
 
+MessageId momentNamed(const std::string& name) {
+    const auto found = std::ranges::find(MOMENTS, name, &NamedMoment::first);
+    if (found == std::end(MOMENTS))
+        throw StepFailure("the moments are login, room, deck, ready, card, turn and leave");
+    return found->second;
+}
+
 void cutDuelLink(const ServerOf& server, const Step& step) {
     if (step.arguments.empty())
         return server().duels().cutLinks();
-    const auto found = std::ranges::find(MOMENTS, step.text(0), &NamedMoment::first);
-    if (found == std::end(MOMENTS))
-        throw StepFailure("the moments are login, room, deck, ready, card, turn and leave");
-    server().duels().cutLinkOn(found->second);
+    server().duels().cutLinkOn(momentNamed(step.text(0)));
 }
 
 void printCalls(const ServerOf& server) {
@@ -85,35 +89,45 @@ std::vector<Step> tourOf(const std::string& file) {
     return steps;
 }
 
-/// Plays the tour with the call answered wrongly. Once the wrong answer has gone out, the first step that cannot be
-/// played ends the tour, and the player must be left a usable screen.
-void faultTour(Player& player, const TableFiller& addOwnCommands, const ServerOf& server, const Step& step) {
+/// Plays the tour. Once the fault has come (`hasCome`), the first step that cannot be played ends the tour, and the
+/// player must be left a usable screen.
+void playTour(Player& player, const TableFiller& addOwnCommands, const std::string& file, const std::string& fault,
+              const std::function<bool()>& hasCome) {
     CommandTable commands;
     addStandardCommands(commands);
     addOwnCommands(commands);
-    const std::string call = step.text(0);
-    server::CallWatch& watch = server().calls();
-    const int givenBefore = watch.wrongAnswersGiven();
-    watch.plan(call, answerNamed(step.text(1)));
     // The game logs the faults that it meets; that is the point here.
     player.journal().allow("error: ");
-    for (const Step& each : tourOf(step.text(2))) {
+    for (const Step& each : tourOf(file)) {
         player.journal().setLine(each.line);
         try {
             commands.commandFor(each).run(player, each);
         } catch (const StepFailure& failure) {
-            if (server().calls().wrongAnswersGiven() == givenBefore)
-                throw StepFailure(
-                    fmt::format("line {} of the tour, before {} was called: {}", each.line, call, failure.what()));
-            fmt::print("{} {}: the tour stops at line {}: {}\n", call, step.text(1), each.line, failure.what());
+            if (!hasCome())
+                throw StepFailure(fmt::format("line {} of the tour, before {}: {}", each.line, fault, failure.what()));
+            fmt::print("{}: the tour stops at line {}: {}\n", fault, each.line, failure.what());
             break;
         }
     }
-    if (server().calls().wrongAnswersGiven() == givenBefore) {
-        fmt::print("{} {}: never called\n", call, step.text(1));
+    if (!hasCome()) {
+        fmt::print("{}: it never came\n", fault);
         return;
     }
-    fmt::print("{} {}: {}\n", call, step.text(1), awaitUsable(player, USABLE_PATIENCE));
+    fmt::print("{}: {}\n", fault, awaitUsable(player, USABLE_PATIENCE));
+}
+
+void faultTour(Player& player, const TableFiller& addOwnCommands, const ServerOf& server, const Step& step) {
+    server::CallWatch& watch = server().calls();
+    const int givenBefore = watch.wrongAnswersGiven();
+    watch.plan(step.text(0), answerNamed(step.text(1)));
+    playTour(player, addOwnCommands, step.text(2), step.text(0) + " " + step.text(1),
+             [server, givenBefore] { return server().calls().wrongAnswersGiven() > givenBefore; });
+}
+
+void cutTour(Player& player, const TableFiller& addOwnCommands, const ServerOf& server, const Step& step) {
+    server().duels().cutLinkOn(momentNamed(step.text(0)));
+    playTour(player, addOwnCommands, step.text(1), "the link cut at " + step.text(0),
+             [server] { return !server().duels().isCutPending(); });
 }
 
 } // namespace
@@ -135,6 +149,11 @@ void addFaultCommands(CommandTable& commands, ServerOf server, TableFiller addOw
                   "Plays SCRIPT with the call answered wrongly; after that answer the screen must stay usable",
                   [server, addOwnCommands](Player& player, const Step& step) {
                       faultTour(player, addOwnCommands, server, step);
+                  }});
+    commands.add({"cut-tour MOMENT SCRIPT",
+                  "Plays SCRIPT with the duel link cut at that moment; after the cut the screen must stay usable",
+                  [server, addOwnCommands](Player& player, const Step& step) {
+                      cutTour(player, addOwnCommands, server, step);
                   }});
     addConfirmedCommands(commands, server);
 }
