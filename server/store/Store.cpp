@@ -58,6 +58,8 @@ void Transaction::commit() {
         execute("UPDATE accounts SET ranking = ?, record = ? WHERE id = ?",
                 {loaded.account.ranking, Value::bytes(std::move(record)), id});
     }
+    if (_store.beforeCommit)
+        _store.beforeCommit(*this);
     execute("COMMIT");
     _committed = true;
     if (_store.afterCommit)

@@ -15,11 +15,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Transaction;
+
 class Store {
 public:
     static Result<Store> open(const std::filesystem::path& file);
 
-    /// Runs after each commit, once the change is on disk.
+    /// Run by each commit: the first with the transaction's changes made but not yet committed, the second once
+    /// they are on disk.
+    std::function<void(Transaction&)> beforeCommit;
     std::function<void()> afterCommit;
 
 private:

@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace play {
@@ -34,43 +35,56 @@ std::string fingerprintOf(const server::Account& account) {
                        account.cards.size(), digest.substr(0, 12));
 }
 
-std::string fingerprintOf(server::Store& store) {
-    server::Transaction transaction(store);
+std::string fingerprintOf(server::Transaction& transaction) {
     std::string line;
     for (const int id : transaction.accountIds())
         line += (line.empty() ? "" : "; ") + fingerprintOf(transaction.get(id));
     return line;
 }
 
-/// Appends the accounts as they stand after each commit. Each line is written at once, so a kill cannot hold it back.
-void journalCommits(server::LocalServer& server, const std::string& file) {
-    server::Store& store = server.store();
-    store.afterCommit = [&store, file] {
-        try {
-            std::ofstream(file, std::ios::app) << fingerprintOf(store) << std::endl;
-        } catch (const server::StoreError&) {
-            // Another transaction is open; the next commit writes the line.
-        }
-    };
+constexpr std::string_view PENDING = "pending ";
+constexpr std::string_view CONFIRMED = "confirmed";
+
+void append(const std::string& file, std::string_view line) {
+    std::ofstream(file, std::ios::app) << line << std::endl;
 }
 
-std::string lastLineOf(const std::string& file) {
+/// Writes the accounts as each commit is about to leave them, then that the commit is done. Each line is written at
+/// once, so a kill cannot hold it back.
+void journalCommits(server::LocalServer& server, const std::string& file) {
+    server.store().beforeCommit = [file](server::Transaction& transaction) {
+        append(file, std::string(PENDING) + fingerprintOf(transaction));
+    };
+    server.store().afterCommit = [file] { append(file, CONFIRMED); };
+}
+
+/// What the store may hold after the journal: the state of its last commit, or, when the game was killed during that
+/// commit, the one before.
+std::vector<std::string> allowedStates(const std::string& file) {
     std::ifstream in(file);
     std::string line;
-    std::string last;
+    std::string confirmed;
+    std::string pending;
+    bool isDone = true;
     while (std::getline(in, line)) {
-        if (!line.empty())
-            last = line;
+        if (line == CONFIRMED) {
+            confirmed = pending;
+            isDone = true;
+        } else if (line.starts_with(PENDING)) {
+            pending = line.substr(PENDING.size());
+            isDone = false;
+        }
     }
-    return last;
+    return isDone ? std::vector{confirmed} : std::vector{confirmed, pending};
 }
 
 void expectJournal(server::LocalServer& server, const std::string& file) {
-    const std::string confirmed = lastLineOf(file);
-    const std::string held = fingerprintOf(server.store());
-    if (held != confirmed)
-        throw StepFailure(fmt::format("the server confirmed\n    {}\n  and holds\n    {}", confirmed, held));
-    fmt::print("{}\n", held.empty() ? "no account yet" : held);
+    const std::vector<std::string> allowed = allowedStates(file);
+    server::Transaction transaction(server.store());
+    const std::string held = fingerprintOf(transaction);
+    if (std::ranges::find(allowed, held) == allowed.end())
+        throw StepFailure(fmt::format("the server confirmed\n    {}\n  and holds\n    {}", allowed.front(), held));
+    fmt::print("{}{}\n", held.empty() ? "no account yet" : held, allowed.size() > 1 ? " (killed during a commit)" : "");
 }
 
 const game::MyUserModel& usersModel() {

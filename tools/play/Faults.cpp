@@ -116,6 +116,21 @@ void playTour(Player& player, const TableFiller& addOwnCommands, const std::stri
     fmt::print("{}: {}\n", fault, awaitUsable(player, USABLE_PATIENCE));
 }
 
+/// Plays what it can of the tour, whatever state the saves are in: a step that cannot be played is passed over.
+void tryTour(Player& player, const TableFiller& addOwnCommands, const Step& step) {
+    CommandTable commands;
+    addStandardCommands(commands);
+    addOwnCommands(commands);
+    for (const Step& each : tourOf(step.text(0))) {
+        player.journal().setLine(each.line);
+        try {
+            commands.commandFor(each).run(player, each);
+        } catch (const StepFailure& failure) {
+            fmt::print("line {} passed over: {}\n", each.line, failure.what());
+        }
+    }
+}
+
 void faultTour(Player& player, const TableFiller& addOwnCommands, const ServerOf& server, const Step& step) {
     server::CallWatch& watch = server().calls();
     const int givenBefore = watch.wrongAnswersGiven();
@@ -155,6 +170,8 @@ void addFaultCommands(CommandTable& commands, ServerOf server, TableFiller addOw
                   [server, addOwnCommands](Player& player, const Step& step) {
                       cutTour(player, addOwnCommands, server, step);
                   }});
+    commands.add({"try-tour SCRIPT", "Plays what it can of SCRIPT, passing over the steps that cannot be played",
+                  [addOwnCommands](Player& player, const Step& step) { tryTour(player, addOwnCommands, step); }});
     addConfirmedCommands(commands, server);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchRouter.h"
+#include "platform/uikit/Button.h"
 #include "tools/play/Player.h"
 #include "tools/play/Scene.h"
 #include "tools/play/Script.h"
@@ -19,7 +20,7 @@ using namespace platform;
 /// More alerts in a row than this, each answered, and the game is going round in circles.
 constexpr int MOST_ALERTS = 4;
 
-/// The preloader, the loading cover or anything else that the overlay spreads over the middle of the screen.
+/// The preloader, the loading cover, a dialog or anything else that the overlay spreads over the middle of the screen.
 const Node* cover() {
     if (NativeAlert::showing())
         return nullptr;
@@ -27,8 +28,9 @@ const Node* cover() {
     return hit && hit->parent() ? hit : nullptr;
 }
 
+/// A clear catcher of touches counts too: the tutorial goes on from one.
 bool isReachableControl(Node& node) {
-    if (!node.hasEventListener(TouchEvent::ENDED) || opacityOf(node) == 0)
+    if (!node.hasEventListener(TouchEvent::ENDED) && !node.hasEventListener(Button::TRIGGERED))
         return false;
     const Rect area = partInSight(node, node.stageBounds());
     const Node* hit = area.isEmpty() ? nullptr : TouchRouter::targetAt(area.center());
@@ -47,7 +49,10 @@ Node* reachableControlIn(Node& node) {
     return nullptr;
 }
 
+/// Under a cover, only the cover's own controls count: a dialog drawn over the screen is usable, a preloader is not.
 Node* reachableControl() {
+    if (cover())
+        return reachableControlIn(Display::overlay());
     for (Node* root : roots()) {
         if (Node* control = reachableControlIn(*root))
             return control;
@@ -56,12 +61,12 @@ Node* reachableControl() {
 }
 
 bool isUsable() {
-    return !cover() && reachableControl();
+    return reachableControl();
 }
 
 std::string whyUnusable() {
     if (const Node* over = cover())
-        return fmt::format("{} covers the screen", pathOf(*over));
+        return fmt::format("{} covers the screen, with no control on it", pathOf(*over));
     return "no control in sight takes a touch";
 }
 
