@@ -11,6 +11,7 @@
 #include "server/store/Store.h"
 #include "tools/play/CommandTable.h"
 #include "tools/play/Duel.h"
+#include "tools/play/DuelWatch.h"
 #include "tools/play/Faults.h"
 #include "tools/play/Pattern.h"
 #include "tools/play/Script.h"
@@ -84,6 +85,7 @@ void Game::addCommands(CommandTable& commands) {
                   openNotification});
     commands.add({"expect-source PATTERN", "Where the game was launched from, as it reports it", expectSource});
     addDuelCommands(commands);
+    addDuelWatchCommands(commands);
     addFaultCommands(
         commands, [this]() -> server::LocalServer& { return hostedServer(); },
         [this](CommandTable& table) { addCommands(table); });

@@ -41,7 +41,7 @@ double LaboScreen::tabHeight() const {
 
 void LaboScreen::_buildView() {
     const NavigationAlign& align = navigationAlign();
-    setPosition(align.navigationX, align.headerHeight);
+    setPosition(align.navigationX, align.contentTop);
     buildTabs();
     buildGrids();
     callEvent(CAN_SHOW);
@@ -61,7 +61,7 @@ void LaboScreen::buildTabs() {
     for (const auto& tab : tabs) {
         const auto button = this->*tab.member = own<BtnLabo>(addSprite(buttonContainer), tab.icon, tab.label);
         button->addEvent(BtnLabo::SELECT, callback(&LaboScreen::_onClickLabo));
-        button->move(x, -button->height() - navigationAlign().headerHeight);
+        button->move(x, -button->height() - navigationAlign().contentTop);
         button->defaultPosition = {x, 0};
         x += button->width() + navigationAlign().gutter;
     }
@@ -331,7 +331,7 @@ Ref<UICard> LaboScreen::getUICard(int index, const std::string& frame) const {
     const double column = index % UILaboUserCards::NB_CARDS_PER_LINE;
     const double row = static_cast<double>(index / UILaboUserCards::NB_CARDS_PER_LINE);
     const double left = align.navigationX + DisplayScale::scale;
-    const double top = tabHeight() + align.headerHeight + align.gutter;
+    const double top = tabHeight() + align.contentTop + align.gutter;
     copy->setPosition(left + cellSize / 2 + column * (cellSize + align.gutter),
                       top + cellSize / 2 + row * (cellSize + align.gutter));
     return copy;

@@ -41,7 +41,8 @@ Color tabColor(int tabId) {
     case 4:
         return 0x45FFF1;
     case 5:
-        return 0x66FF00;
+        // Violet, so that the green buy button stands out on its frame.
+        return 0xB474F2;
     default:
         return 0xFF51A8;
     }
