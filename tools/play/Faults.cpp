@@ -1,9 +1,5 @@
 #include "tools/play/Faults.h"
 
-#include "platform/device/NativeAlert.h"
-#include "platform/display/Display.h"
-#include "platform/display/Touch.h"
-#include "platform/display/TouchRouter.h"
 #include "platform/storage/Files.h"
 #include "server/LocalServer.h"
 #include "server/duel/DuelServer.h"
@@ -12,9 +8,7 @@
 #include "tools/play/Confirmed.h"
 #include "tools/play/Journal.h"
 #include "tools/play/Player.h"
-#include "tools/play/Scene.h"
 #include "tools/play/StandardCommands.h"
-#include "tools/play/Target.h"
 #include "tools/play/Usable.h"
 
 #include <fmt/format.h>
@@ -77,6 +71,14 @@ void printCalls(const ServerOf& server) {
         fmt::print("{}\n", call);
 }
 
+/// The commands by which a tour is played: the same as those of the script that plays it.
+CommandTable tableFor(const TableFiller& addOwnCommands) {
+    CommandTable commands;
+    addStandardCommands(commands);
+    addOwnCommands(commands);
+    return commands;
+}
+
 std::vector<Step> tourOf(const std::string& file) {
     const auto source = readFile(file);
     if (!source)
@@ -93,9 +95,7 @@ std::vector<Step> tourOf(const std::string& file) {
 /// player must be left a usable screen.
 void playTour(Player& player, const TableFiller& addOwnCommands, const std::string& file, const std::string& fault,
               const std::function<bool()>& hasCome) {
-    CommandTable commands;
-    addStandardCommands(commands);
-    addOwnCommands(commands);
+    const CommandTable commands = tableFor(addOwnCommands);
     // The game logs the faults that it meets; that is the point here.
     player.journal().allow("error: ");
     for (const Step& each : tourOf(file)) {
@@ -118,9 +118,7 @@ void playTour(Player& player, const TableFiller& addOwnCommands, const std::stri
 
 /// Plays what it can of the tour, whatever state the saves are in: a step that cannot be played is passed over.
 void tryTour(Player& player, const TableFiller& addOwnCommands, const Step& step) {
-    CommandTable commands;
-    addStandardCommands(commands);
-    addOwnCommands(commands);
+    const CommandTable commands = tableFor(addOwnCommands);
     for (const Step& each : tourOf(step.text(0))) {
         player.journal().setLine(each.line);
         try {
