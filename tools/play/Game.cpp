@@ -12,6 +12,7 @@
 #include "tools/play/CommandTable.h"
 #include "tools/play/Duel.h"
 #include "tools/play/DuelWatch.h"
+#include "tools/play/Faults.h"
 #include "tools/play/Pattern.h"
 #include "tools/play/RandomPlay.h"
 #include "tools/play/Script.h"
@@ -89,6 +90,9 @@ void Game::addCommands(CommandTable& commands) {
     addDuelWatchCommands(commands);
     addSizeWatchCommands(commands);
     addRandomCommands(commands);
+    addFaultCommands(
+        commands, [this]() -> server::LocalServer& { return hostedServer(); },
+        [this](CommandTable& table) { addCommands(table); });
 }
 
 void Game::start(platform::Runtime& runtime) {
