@@ -11,6 +11,7 @@
 #include "server/store/Store.h"
 #include "tools/play/CommandTable.h"
 #include "tools/play/Duel.h"
+#include "tools/play/DuelWatch.h"
 #include "tools/play/Pattern.h"
 #include "tools/play/Script.h"
 
@@ -83,6 +84,7 @@ void Game::addCommands(CommandTable& commands) {
                   openNotification});
     commands.add({"expect-source PATTERN", "Where the game was launched from, as it reports it", expectSource});
     addDuelCommands(commands);
+    addDuelWatchCommands(commands);
 }
 
 void Game::start(platform::Runtime& runtime) {

@@ -207,6 +207,52 @@ TEST_F(Screen, TwoTapsPlaceACardInFreePlayWithoutAForcedOne) {
     EXPECT_TRUE(screen->touchable());
 }
 
+/// The faded copies of a dragged card that stand on the board.
+int fadedCopies(Node& root) {
+    int count = 0;
+    const std::function<void(Node&)> visit = [&](Node& node) {
+        if (dynamic_cast<Image*>(&node) && node.alpha() > 0 && node.alpha() < 1 && node.name().empty())
+            ++count;
+        if (const auto* container = dynamic_cast<Container*>(&node))
+            for (const auto& child : container->children())
+                visit(*child);
+    };
+    visit(root);
+    return count;
+}
+
+// A drag whose finger lifts off the board without a move there, or that the turn cuts short, takes its faded copy
+// away; the card goes home and the next drag is taken.
+TEST_F(Screen, ADragThatIsNotDroppedLeavesNoFadedCopy) {
+    for (const bool turnPasses : {false, true}) {
+        if (screen)
+            screen->destroy();
+        open(8);
+        const auto card = screen->playerHand()->cards().front();
+        const Point home = card->stageBounds().center();
+        const Point free = screen->board()->boxRect(4).center();
+        Display::touches().press(home);
+        Loop::runFor(0.3);
+        Display::touches().move(free);
+        ASSERT_EQ(fadedCopies(*screen->board()->ui), 1);
+        if (turnPasses)
+            turn(1);
+        Display::touches().release(home);
+        Loop::runFor(0.6);
+        EXPECT_EQ(fadedCopies(*screen->board()->ui), 0) << turnPasses;
+        EXPECT_EQ(card->stageBounds().center(), home) << turnPasses;
+        EXPECT_TRUE(placed.empty()) << turnPasses;
+        turn(0);
+        Display::touches().press(home);
+        Loop::runFor(0.3);
+        Display::touches().move(free);
+        Display::touches().release(free);
+        ASSERT_EQ(placed.size(), 1u) << turnPasses;
+        EXPECT_EQ(fadedCopies(*screen->board()->ui), 0) << turnPasses;
+        placed.clear();
+    }
+}
+
 TEST_F(Screen, TheScoreChangesOnlyOnceTheBoardHasShownThePlacement) {
     open(8);
     int ready = 0;
