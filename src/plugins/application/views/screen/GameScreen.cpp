@@ -251,6 +251,9 @@ void GameScreen::onClickOnBoard() {
 }
 
 void GameScreen::sendPlacement(const std::string& id, int cell) {
+    // A finger may still hold, or the hand still mark, a card that has left the hand since: the server would refuse it.
+    if (!_ownHand || !_ownHand->getCardByID(id))
+        return;
     setTouchableAll(false);
     callEvent(PLACE_CARD, CardPlacement{.player = _currentPlayer, .idCard = id, .pos = cell});
 }
