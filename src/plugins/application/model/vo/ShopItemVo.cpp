@@ -59,6 +59,8 @@ Ref<ShopItemVo> ShopItemVo::readPack(const Value& record, const CardDefinitions&
 }
 
 int ShopItemVo::rarity() const {
+    if (type == PACK)
+        return cards.empty() ? 0 : std::ranges::min(cards, {}, &Card::rarityClass)->rarityClass();
     const auto first = std::ranges::find_if(cardsNumber, [](int number) { return number != 0; });
     return first == cardsNumber.end() ? 0 : static_cast<int>(first - cardsNumber.begin()) + 1;
 }

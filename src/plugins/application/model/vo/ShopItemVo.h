@@ -27,7 +27,7 @@ public:
     int getPrice() const { return credit1 != 0 ? credit1 : credit2; }
     /// The currency of `getPrice()`, 1 or 2.
     int getPriceType() const { return credit1 != 0 ? 1 : 2; }
-    /// The first rarity class that the booster's creature counts name, 1 to 5; 0 when they are all 0.
+    /// The rarity class of a booster, or the lowest of a pack; 0 when it has none.
     int rarity() const;
 
     std::string getDescriptionText() const;
