@@ -24,7 +24,8 @@
 namespace game {
 namespace {
 
-constexpr Color BACKGROUND = 0xDDD099;
+// The night of the sewer, around a zone shown whole.
+constexpr Color BACKGROUND = 0x28101E;
 constexpr int CHEESE_FROM_BOSS = 7;
 constexpr int SPONSORED_ZONE = 4;
 constexpr std::size_t SPONSORS_TO_OPEN = 3;
