@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Two games on one whiskora-server, on loopback. They play a duel against each other to its end and must show the same
 # board, each in its own colours; the server only moves on when both have shown each placement, so each game answers
-# every placement with one turn-ready message. On its first turn each uses a bonus from the bag, the magic cheese on
-# the card it will place first, or a trap on the second free cell, where the other's next card will go: both boards
-# must show the boosted card, the trap and the card it caught. Then a third game loses its opponent to a kill: it must hear of the
-# flight and be able to duel again.
+# every placement with one turn-ready message. On its first turn each uses a bonus from the bag: one puts the magic
+# cheese on the card it will place third (one of its first two meets the trap, and a card shows one mark), the other
+# a trap on the second free cell, where the next card will go. Both boards must show the boosted card, the trap and
+# the card it caught. Then a third game loses its opponent to a kill: it must hear of the flight and be able to duel
+# again.
 #
 #     two-games.sh BIN_DIR
 set -euo pipefail
@@ -61,7 +62,7 @@ whole() {
             'wait-screen EndGameScreen 60'
     } >"$work/$1.play"
 }
-whole cheese 'tap bonusMAGICCHEESE' 'tap ownHand.UICard[0]' 'wait-for ownHand.injected'
+whole cheese 'tap bonusMAGICCHEESE' 'tap ownHand.UICard[2]' 'wait-for ownHand.injected'
 whole trap 'tap bonusRATRACE' 'tap-cell 1' 'wait-for UIBoard.bonusRATRACE'
 
 cat >"$work/stays.play" <<'PLAY'
@@ -94,8 +95,8 @@ section() {
          on == 2 && /^[^ ]/ {on = 0}
          on == 2' "$1"
 }
-# Each line of a board cell's card: its place, its picture and its four values, bonus marks and trap, with the colours of the local player
-# (green) and of the opponent (pink) named as such.
+# Each line of a board cell: its place, its trap, and its card's picture, values and bonus mark, with the colours of
+# the local player (green) and of the opponent (pink) named as such.
 board() {
     section "$1" |
         grep -E '^ +([0-2]_[0-2]:|Image .*\[(back|rat|injected|trapped|bonusRATRACE)|"[0-9]+")' |
@@ -117,7 +118,8 @@ diff <(sorted "$work/ann.out" "$ours") <(sorted "$work/bob.out" "$theirs") >"$wo
 [ "$(board "$work/ann.out" "$ours" | grep -cE '\[rat[0-9]+\]')" -eq 9 ] || fail "the board was not full at the end"
 for game in ann bob; do
     # The faded copy of a dragged card is a picture of its own, without a texture's name.
-    ! section "$work/$game.out" | grep -qE '^ +Image [^[]* alpha=0\.[0-9]+$' || fail "a faded copy stays on $game's board"
+    ! section "$work/$game.out" | grep -qE '^ +Image [^[]* alpha=0\.[0-9]+$' ||
+        fail "a faded copy stays on $game's board"
 done
 for mark in injected bonusRATRACE trapped; do
     board "$work/ann.out" "$ours" | grep -q "\[$mark\]" || fail "no $mark card on the board"

@@ -14,7 +14,9 @@
 #include "tools/play/DuelWatch.h"
 #include "tools/play/Faults.h"
 #include "tools/play/Pattern.h"
+#include "tools/play/RandomPlay.h"
 #include "tools/play/Script.h"
+#include "tools/play/SizeWatch.h"
 
 #include <fmt/format.h>
 
@@ -86,6 +88,8 @@ void Game::addCommands(CommandTable& commands) {
     commands.add({"expect-source PATTERN", "Where the game was launched from, as it reports it", expectSource});
     addDuelCommands(commands);
     addDuelWatchCommands(commands);
+    addSizeWatchCommands(commands);
+    addRandomCommands(commands);
     addFaultCommands(
         commands, [this]() -> server::LocalServer& { return hostedServer(); },
         [this](CommandTable& table) { addCommands(table); });

@@ -217,6 +217,10 @@ void FTUMediator::showStep(const FTUStep& step) {
     const bool hasMessage = !step.bubbleMsg.empty() && step.bubbleMsg != "nothing";
     overlay->setAction(step.id(), step.action, hasMessage ? step.bubbleMsg + "_ANSWER" : "",
                        static_cast<int>(std::trunc(step.actionDelay)));
+    // Until the board is there, a touch on the map could send the player elsewhere, and the lesson would wait for the
+    // board for ever.
+    if (step.setsUpDuel())
+        overlay->holdTouches();
     if (step.action == "popupStarter")
         dispatch(EventApplication::HIDE_MASK);
     saveAndClose(step);

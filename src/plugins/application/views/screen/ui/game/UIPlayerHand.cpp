@@ -175,7 +175,8 @@ void UIPlayerHand::ended(const Ref<UICard>& card, Point point) {
 
 void UIPlayerHand::disableDrag() {
     _dragAllowed = false;
-    if (!std::exchange(_touching, false))
+    // The forced card of a guided step is dragged whatever the permission.
+    if (_tutoMode == 0 || !std::exchange(_touching, false))
         return;
     // The touch is heard no more, so it is ended here, or the hand would wait for it forever.
     if (_moved && eventExist(MOVE_OUT_BOARD))
