@@ -20,6 +20,7 @@
 #include "tools/play/Placement.h"
 #include "tools/play/Player.h"
 #include "tools/play/Script.h"
+#include "tools/play/Target.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +34,8 @@ using platform::Ref;
 
 constexpr double ROOM_PATIENCE = 30;
 constexpr double TURN_PATIENCE = 60;
-constexpr double PLACEMENT_PATIENCE = 10;
+constexpr double PLACEMENT_PATIENCE = 3;
+constexpr int DRAG_ATTEMPTS = 4;
 
 Ref<game::ApplicationContext> context() {
     const auto root = UtilsDisplayGpu::findChild<game::ApplicationGpu>(Display::stage(), "root");
@@ -134,6 +136,21 @@ std::pair<Ref<game::UICard>, int> choosePlacement(const game::GameScreen& screen
     return {playable[best->card], best->cell};
 }
 
+/// A player whose card slips back, while the board is still showing its goal, drags it again.
+bool dragToCell(Player& player, const game::GameScreen& screen, const Ref<game::UICard>& card, int cell) {
+    const auto& hand = screen.playerHand();
+    const std::size_t before = hand->cards().size();
+    const platform::Rect target = screen.board()->boxRect(cell);
+    for (int attempt = 0; attempt < DRAG_ATTEMPTS; ++attempt) {
+        // Hand cards overlap: the finger takes the card where it shows.
+        const Point from = touchPointOf({card, card->stageBounds(), {}}).value_or(card->localToGlobal({0, 0}));
+        player.drag(from, {target.x + target.width / 2, target.y + target.height / 2});
+        if (player.waitUntil([&] { return hand->cards().size() < before || duelOver(); }, PLACEMENT_PATIENCE))
+            return true;
+    }
+    return false;
+}
+
 /// Drags a hand card to a free cell whenever it is the player's turn, until the duel is over.
 void autoplay(Player& player, const Step& step) {
     const bool first = !step.arguments.empty() && step.text(0) == "first";
@@ -145,15 +162,10 @@ void autoplay(Player& player, const Step& step) {
         if (duelOver())
             return;
         const auto screen = gameScreen();
-        const auto& hand = screen->playerHand();
         const auto [card, cell] = choosePlacement(*screen, first);
         if (cell < 0)
             return;
-        const std::size_t before = hand->cards().size();
-        const Point from = card->localToGlobal({0, 0});
-        const platform::Rect target = screen->board()->boxRect(cell);
-        player.drag(from, {target.x + target.width / 2, target.y + target.height / 2});
-        if (!player.waitUntil([&] { return hand->cards().size() < before || duelOver(); }, PLACEMENT_PATIENCE))
+        if (!dragToCell(player, *screen, card, cell))
             throw StepFailure(fmt::format("the card dropped on cell {} was not placed", cell));
         ++placed;
         // The hand is still open until the server hands the turn over; a second card now would meet the opponent's.
