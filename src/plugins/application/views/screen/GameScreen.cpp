@@ -232,7 +232,8 @@ void GameScreen::onClickOnBoard() {
         return onTrapCell();
     const auto selected = _ownHand ? _ownHand->selectedCard() : nullptr;
     const int cell = _board->selectedBox;
-    if (selected && cell >= 0 && cell < _side * _side) {
+    // A taken cell refuses the card here, as it does a dropped one, rather than on the server.
+    if (selected && _board->isFreeBox(cell)) {
         const auto forced = _board->currentBoxFTU();
         const auto forcedCard = _ownHand->currentCardFTU();
         // Only the guided mode forces a card and a cell; free play has neither.
@@ -250,6 +251,12 @@ void GameScreen::onClickOnBoard() {
 }
 
 void GameScreen::sendPlacement(const std::string& id, int cell) {
+    // A finger may still hold, or the hand still mark, a card that has left the hand since: the server would refuse it.
+    if (!_ownHand || !_ownHand->getCardByID(id))
+        return;
+    // Out of turn a card marked earlier stays in the hand: in a duel that the server judges, it would refuse the move.
+    if (_tutoMode == -1 && playerTurn != _currentPlayer)
+        return;
     setTouchableAll(false);
     callEvent(PLACE_CARD, CardPlacement{.player = _currentPlayer, .idCard = id, .pos = cell});
 }
