@@ -118,6 +118,7 @@ bool Renderer::drawFrame(const DrawList& list, PixelSize resolution, Color backg
     const Matrix toPixels = stretching(list.area(), resolution).then(upsideDown(resolution));
     const Pass pass{list, *_frame, toPixels,
                     toPixels.boundsOf(*changed).inflated(1).intersection(Rect::of(resolution))};
+    _uncopied = _uncopied && !isResized ? _uncopied->united(pass.scissor) : pass.scissor;
     _frame->bindAsTarget();
     applyScissor(pass.scissor);
     clearTo(background);
@@ -125,17 +126,24 @@ bool Renderer::drawFrame(const DrawList& list, PixelSize resolution, Color backg
     return true;
 }
 
-void Renderer::copyFrameToWindow(PixelSize windowSize) {
-    const auto [width, height] = _frame->size();
-    const int left = (windowSize.width - width) / 2;
-    const int bottom = (windowSize.height - height) / 2;
+void Renderer::copyFrameToWindow(PixelSize windowSize, bool holdsLastCopy) {
+    const Rect whole = Rect::of(_frame->size());
+    const Rect copied = holdsLastCopy ? _uncopied.value_or(Rect{}).intersection(whole) : whole;
+    _uncopied.reset();
+    const int left = (windowSize.width - _frame->size().width) / 2;
+    const int bottom = (windowSize.height - _frame->size().height) / 2;
     _frame->bindAsTarget();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    if (windowSize != _frame->size())
+    if (!holdsLastCopy && windowSize != _frame->size())
         clearTo(BLACK);
-    glBlitFramebuffer(0, 0, width, height, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const auto x0 = static_cast<GLint>(std::floor(copied.x));
+    const auto y0 = static_cast<GLint>(std::floor(copied.y));
+    const auto x1 = static_cast<GLint>(std::ceil(copied.right()));
+    const auto y1 = static_cast<GLint>(std::ceil(copied.bottom()));
+    if (x1 > x0 && y1 > y0)
+        glBlitFramebuffer(x0, y0, x1, y1, left + x0, bottom + y0, left + x1, bottom + y1, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
 }
 
 Bitmap Renderer::readFrame() {
@@ -175,7 +183,8 @@ void Renderer::draw(const Pass& pass) {
 void Renderer::drawBatch(const Pass& pass, const DrawList::Batch& batch) {
     const DrawState& state = batch.state;
     const Rect scissor = state.clip ? pass.scissor.intersection(pass.toPixels.boundsOf(*state.clip)) : pass.scissor;
-    if (scissor.isEmpty())
+    // A batch wholly outside the pixels being repainted would only cost its draw call.
+    if (scissor.isEmpty() || !scissor.intersects(pass.toPixels.boundsOf(batch.bounds).inflated(1)))
         return;
 
     const QuadProgram& program = programFor(state);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -24,8 +25,9 @@ public:
 
     /// Brings the kept frame up to date at this resolution. False when it already was.
     bool drawFrame(const DrawList& list, PixelSize resolution, Color background);
-    /// Copies the kept frame to the middle of the window's back buffer, with black around it.
-    void copyFrameToWindow(PixelSize windowSize);
+    /// Copies the kept frame to the middle of the window's back buffer, with black around it. A back buffer that still
+    /// holds the last copy only gets what has been drawn since.
+    void copyFrameToWindow(PixelSize windowSize, bool holdsLastCopy);
     /// The kept frame, opaque.
     Bitmap readFrame();
     /// The next frame is painted whole, as the first one is.
@@ -62,6 +64,8 @@ private:
 
     std::unique_ptr<GpuTexture> _frame;
     DrawList _shownList;
+    /// The pixels of the kept frame that have changed since it was last copied to the window.
+    std::optional<Rect> _uncopied;
     Color _shownBackground = BLACK;
     bool _isStale = false;
     int _drawCalls = 0;
