@@ -170,6 +170,10 @@ void Window::repaintAll() {
     _native->renderer.repaintAll();
 }
 
+bool Window::prepareAhead() {
+    return _native->renderer.prepareNextState();
+}
+
 Bitmap Window::screenshot() {
     if (_native->renderer.drawFrame(Display::record(), Display::size(), Display::background()))
         _isExposed = true;

@@ -222,6 +222,22 @@ TEST_F(Rendering, TheWindowGetsEveryChangeThoughOnlyTheChangesAreCopied) {
     }
 }
 
+TEST_F(Rendering, ReadyingTheDriverAheadLeavesThePictureAndLaterRepaintsAlone) {
+    const auto image = put(make<Image>(Texture::fromBitmap(quarters())), 10, 10);
+    window.draw();
+    int steps = 1;
+    while (window.prepareAhead())
+        ++steps;
+    EXPECT_GT(steps, 1);
+    EXPECT_FALSE(window.prepareAhead());
+    EXPECT_FALSE(window.draw());
+    expectPixels({{15, 15, RED}, {45, 15, GREEN}, {15, 45, BLUE}, {45, 45, GROUND}});
+
+    image->setX(100);
+    EXPECT_TRUE(window.draw());
+    expectPixels({{15, 15, GROUND}, {105, 15, RED}, {135, 15, GREEN}, {105, 45, BLUE}});
+}
+
 TEST(Textures, CaptionsFollowATextThroughBatchesAndRenderTextures) {
     Bitmap word(20, 10, WHITE);
     word.setCaption("Play");

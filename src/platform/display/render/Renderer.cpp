@@ -79,6 +79,44 @@ Matrix pixelsToClipSpace(PixelSize size) {
     return Matrix::scaling(2.0 / size.width, 2.0 / size.height).then(Matrix::translation(-1, -1));
 }
 
+/// What the driver compiles anew for: the program, the blending, the sampling, and whether the texture's sides are
+/// powers of two. Software drivers take tens of milliseconds for each, the first time it is drawn.
+struct PreparedState {
+    bool textured;
+    BlendMode blendMode;
+    Smoothing smoothing;
+    bool colorMatrix;
+    bool powerOfTwo;
+};
+
+/// The states that the screens draw with, the most common first. Each costs the driver some memory for its code.
+constexpr PreparedState PREPARED_STATES[] = {
+    {true, BlendMode::Normal, Smoothing::Bilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Bilinear, false, true},
+    {false, BlendMode::Normal, Smoothing::Bilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Trilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Trilinear, false, true},
+    {true, BlendMode::None, Smoothing::Bilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Bilinear, true, false},
+};
+
+/// One pixel's worth of drawing in the given state.
+DrawList drawingIn(const PreparedState& prepared) {
+    const int side = prepared.powerOfTwo ? 2 : 3;
+    DrawState state;
+    if (prepared.textured)
+        state.surface = std::make_shared<Surface>(Bitmap(side, side, WHITE));
+    state.blendMode = prepared.blendMode;
+    state.smoothing = prepared.smoothing;
+    if (prepared.colorMatrix)
+        state.colorMatrix = ColorMatrix::saturation(0);
+    const Pixel tint = premultiplied(WHITE, 1);
+    DrawList list;
+    list.reset({0, 0, 1, 1});
+    list.add({Vertex{0, 0, 0, 0, tint}, {1, 0, 1, 0, tint}, {0, 1, 0, 1, tint}, {1, 1, 1, 1, tint}}, state);
+    return list;
+}
+
 } // namespace
 
 Renderer::Renderer() : _context(std::make_shared<GpuContext>()) {
@@ -154,6 +192,17 @@ Bitmap Renderer::readFrame() {
     for (Pixel& pixel : upright.pixels())
         pixel |= premultiplied(BLACK, 1);
     return upright;
+}
+
+bool Renderer::prepareNextState() {
+    if (_preparedStates == std::size(PREPARED_STATES))
+        return false;
+    if (!_scratch)
+        _scratch = std::make_unique<GpuTexture>(_context, PixelSize{1, 1});
+    const DrawList drawing = drawingIn(PREPARED_STATES[_preparedStates++]);
+    prepareSurfaces(drawing);
+    draw({drawing, *_scratch, stretching(drawing.area(), _scratch->size()), Rect::of(_scratch->size())});
+    return _preparedStates < std::size(PREPARED_STATES);
 }
 
 void Renderer::prepareSurfaces(const DrawList& list) {

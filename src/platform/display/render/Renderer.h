@@ -33,6 +33,10 @@ public:
     /// The next frame is painted whole, as the first one is.
     void repaintAll() { _isStale = true; }
 
+    /// Draws one pixel, out of sight, in the next of the states that screens draw with most, so that the driver builds
+    /// its code for that state now rather than in the first frame of a new screen. False once all are ready.
+    bool prepareNextState();
+
     /// Of the last frame that was drawn, with those that filled the render textures it was first to show.
     int drawCalls() const { return _drawCalls; }
     int framesDrawn() const { return _framesDrawn; }
@@ -63,6 +67,8 @@ private:
     std::size_t _indexedQuads = 0;
 
     std::unique_ptr<GpuTexture> _frame;
+    std::unique_ptr<GpuTexture> _scratch;
+    std::size_t _preparedStates = 0;
     DrawList _shownList;
     /// The pixels of the kept frame that have changed since it was last copied to the window.
     std::optional<Rect> _uncopied;
