@@ -122,4 +122,12 @@ Store& LocalServer::store() {
     return _services->store;
 }
 
+CallWatch& LocalServer::calls() {
+    return _services->gateway.watch;
+}
+
+DuelServer& LocalServer::duels() {
+    return *_services->duels;
+}
+
 } // namespace server

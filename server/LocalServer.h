@@ -18,6 +18,8 @@
 namespace server {
 
 struct Catalogue;
+class CallWatch;
+class DuelServer;
 class Store;
 
 struct ServerOptions {
@@ -56,6 +58,9 @@ public:
 
     /// For tests and tools that look at the accounts behind the gateway's back.
     Store& store();
+    /// For those that steer the answers of remote calls, or cut the duel links.
+    CallWatch& calls();
+    DuelServer& duels();
 
 private:
     struct Services;

@@ -82,7 +82,16 @@ void DuelServer::notifyInbox(int accountId) {
         client->send(InboxReceiptMessage{});
 }
 
+void DuelServer::cutLinks() {
+    for (const Ref<Client>& client : std::vector(_clients))
+        client->destroy();
+}
+
 void DuelServer::onFrame(Client& client, const Frame& frame) {
+    if (_cutOn == frame.type) {
+        _cutOn.reset();
+        return client.destroy();
+    }
     try {
         if (client.accountId() == 0)
             return route<AuthTryMessage>(client, frame);

@@ -21,6 +21,12 @@ public:
     /// Does nothing when the account is not online.
     void notifyInbox(int accountId);
 
+    /// Closes every connection at once, as a network that fails would.
+    void cutLinks();
+    /// Closes the connection that next sends a message of this type, before the message is read.
+    void cutLinkOn(MessageId type) { _cutOn = type; }
+    bool isCutPending() const { return _cutOn.has_value(); }
+
 protected:
     void tearDown() override;
 
@@ -56,6 +62,7 @@ private:
     Ref<Challenges> _challenges;
     /// Oldest first.
     std::vector<Ref<Client>> _clients;
+    std::optional<MessageId> _cutOn;
 };
 
 } // namespace server

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/Catalogue.h"
+#include "server/gateway/CallWatch.h"
 #include "server/store/AccountPreset.h"
 #include "server/store/Store.h"
 
@@ -35,6 +36,7 @@ struct GatewayServices {
     std::optional<AccountPreset> nextAccount;
     /// For the accounts that `nextAccount` leaves alone.
     std::optional<AccountPreset> everyNewAccount;
+    CallWatch watch;
 };
 
 class Call {

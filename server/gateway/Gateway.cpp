@@ -65,13 +65,29 @@ RemotingMessage answerCall(GatewayServices& services, const WebRequest& request,
     }
 }
 
+/// The answer that was planned for this call, in place of its own.
+RemotingMessage answerWrongly(GatewayServices& services, const WebRequest& request, const RemotingMessage& message,
+                              WrongAnswer wrong) {
+    if (wrong == WrongAnswer::Fault)
+        return faultTo(message, Fault::SERVER_ERROR, "The server could not complete the call");
+    RemotingMessage answer = answerCall(services, request, message);
+    if (answer.target.ends_with(REMOTING_RESULT))
+        answer.body = wrong == WrongAnswer::Null ? Value(nullptr) : CallWatch::otherTypeThan(answer.body);
+    return answer;
+}
+
 WebResponse answerRemoting(GatewayServices& services, const WebRequest& request) {
     const auto calls = decodeRemoting(request.body);
     if (!calls || calls->messages.size() > MAX_CALLS_PER_REQUEST)
         return {.status = BAD_REQUEST};
     RemotingPacket answers;
-    for (const RemotingMessage& message : calls->messages)
-        answers.messages.push_back(answerCall(services, request, message));
+    for (const RemotingMessage& message : calls->messages) {
+        const std::string_view call = std::string_view(message.target)
+                                          .substr(message.target.starts_with(METHOD_PREFIX) ? METHOD_PREFIX.size() : 0);
+        const std::optional<WrongAnswer> wrong = services.watch.answering(call);
+        answers.messages.push_back(wrong ? answerWrongly(services, request, message, *wrong)
+                                         : answerCall(services, request, message));
+    }
     return {.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(answers)};
 }
 

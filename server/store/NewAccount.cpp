@@ -34,9 +34,15 @@ void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
         if (id < bossId && catalogue.cards.find(boss.rewardCard))
             account.grantCard(boss.rewardCard);
     }
+    Value& seen = account.data.member("bonus");
+    if (!seen.isRecord())
+        seen = Value::record();
     for (const BonusKind& bonus : BONUS_KINDS) {
         if (bonus.level <= bossId)
             account.bonusStock[bonus.id] = PRESET_BONUS_STOCK;
+        // The map presented each bonus unlocked behind the player; one unlocked at this very boss is still to come.
+        if (bonus.level < bossId)
+            seen.member("bonus" + std::to_string(bonus.id)) = 1;
     }
     pickStrongestDeck(account, catalogue);
 }

@@ -40,7 +40,7 @@ Result<Store> Store::open(const std::filesystem::path& file) {
     return store;
 }
 
-Transaction::Transaction(Store& store) : _database(store._database) {
+Transaction::Transaction(Store& store) : _store(store), _database(store._database) {
     execute("BEGIN IMMEDIATE");
 }
 
@@ -58,8 +58,12 @@ void Transaction::commit() {
         execute("UPDATE accounts SET ranking = ?, record = ? WHERE id = ?",
                 {loaded.account.ranking, Value::bytes(std::move(record)), id});
     }
+    if (_store.beforeCommit)
+        _store.beforeCommit(*this);
     execute("COMMIT");
     _committed = true;
+    if (_store.afterCommit)
+        _store.afterCommit();
 }
 
 Value::List Transaction::execute(std::string_view sql, const Value::List& parameters) {

@@ -4,6 +4,7 @@
 #include "platform/storage/Database.h"
 #include "server/store/Account.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace server {
@@ -14,9 +15,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class Transaction;
+
 class Store {
 public:
     static Result<Store> open(const std::filesystem::path& file);
+
+    /// Run by each commit: the first with the transaction's changes made but not yet committed, the second once
+    /// they are on disk.
+    std::function<void(Transaction&)> beforeCommit;
+    std::function<void()> afterCommit;
 
 private:
     friend class Transaction;
@@ -70,6 +78,7 @@ private:
         Bytes asStored;
     };
 
+    Store& _store;
     Database& _database;
     std::map<int, Loaded> _loaded;
     bool _committed = false;

@@ -109,6 +109,21 @@ TEST_F(Assets, MissingAndDamagedFilesAreNamedAndAnsweredWithAFailure) {
     EXPECT_EQ(log, std::vector<std::string>(5, "failed"));
 }
 
+TEST_F(Assets, RatsThatCannotBeLoadedTellEveryWaitingLoadWhichFile) {
+    DisplayScale::measure(960, 640, 640);
+    Archive descriptions;
+    descriptions.addXml("rats1.xml", "<TextureAtlas/>");
+    write("textures/HD/rats.bin", descriptions.encode());
+    write("textures/HD/rats/rats1.atf", ByteView(picture).first(picture.size() - 1));
+    std::vector<std::string> failures;
+    const auto fail = [&](const std::string& file) { failures.push_back(file); };
+    ManagerRats::getInstance().initialize(1, 2, note("loaded"), fail);
+    ManagerRats::getInstance().initialize(2, 2, note("loaded"), fail);
+    Loop::settle();
+    EXPECT_THAT(failures, ElementsAre("textures/HD/rats/rats1.atf", "textures/HD/rats/rats1.atf"));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(Assets, RequestsShareOneUploadAndARemovedAtlasIsRebuiltFromMemory) {
     write("textures/HD/animations/larder.atf", picture);
     describe("larder");

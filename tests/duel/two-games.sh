@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Two games on one whiskora-server, on loopback. They play a duel against each other to its end and must show the same
-# board, each in its own colours; the server only moves on when both have shown each placement. Then a third game
-# loses its opponent to a kill: it must hear of the flight and be able to duel again.
+# board, each in its own colours; the server only moves on when both have shown each placement, so each game answers
+# every placement with one turn-ready message. On its first turn each uses a bonus from the bag: one puts the magic
+# cheese on the card it will place third (one of its first two meets the trap, and a card shows one mark), the other
+# a trap on the second free cell, where the next card will go. Both boards must show the boosted card, the trap and
+# the card it caught. Then a third game loses its opponent to a kill: it must hear of the flight and be able to duel
+# again.
 #
 #     two-games.sh BIN_DIR
-#
-# It is run by hand: the two boards can still part ways over a weakened or captured card at the end of a duel, and
-# the board is read 1.5 s after the last move, which may be before its last captures have been played.
 set -euo pipefail
 
 bin=$1
@@ -33,7 +34,7 @@ fail() {
 }
 
 export WHISKORA_SIGNING_STRING=twoGamesOnOneServer
-"$bin/whiskora-server" --data-dir "$work/server" --port 0 --duel-port 0 --listen 127.0.0.1 --new-accounts-at-boss 8 \
+"$bin/whiskora-server" --data-dir "$work/server" --port 0 --duel-port 0 --listen 127.0.0.1 --new-accounts-at-boss 24 \
     >"$work/server.out" 2>&1 &
 server=$!
 for _ in $(seq 100); do
@@ -49,19 +50,20 @@ play() {
     players+=($!)
 }
 
-cat >"$work/whole.play" <<'PLAY'
-wait-screen ConnectionScreen
-tap "Play"
-wait-screen MapScreen
-duel
-wait-screen GameScreen
-expect-count opponentHand.UICard 5
-autoplay 120
-wait 1.5
-tree UIBoard
-tree UIGameHud
-wait-screen EndGameScreen 60
-PLAY
+# NAME BONUS...: the whole duel, with the steps that use the bonus on the player's first turn.
+whole() {
+    {
+        printf '%s\n' 'wait-screen ConnectionScreen' 'tap "Play"' 'wait-screen MapScreen' duel watch-duel \
+            'wait-screen GameScreen' 'expect-count opponentHand.UICard 5' 'wait-for "Your turn!" 60' 'tap closedBag'
+        shift
+        printf '%s\n' "$@"
+        # The server ends the duel once both boards have shown the last placement: from then on they stand still.
+        printf '%s\n' 'autoplay 120' 'wait-duel-end 60' 'expect-placements 9' 'tree UIBoard' 'tree UIGameHud' \
+            'wait-screen EndGameScreen 60'
+    } >"$work/$1.play"
+}
+whole cheese 'tap bonusMAGICCHEESE' 'tap ownHand.UICard[2]' 'wait-for ownHand.injected'
+whole trap 'tap bonusRATRACE' 'tap-cell 1' 'wait-for UIBoard.bonusRATRACE'
 
 cat >"$work/stays.play" <<'PLAY'
 wait-screen ConnectionScreen
@@ -86,24 +88,23 @@ PLAY
 echo "shot $work/flees-board.png" >>"$work/flees.play"
 echo "wait 200" >>"$work/flees.play"
 
-# Each line of a board cell's card: its place, its picture and its four values, with the colours of the local player
-# (green) and of the opponent (pink) named as such.
-board() {
+# The board as a game's tree showed it at the end.
+section() {
     awk '/^root\._viewsContainer\.GameScreen\.UIBoard$/ {on = 1; next}
          on == 1 && /^UIBoard/ {on = 2; next}
          on == 2 && /^[^ ]/ {on = 0}
-         on == 2' "$1" |
-        # The faded drop preview is no card of the board; it and what it holds are left out.
-        awk '{indent = match($0, /[^ ]/)}
-             skip && indent > skip {next}
-             {skip = 0}
-             /^ +Image .* alpha=0\.[0-9]+$/ {skip = indent; next}
-             {print}' |
-        grep -E '^ +([0-2]_[0-2]:|Image .*\[(back|rat)|"[0-9]+")' | sed -E 's/ [0-9]+,[0-9]+ [0-9]+x[0-9]+//' | sed "$2"
+         on == 2' "$1"
+}
+# Each line of a board cell: its place, its trap, and its card's picture, values and bonus mark, with the colours of
+# the local player (green) and of the opponent (pink) named as such.
+board() {
+    section "$1" |
+        grep -E '^ +([0-2]_[0-2]:|Image .*\[(back|rat|injected|trapped|bonusRATRACE)|"[0-9]+")' |
+        sed -E 's/ [0-9]+,[0-9]+ [0-9]+x[0-9]+//' | sed "$2"
 }
 
-play ann whole.play
-play bob whole.play
+play ann cheese.play
+play bob trap.play
 wait "${players[0]}" || fail "ann's duel did not run to its end"
 wait "${players[1]}" || fail "bob's duel did not run to its end"
 players=()
@@ -115,6 +116,14 @@ sorted() { board "$1" "$2" | awk '/_[0-2]:/ {cell = $1} {print cell "\t" $0}' | 
 diff <(sorted "$work/ann.out" "$ours") <(sorted "$work/bob.out" "$theirs") >"$work/boards.diff" ||
     fail "the two games show different boards: $(cat "$work/boards.diff")"
 [ "$(board "$work/ann.out" "$ours" | grep -cE '\[rat[0-9]+\]')" -eq 9 ] || fail "the board was not full at the end"
+for game in ann bob; do
+    # The faded copy of a dragged card is a picture of its own, without a texture's name.
+    ! section "$work/$game.out" | grep -qE '^ +Image [^[]* alpha=0\.[0-9]+$' ||
+        fail "a faded copy stays on $game's board"
+done
+for mark in injected bonusRATRACE trapped; do
+    board "$work/ann.out" "$ours" | grep -q "\[$mark\]" || fail "no $mark card on the board"
+done
 
 play cat stays.play
 play dan flees.play

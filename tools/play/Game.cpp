@@ -11,8 +11,12 @@
 #include "server/store/Store.h"
 #include "tools/play/CommandTable.h"
 #include "tools/play/Duel.h"
+#include "tools/play/DuelWatch.h"
+#include "tools/play/Faults.h"
 #include "tools/play/Pattern.h"
+#include "tools/play/RandomPlay.h"
 #include "tools/play/Script.h"
+#include "tools/play/SizeWatch.h"
 
 #include <fmt/format.h>
 
@@ -83,6 +87,12 @@ void Game::addCommands(CommandTable& commands) {
                   openNotification});
     commands.add({"expect-source PATTERN", "Where the game was launched from, as it reports it", expectSource});
     addDuelCommands(commands);
+    addDuelWatchCommands(commands);
+    addSizeWatchCommands(commands);
+    addRandomCommands(commands);
+    addFaultCommands(
+        commands, [this]() -> server::LocalServer& { return hostedServer(); },
+        [this](CommandTable& table) { addCommands(table); });
 }
 
 void Game::start(platform::Runtime& runtime) {

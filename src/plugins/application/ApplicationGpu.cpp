@@ -24,7 +24,8 @@ void ApplicationGpu::prepareAtlas(std::size_t index) {
     PublicChannel::getInstance().callEvent(PublicChannel::UPDATE_PRELOADER,
                                            FIRST_PROGRESS + PROGRESS_PER_ATLAS * static_cast<int>(index));
     if (index == FIRST_ATLASES.size())
-        return ManagerRats::getInstance().initialize(1, ManagerRats::nAtlas, callback(&ApplicationGpu::createContext));
+        return ManagerRats::getInstance().initialize(1, ManagerRats::nAtlas, callback(&ApplicationGpu::createContext),
+                                                     failToStart);
     const std::string name = FIRST_ATLASES[index];
     GpuAssets::getTextureAtlasAsync(name, callback(&ApplicationGpu::prepareAtlas, index + 1),
                                     {.onFailure = [name] { failToStart(name + ".atf"); }});

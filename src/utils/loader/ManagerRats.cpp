@@ -32,14 +32,14 @@ ManagerRats& ManagerRats::getInstance() {
     return *instance;
 }
 
-void ManagerRats::initialize(int start, int end, Callback<> onLoaded) {
-    _loads.push_back({start, end, std::move(onLoaded)});
+void ManagerRats::initialize(int start, int end, Callback<> onLoaded, Callback<std::string> onFailure) {
+    _loads.push_back({start, end, std::move(onLoaded), std::move(onFailure)});
     if (_loads.size() > 1)
         return;
     if (_descriptions)
         return loadNextAtlas();
     BinManager::getInstance().loadBin(texturePath("rats.bin"), ARCHIVE_ID, callback(&ManagerRats::onDescriptionsLoaded),
-                                      callback(&ManagerRats::abandon));
+                                      callback(&ManagerRats::abandon, texturePath("rats.bin")));
 }
 
 Ref<Image> ManagerRats::getRat(int id, Ref<Image> img) {
@@ -59,10 +59,13 @@ void ManagerRats::onDescriptionsLoaded() {
     loadNextAtlas();
 }
 
+std::string ManagerRats::nextAtlasPath() const {
+    return texturePath("rats/" + atlasName(_loads.front().next) + ".atf");
+}
+
 void ManagerRats::loadNextAtlas() {
     _loader = make<AtfLoader>();
-    _loader->load(texturePath("rats/" + atlasName(_loads.front().next) + ".atf"), callback(&ManagerRats::upload),
-                  callback(&ManagerRats::abandon));
+    _loader->load(nextAtlasPath(), callback(&ManagerRats::upload), callback(&ManagerRats::abandon, nextAtlasPath()));
 }
 
 void ManagerRats::upload(const Ref<const Bytes>& atf) {
@@ -70,12 +73,16 @@ void ManagerRats::upload(const Ref<const Bytes>& atf) {
 }
 
 void ManagerRats::registerAtlas(const Ref<Texture>& texture) {
+    if (_loads.empty())
+        return;
+    if (!texture)
+        return abandon(nextAtlasPath());
     Load& load = _loads.front();
     const std::string name = atlasName(load.next);
     const Xml description = _descriptions->xml(name + ".xml");
     if (!description) {
         report(Problem::BadContent, texturePath("rats.bin") + ": no description of " + name);
-        return abandon();
+        return abandon(texturePath("rats.bin"));
     }
     GpuAssets::addTextureAtlas(name, make<TextureAtlas>(texture, description));
     if (++load.next <= load.end)
@@ -94,9 +101,11 @@ void ManagerRats::finishLoad() {
     finished.onLoaded();
 }
 
-void ManagerRats::abandon() {
-    _loads.clear();
+void ManagerRats::abandon(const std::string& file) {
+    const std::deque<Load> abandoned = std::exchange(_loads, {});
     destroyAndReset(_loader);
+    for (const Load& load : abandoned)
+        load.onFailure(file);
 }
 
 } // namespace utils

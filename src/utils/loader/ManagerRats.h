@@ -20,7 +20,8 @@ public:
     static ManagerRats& getInstance();
 
     /// Loads the atlases from `start` to `end` in turn, then calls back. A call made during a load waits its turn.
-    void initialize(int start, int end, Callback<> onLoaded = {});
+    /// When a file is missing or damaged, every waiting load is given up, and told which file it was.
+    void initialize(int start, int end, Callback<> onLoaded = {}, Callback<std::string> onFailure = {});
     /// True once the last atlas is there.
     bool isInitialised() const { return _isInitialised; }
 
@@ -36,14 +37,16 @@ private:
         int next;
         int end;
         Callback<> onLoaded;
+        Callback<std::string> onFailure;
     };
 
+    std::string nextAtlasPath() const;
     void onDescriptionsLoaded();
     void loadNextAtlas();
     void upload(const Ref<const Bytes>& atf);
     void registerAtlas(const Ref<Texture>& texture);
     void finishLoad();
-    void abandon();
+    void abandon(const std::string& file);
 
     std::deque<Load> _loads;
     Ref<const Archive> _descriptions;

@@ -24,6 +24,8 @@ void BasicStUI::tearDown() {
     UtilsDisplayGpu::destroyGpuUI(ui);
     ui = nullptr;
     data.reset();
+    // An owner that keeps the widget would otherwise be kept by it in turn.
+    delegate.clear();
     BaseDispatcher::tearDown();
 }
 

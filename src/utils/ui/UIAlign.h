@@ -26,6 +26,8 @@ struct NavigationAlign {
     double hudCredit1X = 0;
     /// Written by the header.
     Point btnMailPt;
+    /// Where a screen's own row of tabs may start: below the header and the player's flag that hangs from it.
+    double contentTop = 0;
 };
 
 class UIAlign {

@@ -13,13 +13,9 @@
 #include "platform/uikit/ScrollContainer.h"
 #include "platform/uikit/TextInput.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/VirtualScreen.h"
 
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 using namespace platform;
 using testing::ElementsAre;
@@ -36,38 +32,6 @@ std::optional<LaunchOptions> parse(std::vector<const char*> words) {
 Ref<Runtime> runtimeIn(const std::filesystem::path& folder, Runtime::Screen screen = Runtime::Screen::Offscreen) {
     return make<Runtime>(LaunchOptions{.dataDirectory = folder, .arguments = {"whiskora://gift"}}, screen);
 }
-
-/// An X server of the test's own, named by DISPLAY.
-class VirtualScreen {
-public:
-    VirtualScreen() {
-        int channel[2];
-        EXPECT_EQ(pipe(channel), 0);
-        const std::string descriptor = std::to_string(channel[1]);
-        const char* words[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-screen",
-                               "0",    "960x640x24", "-noreset",         nullptr};
-        EXPECT_EQ(posix_spawnp(&_server, words[0], nullptr, nullptr, const_cast<char**>(words), environ), 0);
-        close(channel[1]);
-        std::string name = ":";
-        for (char digit = 0; read(channel[0], &digit, 1) == 1 && digit != '\n';) {
-            name += digit;
-        }
-        close(channel[0]);
-        setenv("DISPLAY", name.c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-    }
-
-    ~VirtualScreen() {
-        if (_server > 0) {
-            kill(_server, SIGTERM);
-            waitpid(_server, nullptr, 0);
-        }
-    }
-
-private:
-    pid_t _server = 0;
-};
 
 class SlowWindow : public testing::Test {
 protected:
@@ -93,7 +57,7 @@ protected:
         return hasArrived();
     }
 
-    VirtualScreen _screen;
+    test::VirtualScreen _screen;
     test::TemporaryFolder _folder;
     Ref<Runtime> _runtime = runtimeIn(_folder.path(), Runtime::Screen::Window);
 };

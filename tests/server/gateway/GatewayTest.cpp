@@ -2,6 +2,8 @@
 #include "platform/storage/Files.h"
 #include "platform/time/Loop.h"
 #include "server/Catalogue.h"
+#include "server/LocalServer.h"
+#include "server/gateway/CallWatch.h"
 #include "server/store/Fields.h"
 #include "server/store/Store.h"
 #include "tests/support/server/TestServer.h"
@@ -118,6 +120,25 @@ TEST_F(Gateway, BadCallsChangeNothing) {
     EXPECT_EQ(forger.call("changePseudo", {"Eve"}), "fault Client.BadSession");
     EXPECT_TRUE(forger.call("loginWithDid", {"ann", "android"}).isList()) << "a stale session must not bar a new login";
     EXPECT_EQ(Fields::write(server.account(ann)), before);
+}
+
+// A fault changes nothing; null and a value of another type stand in for the answer of a call that did its work.
+TEST_F(Gateway, APlannedWrongAnswerReplacesTheNextAnswerOfItsCallOnly) {
+    const TestPlayer ann = server.logIn("ann");
+    CallWatch& watch = server->calls();
+    const std::string name = server.account(ann).firstname;
+    watch.plan("changePseudo", WrongAnswer::Fault);
+    EXPECT_EQ(ann.call("changePseudo", {"Eve"}), "fault Server.Error");
+    EXPECT_EQ(server.account(ann).firstname, name);
+    watch.plan("changePseudo", WrongAnswer::Null);
+    EXPECT_TRUE(ann.call("changePseudo", {"Eve"}).isNull());
+    EXPECT_EQ(server.account(ann).firstname, "Eve");
+    watch.plan("getCards", WrongAnswer::OtherType);
+    watch.plan("getLibrary", WrongAnswer::OtherType);
+    EXPECT_EQ(ann.call("getCards"), "unexpected");
+    EXPECT_TRUE(ann.call("getLibrary").isRecord());
+    EXPECT_TRUE(ann.call("getCards").isList());
+    EXPECT_EQ(watch.wrongAnswersGiven(), 4);
 }
 
 TEST_F(Gateway, JunkAndStalledConnectionsHurtOnlyThemselves) {

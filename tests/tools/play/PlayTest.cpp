@@ -19,6 +19,7 @@
 #include "platform/uikit/TextInput.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/play/CommandTable.h"
+#include "tools/play/RandomPlay.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +140,15 @@ class Workshop : public play::Subject {
     void addCommands(play::CommandTable& commands) override {
         commands.add({"say text=TEXT", "",
                       [this](play::Player&, const play::Step& step) { _screen->say(step.setting("text")); }});
+        commands.add({"cover [listening]", "", [](play::Player&, const play::Step& step) { cover(step); }});
+        play::addRandomCommands(commands);
+    }
+
+    /// A veil over everything, as a loading cover that stays would be; a listening one swallows the touches.
+    static void cover(const play::Step& step) {
+        const auto veil = Display::overlay().addChild(make<Quad>(960, 640, BLACK));
+        if (!step.arguments.empty())
+            veil->addEventListener(TouchEvent::ENDED, [] {});
     }
 
     void start(Runtime&) override { _screen = Display::stage().addChild(make<WorkshopScreen>()); }
@@ -272,4 +282,20 @@ TEST_F(Play, PrintsTheTree) {
     EXPECT_THAT(_output, HasSubstr(" Image 40,80 200x60 [plank]\n"));
     EXPECT_THAT(_output, testing::ContainsRegex("QuadBatch 300,90 [0-9x]+ \"Buy now\"\n"));
     EXPECT_THAT(_output, testing::Not(HasSubstr("Hidden")));
+}
+
+TEST_F(Play, RandomPlayGoesOnWithoutLeavingAndStopsAtALockedScreen) {
+    EXPECT_EQ(run("allow cheese\nrandom 400 seed=5"), 0) << _errors;
+    EXPECT_THAT(_output, HasSubstr("400 random actions in "));
+
+    const std::pair<const char*, const char*> locks[] = {
+        {"cover", "nothing on the screen has answered a touch"},
+        {"cover listening", "Quad has covered the screen for 9"},
+    };
+    for (const auto& [lock, complaint] : locks) {
+        EXPECT_EQ(run(fmt::format("allow cheese\nrandom 20\n{}\nrandom 400", lock)), 1);
+        EXPECT_THAT(_errors, HasSubstr("test.play:4: random 400\n  failed at "));
+        EXPECT_THAT(_errors, HasSubstr(complaint));
+        EXPECT_THAT(_errors, HasSubstr("screenshot: "));
+    }
 }

@@ -149,6 +149,22 @@ TEST_F(Popups, MayBeSweptAwayOrDestroyedAtAnyMoment) {
     }
 }
 
+TEST_F(Popups, OneSweptAwayLetsGoOfWhoeverKeepsIt) {
+    // As a command does: it keeps its popup, and the popup's callback keeps it.
+    struct Opener {
+        Ref<Popup> popup;
+    };
+    static constexpr EventType<> ANSWERED{"answered"};
+    auto opener = std::make_shared<Opener>(Opener{notice()});
+    opener->popup->addEvent(ANSWERED, [opener] {});
+    const std::weak_ptr<Opener> kept = opener;
+    show(opener->popup);
+    opener = nullptr;
+
+    manager.removeAllPopup();
+    EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(Popups, OneWhoseAtlasIsDamagedGivesWay) {
     GpuAssets::addATF("timeLess", asBytes("gnawed"));
     bool closed = false;

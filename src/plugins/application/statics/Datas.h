@@ -32,18 +32,18 @@ struct Datas {
     /// The accounts of the phone services: attribution, remote pushes, interstitials and rewarded videos.
     static inline std::string ADJUST_APP_TOKEN = "w7k2m9q4x1z6";
     static inline std::string PUSH_SENDER_ID = "4817206653471";
-    static inline std::string MoPub_Android = "4f1c9a7e2b6d4e8fa3c5b7d9e1f20a4c";
-    static inline std::string MoPub_iOS_iPhone = "8d2e6f0a4c8b1e5d9f3a7c1e5b9d3f7a";
-    static inline std::string MoPub_iOS_iPad = "2b7f1d5a9e3c7b1f5d9a3e7c1b5f9d3a";
-    static inline std::string MoPub_testMode_Android = "6a0e4c8f2d6b0a4e8c2f6d0b4a8e2c6f";
-    static inline std::string MoPub_testMode_iOS = "0c4a8e2f6b0d4c8a2e6f0b4d8c2a6e0f";
+    static inline std::string MoPub_Android = "c51e08a7d3b94f26e8a0c7d1b5f39e02";
+    static inline std::string MoPub_iOS_iPhone = "7e4c0d19a8f35b62c0e7d4a91f3b8c56";
+    static inline std::string MoPub_iOS_iPad = "3f9b1c7e05d24a68b9e1f0c37a6d2e84";
+    static inline std::string MoPub_testMode_Android = "94d0b3e7c1a85f2d6e09b4c8a17f3d52";
+    static inline std::string MoPub_testMode_iOS = "e2a7c49f1b0d36e58c4f9a27d03b1e6f";
     static inline bool MoPub_testMode = false;
     static inline int MoPub_timeOut = 3000;
-    static inline std::string AdColony_iOS_APPID = "app3f8a1c6e9b2d5f7a04";
-    static inline std::string AdColony_iOS_V4VC_ZONE = "vz7e2b9d4a1f6c8e3b05";
+    static inline std::string AdColony_iOS_APPID = "appd2b7e0f9c31a4e68b5";
+    static inline std::string AdColony_iOS_V4VC_ZONE = "vze90b4d2f7a61c3058d";
     static inline std::string AdColony_iOS_VIDEO_ZONE;
-    static inline std::string AdColony_Android_APPID = "app9c4e7a2f5b8d1e6c03";
-    static inline std::string AdColony_Android_V4VC_ZONE = "vz1a6d3f8c5e2b9a7d04";
+    static inline std::string AdColony_Android_APPID = "app5c8e0f3a1d97b26e4c";
+    static inline std::string AdColony_Android_V4VC_ZONE = "vz0f6a9e2c8b15d7403e";
     static inline std::string AdColony_Android_VIDEO_ZONE;
 };
 

@@ -1,3 +1,5 @@
+#include "platform/device/Extension.h"
+#include "platform/device/RecordingExtension.h"
 #include "platform/display/Quad.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/ApplicationNav.h"
@@ -343,6 +345,20 @@ TEST_F(Overlay, AnEndedLessonDuelAdvancesOnceAndTheNextWaitRunsItsCourse) {
     EXPECT_EQ(position(), 2);
     Loop::runFor(4);
     EXPECT_EQ(position(), 2);
+}
+
+TEST_F(Overlay, OnlyTheWayIntoTheSecondZoneIsToldToTheAttributionService) {
+    const auto attribution = as<RecordingExtension>(Extension::open(Extension::ATTRIBUTION));
+    ASSERT_NE(attribution, nullptr);
+    const std::size_t before = attribution->callsOf("trackEvent").size();
+    start(R"(<step cond="unknown"><track>14_startFTU3</track></step><step><track>13_other</track>
+        <anim><action>autoNext</action></anim></step><step><track>14_startFTU3</track></step>)",
+          false);
+    Loop::runFor(0.1);
+    EXPECT_EQ(position(), 2);
+    const auto calls = attribution->callsOf("trackEvent");
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(calls.back().arguments, (Value::List{"p4fz9n", Value::list({"origin", "brizmot"})}));
 }
 
 } // namespace

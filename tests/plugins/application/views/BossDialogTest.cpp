@@ -12,8 +12,10 @@
 #include "plugins/application/commands/events/TutorialEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
 #include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/DialogLine.h"
+#include "plugins/application/model/vo/FTUStep.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/Screens.h"
@@ -159,6 +161,10 @@ TEST_F(BossDialog, TheLinesGoOneTapAtATimeAndTheirEndAsksForOneRoom) {
 TEST_F(BossDialog, InATutorialStepTheLinesHandBackToTheTutorialAndTheBossStays) {
     logInAt(3);
     model<MyUserModel>().inFTUStep = true;
+    // The lesson's next step deals the duel that follows the boss's words.
+    ModelTutorial& lesson = model<ModelTutorial>();
+    lesson.addStep(make<FTUStep>(0, *Xml::parse(R"(<step><code type="game2_initCard"/></step>)")));
+    lesson.currentStep = static_cast<int>(lesson.steps().size()) - 1;
     std::vector<std::string> tutorial;
     context->eventDispatcher().addEventListener(TutorialEvent::NEXT_TUTORIAL, [&] { tutorial.emplace_back("next"); });
     context->eventDispatcher().addEventListener(TutorialEvent::DISPLAY_TUTORIAL,

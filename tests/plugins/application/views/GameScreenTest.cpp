@@ -26,7 +26,8 @@ using testing::Contains;
 
 /// A board screen without its mediator, dealt five cards a side, whose player has reached `boss`.
 struct Screen : testing::Test {
-    void open(int boss) {
+    /// The local player sits at `seat`; the cards of seat 0 are "a0" to "a4", those of seat 1 "b0" to "b4".
+    void open(int boss, int seat = 0) {
         const auto descriptions =
             Archive::read(Folders::content() / ("textures/" + DisplayScale::textureType) / "textures_xml.bin");
         for (const char* atlas : {"animDegrad_virus", "animDegrad_mecha", "animDegrad_radioactif"})
@@ -45,14 +46,14 @@ struct Screen : testing::Test {
         for (int id = 1; id <= 4; ++id)
             bonuses.push_back(make<BonusVo>(id, 2, 10, 0, 7));
         screen->drawBonuses(bonuses);
-        screen->drawGame(3, 0);
+        screen->drawGame(3, seat);
         for (int i = 0; i < 2 * HAND_SIZE; ++i) {
             const auto card = make<Card>();
             card->initSimpleCard(fmt::format("{}{}", "ab"[i % 2], i / 2), 1, 1, {3, 3, 3, 3}, {0, 0, 0, 0});
             card->holder = i % 2;
             screen->addCardToHand(i % 2, card);
         }
-        turn(0);
+        turn(seat);
     }
 
     void turn(int player) {
@@ -153,6 +154,35 @@ TEST_F(Screen, EachBonusIsAimedAtItsOwnKindOfTarget) {
     }
 }
 
+// From the second seat too, each echo marks the cards of the player that it names: the player's own, or the
+// opponent's.
+TEST_F(Screen, EachBonusMarksTheCardsOfThePlayerItNamesFromEitherSeat) {
+    open(8, 1);
+    const auto own = [this](std::size_t i) { return screen->playerHand()->cards()[i]; };
+    const auto other = [this](std::size_t i) { return screen->opponentHand()->cards()[i]; };
+    ASSERT_EQ(own(0)->uid(), "b0");
+    ASSERT_EQ(other(0)->uid(), "a0");
+
+    screen->injectCard(own(1)->card(), 1);
+    screen->injectCard(other(1)->card(), 0);
+    screen->lockCard("b2", 1);
+    screen->lockCard("a2", 0);
+    EXPECT_TRUE(own(1)->hasBonus(BonusVo::INJECTION) && other(1)->hasBonus(BonusVo::INJECTION));
+    EXPECT_TRUE(own(2)->hasBonus(BonusVo::LOCK) && other(2)->hasBonus(BonusVo::LOCK));
+    screen->removeLockCard("a2", 0);
+    EXPECT_TRUE(own(2)->hasBonus(BonusVo::LOCK));
+    EXPECT_FALSE(other(2)->hasBonus(BonusVo::LOCK));
+
+    screen->maskCard(1);
+    EXPECT_TRUE(own(0)->hasBonus(BonusVo::MASK));
+    EXPECT_FALSE(textsIn(*other(0)).empty());
+    screen->maskCard(0);
+    EXPECT_TRUE(textsIn(*other(0)).empty());
+    screen->removeMaskCard(1);
+    EXPECT_FALSE(own(0)->hasBonus(BonusVo::MASK));
+    EXPECT_TRUE(textsIn(*other(0)).empty());
+}
+
 TEST_F(Screen, TheOpponentsMaskHidesOnlyTheValuesStillInItsHand) {
     open(8);
     screen->addCardToBoard(false, "b0", 4, 1);
@@ -205,6 +235,52 @@ TEST_F(Screen, TwoTapsPlaceACardInFreePlayWithoutAForcedOne) {
     EXPECT_FALSE(screen->touchable());
     screen->cancelAddCardToBoard();
     EXPECT_TRUE(screen->touchable());
+}
+
+/// The faded copies of a dragged card that stand on the board.
+int fadedCopies(Node& root) {
+    int count = 0;
+    const std::function<void(Node&)> visit = [&](Node& node) {
+        if (dynamic_cast<Image*>(&node) && node.alpha() > 0 && node.alpha() < 1 && node.name().empty())
+            ++count;
+        if (const auto* container = dynamic_cast<Container*>(&node))
+            for (const auto& child : container->children())
+                visit(*child);
+    };
+    visit(root);
+    return count;
+}
+
+// A drag whose finger lifts off the board without a move there, or that the turn cuts short, takes its faded copy
+// away; the card goes home and the next drag is taken.
+TEST_F(Screen, ADragThatIsNotDroppedLeavesNoFadedCopy) {
+    for (const bool turnPasses : {false, true}) {
+        if (screen)
+            screen->destroy();
+        open(8);
+        const auto card = screen->playerHand()->cards().front();
+        const Point home = card->stageBounds().center();
+        const Point free = screen->board()->boxRect(4).center();
+        Display::touches().press(home);
+        Loop::runFor(0.3);
+        Display::touches().move(free);
+        ASSERT_EQ(fadedCopies(*screen->board()->ui), 1);
+        if (turnPasses)
+            turn(1);
+        Display::touches().release(home);
+        Loop::runFor(0.6);
+        EXPECT_EQ(fadedCopies(*screen->board()->ui), 0) << turnPasses;
+        EXPECT_EQ(card->stageBounds().center(), home) << turnPasses;
+        EXPECT_TRUE(placed.empty()) << turnPasses;
+        turn(0);
+        Display::touches().press(home);
+        Loop::runFor(0.3);
+        Display::touches().move(free);
+        Display::touches().release(free);
+        ASSERT_EQ(placed.size(), 1u) << turnPasses;
+        EXPECT_EQ(fadedCopies(*screen->board()->ui), 0) << turnPasses;
+        placed.clear();
+    }
 }
 
 TEST_F(Screen, TheScoreChangesOnlyOnceTheBoardHasShownThePlacement) {

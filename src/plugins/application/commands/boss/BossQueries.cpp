@@ -2,8 +2,10 @@
 
 #include "fw/tools/text/GetTrad.h"
 #include "plugins/application/model/ModelBoss.h"
+#include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/DialogLine.h"
+#include "plugins/application/model/vo/FTUStep.h"
 
 namespace game {
 
@@ -27,6 +29,13 @@ void GetCurrentBossId::execute(const Callback<int>& answer) {
     callBack(answer, inject<MyUserModel>().myUser->currentBoss);
 }
 
+/// A lesson takes over when the boss has spoken only if it deals the duel itself. A lesson left unfinished elsewhere
+/// would leave the player before a boss who never fights.
+bool GetBossDialog::lessonDealsNext() {
+    const Ref<FTUStep> step = inject<ModelTutorial>().getCurrentStep();
+    return step && step->setsUpDuel();
+}
+
 void GetBossDialog::execute(const std::string& line, const Callback<DialogLine>& answer) {
     const MyUserModel& model = inject<MyUserModel>();
     const MyUserVo& player = *model.myUser;
@@ -34,7 +43,7 @@ void GetBossDialog::execute(const std::string& line, const Callback<DialogLine>&
     if (const std::optional<std::string> written = GetTrad::findString(key, "story"))
         callBack(answer, DialogLine::read(*written, player.firstname, player.isFemale()));
     else
-        dispatch(BossEvent::BOSS_DIALOG_FINISH, model.inFTUStep);
+        dispatch(BossEvent::BOSS_DIALOG_FINISH, model.inFTUStep && lessonDealsNext());
 }
 
 } // namespace game

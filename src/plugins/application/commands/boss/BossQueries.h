@@ -35,6 +35,9 @@ public:
 class GetBossDialog : public CallBackCommand {
 public:
     void execute(const std::string& line, const Callback<DialogLine>& answer);
+
+private:
+    bool lessonDealsNext();
 };
 
 } // namespace game

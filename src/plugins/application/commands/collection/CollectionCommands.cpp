@@ -77,6 +77,9 @@ void GetUserDeckCommand::onFailed() {
 }
 
 void GetUserDeckCommand::onDecks(const Value& result) {
+    // Read as no deck at all, an answer of another kind would empty the deck that the player edits next.
+    if (!result.isNullish() && !result.isList())
+        return onFailed();
     MyUserModel& user = inject<MyUserModel>();
     user.decks.emplace();
     if (!result.truthy())

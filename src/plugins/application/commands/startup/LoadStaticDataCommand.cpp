@@ -49,6 +49,9 @@ void LoadStaticDataCommand::execute(const Callback<>& onLoaded) {
 }
 
 void LoadStaticDataCommand::onResult(const Callback<>& onLoaded, const Value& result) {
+    // Without its prices and offers the game would go on half empty.
+    if (!result.isRecord())
+        return onError();
     ModelData& data = inject<ModelData>();
     if (result["sacrifices"].truthy())
         data.soldPrices = readSoldPrices(result["sacrifices"]);

@@ -21,6 +21,8 @@ public:
     int id() const { return _id; }
     const std::string& cond() const { return _cond; }
     int insight() const { return _insight; }
+    /// Whether its code deals the cards of a duel that the lesson plays on the board next.
+    bool setsUpDuel() const { return codeType == "game1_initCard" || codeType == "game2_initCard"; }
 
     std::string savePoint;
     std::string endPush;

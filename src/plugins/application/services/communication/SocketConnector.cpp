@@ -8,7 +8,7 @@ namespace game {
 void SocketConnector::setUp() {
     _socket = make<Socket>();
     _socket->setHandlers({callback(&SocketConnector::onConnect), callback(&SocketConnector::onData),
-                          callback(&SocketConnector::notifyClosed), callback(&SocketConnector::onError)});
+                          callback(&SocketConnector::onPeerClosed), callback(&SocketConnector::onError)});
 }
 
 void SocketConnector::tearDown() {
@@ -53,6 +53,14 @@ void SocketConnector::onData(ByteView bytes) {
 
 void SocketConnector::onError(const std::string& text) {
     _onConnectionError(text);
+}
+
+// The server closes a link only to drop it, so for the player the link is lost, as if it had broken.
+void SocketConnector::onPeerClosed() {
+    notifyClosed();
+    _connectedStatus = false;
+    _frames.reset();
+    onError("The duel server closed the connection.");
 }
 
 void SocketConnector::notifyClosed() {

@@ -30,6 +30,7 @@ private:
     void onConnect();
     void onData(ByteView bytes);
     void onError(const std::string& text);
+    void onPeerClosed();
     void notifyClosed();
 
     Ref<Socket> _socket;

@@ -206,9 +206,23 @@ void MapMediator::checkBonuses() {
     dispatch(BonusEvent::GET_BONUSES);
 }
 
-void MapMediator::onBonuses() {
+void MapMediator::onBonuses(const Bonuses& bonuses, const Ref<MyUserVo>& player) {
     listenOnce(WhiskoraUserEvent::INBOX_UPDATED, &MapMediator::onInboxUpdated);
     dispatch(WhiskoraUserEvent::UPDATE_INBOX);
+    discoverBonuses(bonuses, player);
+}
+
+/// Each bonus unlocked since the player last looked is shown once, then marked as seen in the record.
+void MapMediator::discoverBonuses(const Bonuses& bonuses, const Ref<MyUserVo>& player) {
+    if (bonuses.empty() || !player || player->currentBoss < Config::bonusLevel())
+        return;
+    for (const Ref<BonusVo>& bonus : bonuses) {
+        const std::string key = "bonus" + std::to_string(bonus->id);
+        if (bonus->level > player->currentBoss || !player->data["bonus"][key].isUndefined())
+            continue;
+        view().displayPopupBonus(player, bonus);
+        dispatch(BonusEvent::SEE_UNLOCK, key);
+    }
 }
 
 void MapMediator::onInboxUpdated() {

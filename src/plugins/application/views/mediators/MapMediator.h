@@ -3,6 +3,7 @@
 #include "platform/data/Value.h"
 #include "platform/mvc/Mediator.h"
 #include "plugins/application/Prelude.h"
+#include "plugins/application/model/vo/BonusVo.h"
 #include "plugins/application/model/vo/InviteFriendsVO.h"
 
 namespace game {
@@ -43,7 +44,8 @@ private:
     void askTutorial();
     void onTutorialStatus();
     void checkBonuses();
-    void onBonuses();
+    void onBonuses(const Bonuses& bonuses, const Ref<MyUserVo>& player);
+    void discoverBonuses(const Bonuses& bonuses, const Ref<MyUserVo>& player);
     void onInboxUpdated();
 
     // A boss duel.

@@ -232,7 +232,8 @@ void GameScreen::onClickOnBoard() {
         return onTrapCell();
     const auto selected = _ownHand ? _ownHand->selectedCard() : nullptr;
     const int cell = _board->selectedBox;
-    if (selected && cell >= 0 && cell < _side * _side) {
+    // A taken cell refuses the card here, as it does a dropped one, rather than on the server.
+    if (selected && _board->isFreeBox(cell)) {
         const auto forced = _board->currentBoxFTU();
         const auto forcedCard = _ownHand->currentCardFTU();
         // Only the guided mode forces a card and a cell; free play has neither.

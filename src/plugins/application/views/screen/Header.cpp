@@ -40,6 +40,8 @@ constexpr double SLIDE_SECONDS = 0.5;
 constexpr double STAGGER_SECONDS = 0.2;
 constexpr double FLAG_DROP_SECONDS = 1;
 constexpr double FLAG_X = 0.02;
+// The player's banner, which hangs below the bar.
+constexpr const char* FLAG_TEXTURE = "greenFlag";
 
 std::size_t indexOf(std::string_view value, const char* Destination::*column) {
     return std::ranges::find(DESTINATIONS, value, column) - DESTINATIONS.begin();
@@ -73,6 +75,8 @@ void Header::_buildView() {
     _bar->setTouchable(false);
     _bar->setY(-_bar->height());
     navigationAlign().headerHeight = _bar->height();
+    navigationAlign().contentTop =
+        std::max(_bar->height(), makeImage(FLAG_TEXTURE)->height() + navigationAlign().gutter / 2);
 
     _btnConfig = addIconButton("btnConfig", "btnConfig", callback(&Header::onSettings));
     _btnConfig->setY(-_btnConfig->height());

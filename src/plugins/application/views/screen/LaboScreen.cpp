@@ -41,7 +41,7 @@ double LaboScreen::tabHeight() const {
 
 void LaboScreen::_buildView() {
     const NavigationAlign& align = navigationAlign();
-    setPosition(align.navigationX, align.headerHeight);
+    setPosition(align.navigationX, align.contentTop);
     buildTabs();
     buildGrids();
     callEvent(CAN_SHOW);
@@ -57,13 +57,22 @@ void LaboScreen::buildTabs() {
     } tabs[] = {{&LaboScreen::btnDeck, "Deck", "LAB_DECK_BTN"},
                 {&LaboScreen::btnCollection, "Collection", "LAB_COLLECTION_BTN"},
                 {&LaboScreen::btnLibrary, "Bibliotheque", "LAB_LIBRARY_BTN"}};
-    double x = 0;
+    double total = 0;
     for (const auto& tab : tabs) {
         const auto button = this->*tab.member = own<BtnLabo>(addSprite(buttonContainer), tab.icon, tab.label);
         button->addEvent(BtnLabo::SELECT, callback(&LaboScreen::_onClickLabo));
-        button->move(x, -button->height() - navigationAlign().headerHeight);
+        total += button->width();
+    }
+    // Spread over the grid's width, which grows on a wide stage, leaving the scroll bar's lane.
+    const NavigationAlign& align = navigationAlign();
+    const double row = stageWidth() - 2 * align.navigationX - align.gutter;
+    const double gap = std::max(align.gutter, (row - total) / 2);
+    double x = 0;
+    for (const auto& tab : tabs) {
+        const Ref<BtnLabo>& button = this->*tab.member;
+        button->move(x, -button->height() - align.contentTop);
         button->defaultPosition = {x, 0};
-        x += button->width() + navigationAlign().gutter;
+        x += button->width() + gap;
     }
     btnDeck->select();
     _selected = btnDeck;
@@ -307,8 +316,9 @@ Ref<UICard> LaboScreen::cardCopy(int index, bool inDeck) const {
     const Rect cell = uiUserCards->cellBounds(chosen);
     const double side = uiUserCards->backSize() / 1.07;
     copy->setScale(side / copy->face().width);
-    copy->setPosition(x() + uiUserCards->x() + cell.x + cell.width / 2,
-                      y() + uiUserCards->y() + cell.y + cell.height * 0.11 + side / 2);
+    // On stage, where the tutorial shows it: the grid may have been lifted out of this screen already.
+    copy->setPosition(
+        uiUserCards->ui->localToGlobal({cell.x + cell.width / 2, cell.y + cell.height * 0.11 + side / 2}));
     return copy;
 }
 
@@ -331,7 +341,7 @@ Ref<UICard> LaboScreen::getUICard(int index, const std::string& frame) const {
     const double column = index % UILaboUserCards::NB_CARDS_PER_LINE;
     const double row = static_cast<double>(index / UILaboUserCards::NB_CARDS_PER_LINE);
     const double left = align.navigationX + DisplayScale::scale;
-    const double top = tabHeight() + align.headerHeight + align.gutter;
+    const double top = tabHeight() + align.contentTop + align.gutter;
     copy->setPosition(left + cellSize / 2 + column * (cellSize + align.gutter),
                       top + cellSize / 2 + row * (cellSize + align.gutter));
     return copy;
@@ -340,6 +350,9 @@ Ref<UICard> LaboScreen::getUICard(int index, const std::string& frame) const {
 void LaboScreen::tearDown() {
     if (_loading)
         hideSimpleLoading();
+    // Opened as the player left, it would come up over the next screen, where nobody answers its buttons.
+    if (const Ref<DeckCardInfosPopup> popup = std::exchange(popupDeckInfos, nullptr))
+        popup->destroy();
     StNavigationView::tearDown();
 }
 

@@ -3,9 +3,11 @@
 #include "fw/tools/insights/TrackerManager.h"
 #include "plugins/application/ApplicationNav.h"
 #include "plugins/application/managers/maps/MapsManager.h"
+#include "plugins/application/model/vo/BonusVo.h"
 #include "plugins/application/model/vo/BossVO.h"
 #include "plugins/application/statics/Config.h"
 #include "plugins/application/statics/Screens.h"
+#include "plugins/application/views/popup/bonus/ShopBonusPopup.h"
 #include "plugins/application/views/popup/invite/InviteFriendsPopup.h"
 #include "plugins/application/views/popup/map/BossInfosPopup.h"
 #include "plugins/application/views/popup/map/ZonePopups.h"
@@ -22,7 +24,8 @@
 namespace game {
 namespace {
 
-constexpr Color BACKGROUND = 0xDDD099;
+// The night of the sewer, around a zone shown whole.
+constexpr Color BACKGROUND = 0x28101E;
 constexpr int CHEESE_FROM_BOSS = 7;
 constexpr int SPONSORED_ZONE = 4;
 constexpr std::size_t SPONSORS_TO_OPEN = 3;
@@ -284,6 +287,13 @@ void MapScreen::hideBossPopup() {
 }
 
 /// The laboratory's popup says why; without it the player goes straight to the laboratory.
+void MapScreen::displayPopupBonus(const Ref<MyUserVo>&, const Ref<BonusVo>& bonus) {
+    const std::string name = bonus->name();
+    const auto popup = make<DiscoverBonusPopup>(popupContainer, nullptr, name);
+    popup->setTitle(GetTrad::getString("BONUS_POPUP_UNLOCK_" + name + "_TITLE"));
+    openPopup(popup);
+}
+
 void MapScreen::displayDeckNotFull() {
     PopupManager::getInstance().removeAllPopup();
     const NavigationMap::PopupEntry* entry = ApplicationNav::getInstance().map->getPopup(DECK_NOT_FULL);

@@ -15,8 +15,10 @@ class Popup;
 
 namespace game {
 
+class BonusVo;
 class BossInfosPopup;
 class BossVO;
+class MyUserVo;
 class BtnCheese;
 class UIMap;
 class UIMiniBossInfos;
@@ -60,6 +62,8 @@ public:
     void showInvitePopup(const std::string& purpose, const Users& friends, const Callback<InviteFriendsVO>& onInvite);
     void showLotteryButton();
     void displayDeckNotFull();
+    /// Presents a bonus that the player's progress has just unlocked.
+    void displayPopupBonus(const Ref<MyUserVo>& player, const Ref<BonusVo>& bonus);
     void hideBossPopup();
     void enableCheese();
 

@@ -21,10 +21,14 @@ MultiplayerScreen::MultiplayerScreen() : ScreenBuilder(Screens::MULTIPLAYER, "mu
 
 void MultiplayerScreen::_buildView() {
     ScreenBuilder::_buildView();
-    _rankPanel = own<UIMultiplayerRank>(getChildFromBuilder("multiplayerRang"));
+    // The layout is drawn for a 3:2 stage: on a wider or narrower one, the board and the sign stay in the middle.
+    const auto board = getChildFromBuilder("multiplayerRang");
+    centerHorizontally(board, stageWidth() / 2);
+    _rankPanel = own<UIMultiplayerRank>(board);
     _rankPanel->addEvent(UIMultiplayerRank::RUN_DUEL, callback(&MultiplayerScreen::play));
     const auto comingSoon = getChildFromBuilder("multiplayerComingSoon");
     comingSoon->setY(stageHeight() - comingSoon->height());
+    centerHorizontally(comingSoon, stageWidth() / 2);
     _comingSoon = own<UIMultiplayerComingSoon>(comingSoon);
     setRank(_rank);
     callEvent(VIEW_READY_FOR_MEDIATOR);

@@ -71,7 +71,7 @@ void ShopScreen::drawItems(const ShopItems& items) {
         panel->addEventListener(UIShopItem::BUY_CARD, callback(&ShopScreen::onBuyCard));
         panelsOf(tab).push_back(panel);
     }
-    const double top = align().headerHeight + tabHeight() + convertSize(PAGE_GAP);
+    const double top = align().contentTop + tabHeight() + convertSize(PAGE_GAP);
     _page->move(margin, top);
     _page->scroller()->setSize(stageWidth() - margin, stageHeight() - top);
 
@@ -109,7 +109,7 @@ void ShopScreen::bringTabsIn() {
     double delay = TAB_STAGGER;
     for (const Ref<BtnShop>& tab : _tabs) {
         tween(tab->ui, TAB_SECONDS)
-            .to(prop::y, align().headerHeight + tab->height() / 2)
+            .to(prop::y, align().contentTop + tab->height() / 2)
             .to(prop::alpha, 1)
             .delay(delay)
             .ease(Ease::OutBack);

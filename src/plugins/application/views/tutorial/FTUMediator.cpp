@@ -1,7 +1,10 @@
 #include "plugins/application/views/tutorial/FTUMediator.h"
 
+#include "adjustio/AdjustIO.h"
+#include "adjustio/AdjustIOEventCode.h"
 #include "fw/tools/callbacks/PublicChannel.h"
 #include "fw/tools/insights/TrackerManager.h"
+#include "fw/tools/system/SystemProperties.h"
 #include "fw/tools/text/UtilsString.h"
 #include "plugins/application/commands/events/CardEvent.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
@@ -31,6 +34,8 @@ constexpr int MAP_AFTER_NICKNAME = 1;
 constexpr int STARTER_BOOSTER = 0;
 constexpr int SECOND_CURRENCY_NEEDED = 5;
 constexpr const char* LAUNCH_CODE = "game1_launchGame";
+/// The one tracking label that the attribution service hears of: the way into the second zone.
+constexpr const char* SECOND_ZONE_TRACK = "14_startFTU3";
 
 /// Code blocks that set a duel up or move in it, and those that carry it on or end it.
 constexpr std::string_view INIT_CODES[] = {"game1_initCard", "game2_initCard", "game1_startGame", "game1_play",
@@ -97,6 +102,9 @@ void FTUMediator::onPlayTutorial(const Ref<FTUStep>& step, const Ref<MyUserVo>& 
     }
     if (isSkipped(*step))
         return advance();
+    if (step->track == SECOND_ZONE_TRACK && !fw::SystemProperties::isDesktopDevice())
+        adjustio::AdjustIO::getInstance().trackEvent(adjustio::AdjustIOEventCode::MAP2_AIO_EVENT_CODE,
+                                                     Value::record({{"origin", "brizmot"}}));
     if (step->insight() != -1)
         TrackerManager::getInstance().trackInsightsEID(step->insight());
     if (step->downElements)
@@ -209,6 +217,10 @@ void FTUMediator::showStep(const FTUStep& step) {
     const bool hasMessage = !step.bubbleMsg.empty() && step.bubbleMsg != "nothing";
     overlay->setAction(step.id(), step.action, hasMessage ? step.bubbleMsg + "_ANSWER" : "",
                        static_cast<int>(std::trunc(step.actionDelay)));
+    // Until the board is there, a touch on the map could send the player elsewhere, and the lesson would wait for the
+    // board for ever.
+    if (step.setsUpDuel())
+        overlay->holdTouches();
     if (step.action == "popupStarter")
         dispatch(EventApplication::HIDE_MASK);
     saveAndClose(step);

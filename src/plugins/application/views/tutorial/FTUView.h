@@ -92,6 +92,8 @@ public:
     void addAnim(double delay, const std::string& name, std::optional<Point> position, const Xml& params);
     void clearAnimFTU();
     void setAction(int stepId, const std::string& action, const std::string& answerKey = {}, int delay = 0);
+    /// Until the next action, nothing underneath takes a touch.
+    void holdTouches();
 
     void showStarterBooster(const Cards& cards);
     void updatePopupInbox(const InBoxRequests& requests);

@@ -104,6 +104,14 @@ void FTUView::setAction(int, const std::string& action, const std::string&, int 
     }
 }
 
+void FTUView::holdTouches() {
+    if (!_all)
+        return;
+    _all->removeEventListeners(TouchEvent::ENDED);
+    _all->setTouchable(true);
+    onTop(_all);
+}
+
 void FTUView::listenOnCatcher() {
     _all->setTouchable(true);
     onTop(_all);

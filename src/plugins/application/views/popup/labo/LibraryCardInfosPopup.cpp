@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr const char* UNKNOWN = " ???";
+constexpr const char* UNKNOWN = "???";
 constexpr double UNDISCOVERED_ALPHA = 0.3;
 constexpr double SCROLLER_DELAY = 0.6;
 
@@ -60,7 +60,7 @@ void LibraryCardInfosPopup::_buildUI() {
 void LibraryCardInfosPopup::fillTexts() {
     const Card& card = *_card.card;
     setText("ratNameTxt", GetTrad::getString("CARD" + std::to_string(card.cid) + "_TITLE", "cards"));
-    setText("rarityTxt", GetTrad::getString("CARD_CHARAC_RARITY") + (_used ? "" : UNKNOWN));
+    setText("rarityTxt", GetTrad::getString("CARD_CHARAC_RARITY") + (_used ? "" : std::string(" ") + UNKNOWN));
     setText("lvlTxt", _used
                           ? replaceAll(GetTrad::getString("LIBRARY_POPUP_INFO_BASE"), "%d", std::to_string(card.nEvol))
                           : UNKNOWN);
@@ -72,7 +72,7 @@ void LibraryCardInfosPopup::fillTexts() {
     setText("sizeTxt", measure("CARD_CHARAC_SIZE", "CARD_SIZE_LOWVALUE", card.sizeInfo));
     setText("weightTxt", measure("CARD_CHARAC_WEIGHT", "CARD_WEIGHT_LOWVALUE", card.weightInfo));
     setText("genderTxt", GetTrad::getString("CARD_CHARAC_GENUS") + " " +
-                             (_used ? GetTrad::getString("CARD_GENUS_" + std::to_string(card.element())) : "???"));
+                             (_used ? GetTrad::getString("CARD_GENUS_" + std::to_string(card.element())) : UNKNOWN));
 }
 
 /// The evolution's first level fills the number: that is the level at which the card becomes the other.

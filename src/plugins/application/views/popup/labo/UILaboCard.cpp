@@ -68,7 +68,8 @@ void UILaboCard::fill() {
 void UILaboCard::showMachine() {
     changeImage(*_picture, "machine");
     _picture->setScale(1);
-    centerIn(_picture, {0, 0, boxSize(), boxSize()});
+    // In the rat's room, so that the four values around it stay clear.
+    fitRat();
 }
 
 void UILaboCard::showRat() {

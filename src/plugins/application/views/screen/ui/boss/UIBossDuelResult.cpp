@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr Color TITLE_COLOR = 0x00FF00;
 constexpr Color PLAYER_COLOR = 0x10E215;
 constexpr Color BOSS_COLOR = 0xEC008C;
 constexpr int CARDS_IN_A_DUEL = 10;
@@ -57,13 +56,15 @@ constexpr double BUTTON_SECONDS = 0.5;
 struct Wording {
     const char* title;
     const char* sentence;
+    /// A win shouts in green; a goal missed in cheese yellow, a defeat in red.
+    Color color;
 };
 
 /// In the order of `Outcome`.
 constexpr Wording WORDINGS[] = {
-    {"ENDGAME_PLAYERWIN_TITLE", "BOSS_ENDGAME_WIN_DESCRIPTION"},
-    {"ENDGAME_PLAYERFAILED_TITLE", "ENDGAME_PLAYERFAILED_DESCRIPTION"},
-    {"ENDGAME_PLAYERLOOSE_TITLE", "BOSS_ENDGAME_DEFEAT_DESCRIPTION"},
+    {"ENDGAME_PLAYERWIN_TITLE", "BOSS_ENDGAME_WIN_DESCRIPTION", 0x00FF00},
+    {"ENDGAME_PLAYERFAILED_TITLE", "ENDGAME_PLAYERFAILED_DESCRIPTION", 0xFFC93C},
+    {"ENDGAME_PLAYERLOOSE_TITLE", "BOSS_ENDGAME_DEFEAT_DESCRIPTION", 0xFF4D5E},
 };
 
 std::string countText(int cards) {
@@ -102,7 +103,7 @@ void UIBossDuelResult::buildTexts() {
     const Wording& wording = WORDINGS[static_cast<std::size_t>(_outcome)];
     const std::string name = _boss ? _boss->name : std::string();
     _title = addText(uiContainer(), GetTrad::getString(wording.title),
-                     {.size = 30, .color = TITLE_COLOR, .align = HAlign::Center});
+                     {.size = 30, .color = wording.color, .align = HAlign::Center});
     _title->setPosition(-_title->width(), stageHeight() * TITLE_Y);
     _sentence = addText(uiContainer(), replaceFirst(GetTrad::getString(wording.sentence, "story"), "%@", name),
                         {.font = "Arial",

@@ -123,6 +123,8 @@ void UIBoard::addCard(bool ftu, const Ref<UICard>& card, int position, int playe
     if (!box || !card)
         return;
     _ftu = ftu;
+    // Whatever drag showed a faded copy is over once a card is placed.
+    hideSampleCard();
     for (const auto& placed : _cards)
         if (placed)
             placed->stopAnimDegrad();

@@ -151,6 +151,9 @@ void UIPlayerHand::ended(const Ref<UICard>& card, Point point) {
         callEvent(ADD_ON_BOARD, card->uid(), point);
         return;
     }
+    // The finger may lift off the board without a move there first: the card has left the board all the same.
+    if (_moved)
+        callEvent(MOVE_OUT_BOARD);
     const double lasted = (WallClock::uptime() - _touchStart) * 1000;
     if (lasted <= QUICK_TAP_MS + 1e-6) {
         if (_moved)
@@ -167,6 +170,17 @@ void UIPlayerHand::ended(const Ref<UICard>& card, Point point) {
     if (_selected)
         _selected->setState(UICard::State::Min);
     _selected = nullptr;
+    replaceCard();
+}
+
+void UIPlayerHand::disableDrag() {
+    _dragAllowed = false;
+    // The forced card of a guided step is dragged whatever the permission.
+    if (_tutoMode == 0 || !std::exchange(_touching, false))
+        return;
+    // The touch is heard no more, so it is ended here, or the hand would wait for it forever.
+    if (_moved && eventExist(MOVE_OUT_BOARD))
+        callEvent(MOVE_OUT_BOARD);
     replaceCard();
 }
 

@@ -42,7 +42,8 @@ public:
     void replaceCard();
 
     void enableDrag() { _dragAllowed = true; }
-    void disableDrag() { _dragAllowed = false; }
+    /// A card held at that moment goes back to its place.
+    void disableDrag();
     void activeMask();
     void disactiveMask();
     void enableSelection();

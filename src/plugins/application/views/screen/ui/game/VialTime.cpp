@@ -23,6 +23,7 @@ void VialTime::setUp() {
     setTouchable(false);
     addImage(this, "shadowVial");
     _liquid = addSprite(this, 5, 0);
+    _liquid->setName("liquid");
     const auto glass = addImage(this, "vial");
     const double top = 0.2 * glass->height();
     _leftCap = addImage(_liquid, _color + "LeftLiquid", 0, top);

@@ -80,7 +80,7 @@ UILaboUserCards::UILaboUserCards(Ref<ScrollContainer> scroll, double topOffset)
 
 void UILaboUserCards::_buildUI() {
     const NavigationAlign& align = navigationAlign();
-    const double height = stageHeight() - align.navigationHeight - align.headerHeight - _topOffset - 2 * align.gutter;
+    const double height = stageHeight() - align.navigationHeight - align.contentTop - _topOffset - 2 * align.gutter;
     WhiskoraTheme::scrollContainerFactory(*_scroll);
     _scroll->setScrollsHorizontally(false);
     _scroll->setWidth(stageWidth() - 2 * align.navigationX);

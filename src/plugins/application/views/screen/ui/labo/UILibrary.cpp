@@ -55,7 +55,7 @@ void UILibrary::drawFrame() {
     double width = align.grid1Width + align.gutter + align.grid2Width + align.btnPlayWidth;
     if (width <= 0 || width > stageWidth() - 2 * align.navigationX)
         width = stageWidth() - 2 * align.navigationX;
-    const double height = stageHeight() - align.headerHeight - _topOffset - 2 * align.gutter;
+    const double height = stageHeight() - align.contentTop - _topOffset - 2 * align.gutter;
     const auto panel = addImage(uiContainer(), PANEL);
     panel->setWidth(width);
     panel->setHeight(height);

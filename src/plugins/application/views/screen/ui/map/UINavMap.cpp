@@ -34,7 +34,9 @@ void UINavMap::_buildUI() {
     _next = make<BtnWhiskora>(addSprite(uiContainer()), GpuAssets::getTexture("mapNavBtn"),
                               callback([](UINavMap& self) { self.callEvent(NEXT); }));
     _next->ui->setName("btnNextMap");
+    // Mirrored about its left edge, the arrow must step right by its width to stay on its button.
     _next->background()->setScaleX(-1);
+    _next->background()->setX(_next->background()->x() + _next->background()->width());
     _prev->move(_prev->width() / 2, h - _prev->height() / 2);
     _next->move(2 * w - _next->width() / 2, h - _next->height() / 2);
     ui->setVisible(false);

@@ -29,6 +29,13 @@ double resize(double size) {
     return ScaleFactor::resize(size);
 }
 
+/// A title that the offers also use mid-sentence, and so in lower case, heads its panel with a capital.
+std::string headline(std::string title) {
+    if (!title.empty() && title[0] >= 'a' && title[0] <= 'z')
+        title[0] = static_cast<char>(title[0] - 'a' + 'A');
+    return title;
+}
+
 /// Between two fractions of a width, in whole pixels.
 double randomPlace(double width, double from, double to) {
     return std::floor(width * Random::shared().real(from, to));
@@ -41,7 +48,8 @@ Color tabColor(int tabId) {
     case 4:
         return 0x45FFF1;
     case 5:
-        return 0x66FF00;
+        // Violet, so that the green buy button stands out on its frame.
+        return 0xB474F2;
     default:
         return 0xFF51A8;
     }
@@ -132,7 +140,7 @@ void UIShopItem::drawBackground(Sprite& canvas, Layout& layout) const {
 
     const std::string titleKey =
         (vo->type == ShopItemVo::PACK ? "PACK" : "BOOSTER") + std::to_string(vo->id) + "_TITLE";
-    const Ref<Image> title = addText(canvas, GetTrad::getString(titleKey, "shop"),
+    const Ref<Image> title = addText(canvas, headline(GetTrad::getString(titleKey, "shop")),
                                      {.size = TITLE_SIZE / 4,
                                       .color = WHITE,
                                       .align = HAlign::Center,

@@ -54,7 +54,8 @@ void UIShopWeekCard::setUp() {
     const double headerHeight = header->height();
     const Ref<Image> title = addText(canvas, GetTrad::getString("SHOP_PROMO_WEEK_TITLE", "shop"),
                                      {.size = TITLE_SIZE / 4,
-                                      .color = WHITE,
+                                      // Dark, since white would melt into the cheese-yellow band.
+                                      .color = TEXT_COLOR,
                                       .align = HAlign::Center,
                                       .maxWidth = w * 0.9,
                                       .maxHeight = headerHeight});
