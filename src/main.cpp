@@ -21,8 +21,14 @@ int main(int argc, char** argv) {
     std::optional<server::LocalServer> ownServer;
     return Runtime::main(argc, argv, [&](Runtime& runtime) {
         setIcon(runtime.window());
-        if (runtime.options().serverUrl.empty())
-            ownServer = server::LocalServer::hostForGame();
+        if (runtime.options().serverUrl.empty()) {
+            // A server that cannot start, for its store or its cards, leaves nothing to play.
+            try {
+                ownServer = server::LocalServer::hostForGame();
+            } catch (const std::exception& error) {
+                return Runtime::showFatalError(error.what());
+            }
+        }
         game::Whiskora_mobile::launch(runtime, ownServer ? ownServer->gatewayUrl() : runtime.options().serverUrl);
     });
 }

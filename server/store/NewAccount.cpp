@@ -23,6 +23,13 @@ void pickStrongestDeck(Account& account, const Catalogue& catalogue) {
         account.deck.push_back(card.uid);
 }
 
+void markBonusSeen(Account& account, int bonusId) {
+    Value& seen = account.data.member("bonus");
+    if (!seen.isRecord())
+        seen = Value::record();
+    seen.member("bonus" + std::to_string(bonusId)) = 1;
+}
+
 void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
     account.currentBoss = bossId;
     // Every boss behind the player was a won duel; the game takes the others for duels won against players.
@@ -34,15 +41,12 @@ void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
         if (id < bossId && catalogue.cards.find(boss.rewardCard))
             account.grantCard(boss.rewardCard);
     }
-    Value& seen = account.data.member("bonus");
-    if (!seen.isRecord())
-        seen = Value::record();
     for (const BonusKind& bonus : BONUS_KINDS) {
         if (bonus.level <= bossId)
             account.bonusStock[bonus.id] = PRESET_BONUS_STOCK;
         // The map presented each bonus unlocked behind the player; one unlocked at this very boss is still to come.
         if (bonus.level < bossId)
-            seen.member("bonus" + std::to_string(bonus.id)) = 1;
+            markBonusSeen(account, bonus.id);
     }
     pickStrongestDeck(account, catalogue);
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Truncates and corrupts, one at a time, each file that a played round leaves in the data folder and each file of the
 # baked content, starts the game on it, and checks that it neither crashes nor trips a sanitizer, and comes to a
-# usable screen. With "all", every file is damaged each way; otherwise every seventh file, one way in turn.
+# usable screen. With "all", every file is damaged each way; otherwise every seventh file, one way in turn, and the
+# files that once stalled or broke the start.
 #   damage.sh WHISKORA_PLAY SHARE_FOLDER [all]
 set -eu
 play=$(realpath "$1")
@@ -59,7 +60,8 @@ ways() {
     fi
 }
 
-picked() { [ "$mode" = all ] || [ $((turn % 7)) = 0 ]; }
+once_broken="./xml/Cards.bin ./xml/UIBuilder.xml ./textures/HD/rats/rats1.atf ./textures/HD/animations_xml.bin"
+picked() { [ "$mode" = all ] || [ $((turn % 7)) = 0 ] || echo "$once_broken" | grep -qw -- "$1"; }
 
 for file in $(cd "$work/saves" && find . -type f ! -name lock ! -empty | sort); do
     for way in $(ways); do
@@ -72,7 +74,7 @@ done
 
 for file in $(cd "$share" && find . -type f | sort); do
     turn=$((turn + 1))
-    picked || continue
+    picked "$file" || continue
     for way in $(ways); do
         cp "$share/$file" "$work/game/share/whiskora/$file"
         damage "$work/game/share/whiskora/$file" "$way"

@@ -96,8 +96,14 @@ void Game::addCommands(CommandTable& commands) {
 }
 
 void Game::start(platform::Runtime& runtime) {
-    if (runtime.options().serverUrl.empty())
-        startServer();
+    // As the game's own start does, a server that cannot start ends the game with a dialog.
+    if (runtime.options().serverUrl.empty()) {
+        try {
+            startServer();
+        } catch (const std::exception& error) {
+            return platform::Runtime::showFatalError(error.what());
+        }
+    }
     game::Whiskora_mobile::launch(runtime, _server ? _server->gatewayUrl() : runtime.options().serverUrl);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/uikit/TextInput.h"
 #include "tools/play/CommandTable.h"
 #include "tools/play/CrashNote.h"
+#include "tools/play/Journal.h"
 #include "tools/play/Player.h"
 #include "tools/play/Scene.h"
 #include "tools/play/Target.h"
@@ -152,6 +153,7 @@ private:
 
     void watch();
     void watchBlockers(double now);
+    void tellProblems();
     [[noreturn]] void fail(const std::string& reason) const;
     void note(std::string action);
 
@@ -171,6 +173,7 @@ private:
     /// Each blocker of the overlay, with the moment since when it has blocked.
     std::vector<std::pair<Weak<Node>, double>> _blockers;
     double _longestQuiet = 0;
+    std::size_t _problemsTold = 0;
     std::deque<std::string> _history;
 };
 
@@ -310,6 +313,16 @@ void RandomPlayer::watch() {
         fail(fmt::format("for {:.0f} s nothing on the screen has answered a touch", now - _answeredAt));
     }
     watchBlockers(now);
+    tellProblems();
+}
+
+/// A problem fails the run only at its end, so the action that it came after is told at once.
+void RandomPlayer::tellProblems() {
+    const auto& problems = _player.journal().problems();
+    for (; _problemsTold < problems.size(); ++_problemsTold) {
+        fmt::print(stderr, "{} came after random action {}\n", problems[_problemsTold].text,
+                   _history.empty() ? "none" : _history.back());
+    }
 }
 
 void RandomPlayer::watchBlockers(double now) {

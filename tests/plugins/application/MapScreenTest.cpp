@@ -4,10 +4,13 @@
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/map/MapCommands.h"
 #include "plugins/application/managers/maps/MapsManager.h"
+#include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/model/vo/BonusVo.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Config.h"
+#include "plugins/application/views/popup/bonus/ShopBonusPopup.h"
 #include "plugins/application/views/popup/map/BossInfosPopup.h"
 #include "plugins/application/views/popup/map/ZonePopups.h"
 #include "plugins/application/views/screen/ui/map/FriendSticker.h"
@@ -169,6 +172,38 @@ TEST_F(MapScreenTest, TheLotteryComesAtBossSixAndTheCheeseAtSeven) {
         enter(2, boss);
         EXPECT_TRUE(find<Node>("btnLoteriePopup")) << boss;
         EXPECT_EQ(find<Node>("btnCheese")->visible(), cheese) << boss;
+        raise(EventApplication::CHANGE_VIEW, std::string("ConnectionScreen"), std::string());
+        Loop::runFor(2);
+    }
+}
+
+TEST_F(MapScreenTest, EachBonusUnlockedBehindThePlayerIsPresentedOnceFromTheSeventhBoss) {
+    // In level order, as the game keeps them; here the trap unlocks at boss 3, and still waits for boss 7.
+    model<ModelData>().bonuses = {make<BonusVo>(4, 3, 0, 2, 3), make<BonusVo>(1, 3, 120, 0, 7),
+                                  make<BonusVo>(2, 3, 150, 0, 11), make<BonusVo>(3, 3, 0, 2, 17)};
+    struct Case {
+        int boss;
+        std::vector<std::string> seen;
+    };
+    for (const Case& each : {Case{6, {}}, Case{12, {"bonus4", "bonus1", "bonus2"}}}) {
+        SCOPED_TRACE(each.boss);
+        model<MyUserModel>().myUser->data = Value::record();
+        const Ref<MapScreen> screen = enter(2, each.boss);
+        ASSERT_TRUE(screen);
+        PopupManager::getInstance().removeAllPopup();
+        screen->callEvent(MapScreen::MOVING);
+        Loop::runFor(2);
+        std::vector<std::string> seen;
+        for (const auto& [key, value] : model<MyUserModel>().myUser->data["bonus"].members())
+            seen.push_back(key);
+        EXPECT_EQ(seen, each.seen);
+        EXPECT_EQ(static_cast<bool>(popup<DiscoverBonusPopup>()), !each.seen.empty());
+
+        // Seen once, never again.
+        PopupManager::getInstance().removeAllPopup();
+        screen->callEvent(MapScreen::MOVING);
+        Loop::runFor(2);
+        EXPECT_FALSE(popup<DiscoverBonusPopup>());
         raise(EventApplication::CHANGE_VIEW, std::string("ConnectionScreen"), std::string());
         Loop::runFor(2);
     }

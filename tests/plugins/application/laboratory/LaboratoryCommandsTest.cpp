@@ -246,30 +246,38 @@ TEST_F(Laboratory, NoSaleLeavesFewerThanADeck) {
     EXPECT_EQ(collection().size(), 9u);
 }
 
-TEST_F(Laboratory, EndingACardsTradesAsksEachOtherPlayer) {
-    loadCards(Value::list({record("a", 1)}));
+TEST_F(Laboratory, EndingACardsTradesReadsThemAfreshAndAsksEachOtherPlayer) {
+    loadCards(Value::list({record("a", 1), record("b", 1)}));
     model<MyUserModel>().getCardById("a")->requests = 2;
-    const auto trade = [](int sender, int receiver) {
-        const Ref<Swap> swap = make<Swap>();
-        swap->sender->auid = sender;
-        swap->receiver->auid = receiver;
-        const Ref<Card> card = make<Card>();
-        card->id = "a";
-        swap->addSenderCard(card);
-        return swap;
+    const auto party = [](int auid) { return Value::record({{"auid", auid}, {"firstname", "P"}}); };
+    const auto trade = [&](int sender, int receiver, const char* senderCard, const char* receiverCard) {
+        return Value::record({{"sender", party(sender)},
+                              {"receiver", party(receiver)},
+                              {"senderCards", Value::list({record(senderCard, 1)})},
+                              {"receiverCards", Value::list({record(receiverCard, 1)})},
+                              {"state", Swap::STATE_WAITING}});
     };
-    model<ModelSwaps>().swaps = {trade(7, 20), trade(30, 7)};
     int results = 0;
     context->eventDispatcher().addEventListener(SwapEvent::REFUSE_SWAP_RESULT, [&] { ++results; });
     raise(SwapEvent::REFUSE_SWAP, std::string("a"));
+    // Sent to 20 and received from 30 hold the card; the trade with 40 does not.
+    takeCall("getTrades").answer(Value::list({trade(7, 20, "a", "x"), trade(40, 7, "y", "b"), trade(30, 7, "z", "a")}));
     const Call sent = takeCall("deleteTrade");
     const Call received = takeCall("declineTrade");
     EXPECT_EQ(sent.arguments.at(0).toInt(), 20);
     EXPECT_EQ(received.arguments.at(0).toInt(), 30);
+    EXPECT_TRUE(calls.empty());
     sent.answer(true);
     received.answer(true);
     EXPECT_EQ(results, 2);
     EXPECT_EQ(model<MyUserModel>().getCardById("a")->requests, 0);
+}
+
+TEST_F(Laboratory, EndingACardsTradesSendsNothingWhenTheyCannotBeRead) {
+    loadCards(Value::list({record("a", 1)}));
+    raise(SwapEvent::REFUSE_SWAP, std::string("a"));
+    takeCall("getTrades").fail("down");
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "plugins/application/model/ModelTutorial.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/DialogLine.h"
-#include "plugins/application/model/vo/FTUStep.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/Screens.h"
@@ -158,25 +157,37 @@ TEST_F(BossDialog, TheLinesGoOneTapAtATimeAndTheirEndAsksForOneRoom) {
     EXPECT_THAT(screens, ElementsAre("GameScreen "));
 }
 
-TEST_F(BossDialog, InATutorialStepTheLinesHandBackToTheTutorialAndTheBossStays) {
+TEST_F(BossDialog, ALessonThatDealsTheDuelTakesTheLinesEndAndOneLeftElsewhereLetsTheDuelFollow) {
     logInAt(3);
-    model<MyUserModel>().inFTUStep = true;
-    // The lesson's next step deals the duel that follows the boss's words.
-    ModelTutorial& lesson = model<ModelTutorial>();
-    lesson.addStep(make<FTUStep>(0, *Xml::parse(R"(<step><code type="game2_initCard"/></step>)")));
-    lesson.currentStep = static_cast<int>(lesson.steps().size()) - 1;
     std::vector<std::string> tutorial;
     context->eventDispatcher().addEventListener(TutorialEvent::NEXT_TUTORIAL, [&] { tutorial.emplace_back("next"); });
     context->eventDispatcher().addEventListener(TutorialEvent::DISPLAY_TUTORIAL,
                                                 [&](int, bool) { tutorial.emplace_back("display"); });
-    const Ref<BossDialogScreen> screen = open(BossDialogScreen::BEFORE);
-    for (int taps = 0; taps < 10 && tutorial.empty(); ++taps) {
-        tapStage();
-        Loop::runFor(0.5);
+    ModelTutorial& lessons = model<ModelTutorial>();
+    const int mapStep = static_cast<int>(lessons.steps().size());
+    lessons.addStep(make<FTUStep>(24, *Xml::parse("<step><screen>MapScreen</screen></step>")));
+    lessons.addStep(make<FTUStep>(100, *Xml::parse(R"(<step><code type="game2_initCard"/></step>)")));
+    for (const bool dealing : {true, false}) {
+        SCOPED_TRACE(dealing);
+        tutorial.clear();
+        rooms.clear();
+        model<MyUserModel>().inFTUStep = true;
+        lessons.currentStep = dealing ? mapStep + 1 : mapStep;
+        const Ref<BossDialogScreen> screen = open(BossDialogScreen::BEFORE);
+        for (int taps = 0; taps < 10 && tutorial.empty() && rooms.empty(); ++taps) {
+            tapStage();
+            Loop::runFor(0.5);
+        }
+        Loop::runFor(1);
+        if (dealing) {
+            EXPECT_THAT(tutorial, ElementsAre("next", "display"));
+            EXPECT_TRUE(rooms.empty());
+            EXPECT_TRUE(screen->bossFigure()->visible());
+        } else {
+            EXPECT_TRUE(tutorial.empty());
+            EXPECT_THAT(rooms, ElementsAre(3));
+        }
     }
-    EXPECT_THAT(tutorial, ElementsAre("next", "display"));
-    EXPECT_TRUE(rooms.empty());
-    EXPECT_TRUE(screen->bossFigure()->visible());
 }
 
 TEST_F(BossDialog, AWinShowsTheRewardAndMovesOnByOneBossHoweverOftenContinueIsTapped) {

@@ -7,6 +7,7 @@
 #include "fw/tools/insights/TrackerManager.h"
 #include "fw/tools/text/GetTrad.h"
 #include "notification/PushNotification.h"
+#include "platform/data/Strings.h"
 #include "platform/time/WallClock.h"
 #include "plugins/application/commands/collection/CollectionCommands.h"
 #include "plugins/application/commands/events/CardEvent.h"
@@ -238,7 +239,7 @@ void GetCardInfosCommand::execute(const std::string& uid) {
         return;
     SoldPrice& price = prices[static_cast<std::size_t>(rarityClass)];
     price.coef =
-        card->originOwner == inject<MyUserModel>().myUser->auid ? 1 : std::atof(Config::text("soldCoef").c_str());
+        card->originOwner == inject<MyUserModel>().myUser->auid ? 1 : parseNumber(Config::text("soldCoef")).value_or(0);
     const Ref<Card> evolution = card->evolution > 0 ? data.cards.find(card->evolution) : nullptr;
     if (evolution)
         dispatch(CardEvent::SEND_CARD_INFOS, card, price, evolution->clone(), card->evolutionPrice);

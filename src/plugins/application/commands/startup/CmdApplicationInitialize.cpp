@@ -12,6 +12,7 @@
 #include "platform/display/Texture.h"
 #include "platform/mvc/MediatorMap.h"
 #include "platform/text/BitmapFont.h"
+#include "plugins/application/Application.h"
 #include "plugins/application/ApplicationGpu.h"
 #include "plugins/application/ApplicationNav.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
@@ -30,6 +31,7 @@ namespace game {
 namespace {
 
 constexpr int EVENT_ACCOUNT_CHOICE = 20020;
+constexpr const char* LAYOUTS_FILE = "xml/UIBuilder.xml";
 
 struct BitmapFontSource {
     const char* name;
@@ -62,6 +64,9 @@ void CmdApplicationInitialize::execute(const Ref<ApplicationGpu>& root) {
     if (SystemProperties::isMobileDevice())
         dispatch(FacebookEvent::INITIALIZE);
     loadLocalData();
+    // Every screen is built from these layouts.
+    if (!UIBuilder::UI_LIST)
+        return failToStart(LAYOUTS_FILE);
     dispatch(SoundsEvent::UPDATE, true);
     inject<ModelBoss>().setDocuments(GpuAssets::getXML("boss"), GpuAssets::getXML("bossDisplays"));
     registerFonts();

@@ -27,7 +27,17 @@ void copyIfSet(int& field, const Value& value) {
 
 } // namespace
 
+/// Nothing else loads the trades, and the other player may have answered one meanwhile: the list is read afresh.
 void SwapCommand::cancelAllSwapWith(const std::string& uid) {
+    call(GET_TRADES, callback(&SwapCommand::onSwapsOfCard, uid), callback(&SwapCommand::onSwapsFailed), {NO_SYNC});
+}
+
+void SwapCommand::onSwapsOfCard(const std::string& uid, const Value& result) {
+    onSwaps(result);
+    endSwapsWith(uid);
+}
+
+void SwapCommand::endSwapsWith(const std::string& uid) {
     const int me = inject<MyUserModel>().myUser->auid;
     for (const Ref<Swap>& swap : inject<ModelSwaps>().getSwapWith(uid)) {
         const bool sent = swap->sender->auid == me;

@@ -19,6 +19,8 @@ public:
     void askSwap(const Value& first, const Value& second, const Value& third);
 
 private:
+    void onSwapsOfCard(const std::string& uid, const Value& result);
+    void endSwapsWith(const std::string& uid);
     void updateTradingCard(const std::string& uid, const Value& result);
     void onSwaps(const Value& result);
     void onSwapsFailed();

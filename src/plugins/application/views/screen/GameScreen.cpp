@@ -251,6 +251,12 @@ void GameScreen::onClickOnBoard() {
 }
 
 void GameScreen::sendPlacement(const std::string& id, int cell) {
+    // A finger may still hold, or the hand still mark, a card that has left the hand since: the server would refuse it.
+    if (!_ownHand || !_ownHand->getCardByID(id))
+        return;
+    // Out of turn a card marked earlier stays in the hand: in a duel that the server judges, it would refuse the move.
+    if (_tutoMode == -1 && playerTurn != _currentPlayer)
+        return;
     setTouchableAll(false);
     callEvent(PLACE_CARD, CardPlacement{.player = _currentPlayer, .idCard = id, .pos = cell});
 }

@@ -34,6 +34,8 @@ constexpr int MAP_AFTER_NICKNAME = 1;
 constexpr int STARTER_BOOSTER = 0;
 constexpr int SECOND_CURRENCY_NEEDED = 5;
 constexpr const char* LAUNCH_CODE = "game1_launchGame";
+/// Deals the first guided duel, from the map.
+constexpr const char* MAP_DUEL_CODE = "game1_initCard";
 /// The one tracking label that the attribution service hears of: the way into the second zone.
 constexpr const char* SECOND_ZONE_TRACK = "14_startFTU3";
 
@@ -218,8 +220,8 @@ void FTUMediator::showStep(const FTUStep& step) {
     overlay->setAction(step.id(), step.action, hasMessage ? step.bubbleMsg + "_ANSWER" : "",
                        static_cast<int>(std::trunc(step.actionDelay)));
     // Until the board is there, a touch on the map could send the player elsewhere, and the lesson would wait for the
-    // board for ever.
-    if (step.setsUpDuel())
+    // board for ever. The later lessons deal their duels on the boss's scene, whose lines must still take taps.
+    if (step.codeType == MAP_DUEL_CODE)
         overlay->holdTouches();
     if (step.action == "popupStarter")
         dispatch(EventApplication::HIDE_MASK);
