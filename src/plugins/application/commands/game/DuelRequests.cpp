@@ -8,6 +8,10 @@
 namespace game {
 
 void PlaceCardCommand::execute(const CardPlacement& placement) {
+    // A player whom the server has taken from the room has no seat left: the board may still show, but a card sent
+    // now would only be refused.
+    if (!inject<ModelGame>().getPlayer())
+        return;
     inject<CommunicationManager>().placeCard(placement.player, placement.idCard, placement.pos);
 }
 
