@@ -58,7 +58,7 @@ whole() {
         shift
         printf '%s\n' "$@"
         # The server ends the duel once both boards have shown the last placement: from then on they stand still.
-        printf '%s\n' 'autoplay 120' 'wait-duel-end 60' 'expect-placements 9' 'tree UIBoard' 'tree UIGameHud' \
+        printf '%s\n' 'autoplay first 120' 'wait-duel-end 60' 'expect-placements 9' 'tree UIBoard' 'tree UIGameHud' \
             'wait-screen EndGameScreen 60'
     } >"$work/$1.play"
 }
