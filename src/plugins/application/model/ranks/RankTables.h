@@ -1,7 +1,7 @@
 // The lobby's two tables by rank: the pills that a level pays, and the spots of its row.
 #pragma once
 
-#include <vector>
+#include "rules/Ranks.h"
 
 namespace game {
 
@@ -11,15 +11,12 @@ struct GetGains {
 };
 
 struct GetStars {
-    static constexpr int MAX_STARS = 5;
+    static constexpr int MAX_STARS = rules::GetStars::MAX_STARS;
 
     /// The spots of the rank's level: 0 below level 1.
     static int maxByRank(int rank);
     /// The spots earned within the level, 0 to 4.
     static int byRank(int rank);
-
-private:
-    static inline std::vector<int> table;
 };
 
 } // namespace game
