@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer SDL2_image glesv2 pangocairo fontconfig libcurl pugixml sqlite3 liblzma libcrypto)
+    sdl2 SDL2_mixer SDL2_image glesv2 egl pangocairo fontconfig libcurl pugixml sqlite3 liblzma libcrypto)
 pkg_check_modules(BAKER REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo pugixml stb)
 
 # Their feature macros are on under g++ anyway, and defining them again would void the precompiled header.

@@ -17,8 +17,10 @@
 #include "plugins/application/views/screen/ui/game/UIBoard.h"
 #include "plugins/application/views/screen/ui/game/UIPlayerHand.h"
 #include "tools/play/CommandTable.h"
+#include "tools/play/Placement.h"
 #include "tools/play/Player.h"
 #include "tools/play/Script.h"
+#include "tools/play/Target.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +34,8 @@ using platform::Ref;
 
 constexpr double ROOM_PATIENCE = 30;
 constexpr double TURN_PATIENCE = 60;
-constexpr double PLACEMENT_PATIENCE = 10;
+constexpr double PLACEMENT_PATIENCE = 3;
+constexpr int DRAG_ATTEMPTS = 4;
 
 Ref<game::ApplicationContext> context() {
     const auto root = UtilsDisplayGpu::findChild<game::ApplicationGpu>(Display::stage(), "root");
@@ -101,9 +104,57 @@ bool myMove() {
            !screen->playerHand()->cards().empty() && !screen->board()->playing();
 }
 
+SeenCard seen(const game::UICard& card) {
+    return {card.tabSideCard() ? *card.tabSideCard() : rules::SideList{}, card.holder};
+}
+
+/// What the board and the hands show now, with the cards that the player may play in the order of the hand.
+SeenDuel seenDuel(const game::GameScreen& screen, std::vector<Ref<game::UICard>>& playable) {
+    SeenDuel duel;
+    duel.side = screen.board()->side();
+    for (const auto& card : screen.board()->cards())
+        duel.cells.push_back(card ? std::optional(seen(*card)) : std::nullopt);
+    for (const auto& card : screen.playerHand()->cards()) {
+        if (!card->locked) {
+            playable.push_back(card);
+            duel.own.push_back({seen(*card).sides, screen.currentPlayerId()});
+        }
+    }
+    for (const auto& card : screen.opponentHand()->cards())
+        duel.opponent.push_back({seen(*card).sides, 1 - screen.currentPlayerId()});
+    return duel;
+}
+
+/// The card and cell of the next placement: the best one, or with `first` the first card on the first free cell.
+std::pair<Ref<game::UICard>, int> choosePlacement(const game::GameScreen& screen, bool first) {
+    if (first)
+        return {screen.playerHand()->cards().front(), firstFreeCell(*screen.board())};
+    std::vector<Ref<game::UICard>> playable;
+    const auto best = bestPlacement(seenDuel(screen, playable));
+    if (!best)
+        return {nullptr, -1};
+    return {playable[best->card], best->cell};
+}
+
+/// A player whose card slips back, while the board is still showing its goal, drags it again.
+bool dragToCell(Player& player, const game::GameScreen& screen, const Ref<game::UICard>& card, int cell) {
+    const auto& hand = screen.playerHand();
+    const std::size_t before = hand->cards().size();
+    const platform::Rect target = screen.board()->boxRect(cell);
+    for (int attempt = 0; attempt < DRAG_ATTEMPTS; ++attempt) {
+        // Hand cards overlap: the finger takes the card where it shows.
+        const Point from = touchPointOf({card, card->stageBounds(), {}}).value_or(card->localToGlobal({0, 0}));
+        player.drag(from, {target.x + target.width / 2, target.y + target.height / 2});
+        if (player.waitUntil([&] { return hand->cards().size() < before || duelOver(); }, PLACEMENT_PATIENCE))
+            return true;
+    }
+    return false;
+}
+
 /// Drags a hand card to a free cell whenever it is the player's turn, until the duel is over.
 void autoplay(Player& player, const Step& step) {
-    const double patience = step.number(0, TURN_PATIENCE);
+    const bool first = !step.arguments.empty() && step.text(0) == "first";
+    const double patience = step.number(first ? 1 : 0, TURN_PATIENCE);
     int placed = 0;
     while (true) {
         if (!player.waitUntil([] { return duelOver() || myMove(); }, patience))
@@ -111,16 +162,10 @@ void autoplay(Player& player, const Step& step) {
         if (duelOver())
             return;
         const auto screen = gameScreen();
-        const auto& hand = screen->playerHand();
-        const auto card = hand->cards().front();
-        const int cell = firstFreeCell(*screen->board());
+        const auto [card, cell] = choosePlacement(*screen, first);
         if (cell < 0)
             return;
-        const std::size_t before = hand->cards().size();
-        const Point from = card->localToGlobal({0, 0});
-        const platform::Rect target = screen->board()->boxRect(cell);
-        player.drag(from, {target.x + target.width / 2, target.y + target.height / 2});
-        if (!player.waitUntil([&] { return hand->cards().size() < before || duelOver(); }, PLACEMENT_PATIENCE))
+        if (!dragToCell(player, *screen, card, cell))
             throw StepFailure(fmt::format("the card dropped on cell {} was not placed", cell));
         ++placed;
         // The hand is still open until the server hands the turn over; a second card now would meet the opponent's.
@@ -136,9 +181,10 @@ void addDuelCommands(CommandTable& commands) {
                   "Asks for a duel against anyone, or against that boss, as the versus and boss screens do, and opens "
                   "the board",
                   startDuel});
-    commands.add({"autoplay [SECONDS]",
-                  "Drags a hand card to a free cell on each of the player's turns until the duel is over; fails "
-                  "when no turn comes within SECONDS (60)",
+    commands.add({"autoplay [first] [SECONDS]",
+                  "On each of the player's turns drags the hand card to the free cell that takes the most once the "
+                  "opponent's best reply is counted (with first: the first card to the first free cell), until the "
+                  "duel is over; fails when no turn comes within SECONDS (60)",
                   autoplay});
 }
 

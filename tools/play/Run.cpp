@@ -13,6 +13,7 @@
 #include "tools/play/Journal.h"
 #include "tools/play/Player.h"
 #include "tools/play/Subject.h"
+#include "tools/play/Target.h"
 #include "tools/play/Tree.h"
 
 #include <fmt/format.h>
@@ -64,14 +65,47 @@ void runStep(Player& player, const CommandTable& commands, const Step& step) {
     std::fflush(stdout);
 }
 
+/// A `repeat` line being played: where its lines start, and how many more rounds they may have.
+struct Round {
+    std::size_t start;
+    int left;
+};
+
+/// The index of the step to play after this one, which `until` and `end` may send back to the start of their `repeat`.
+std::size_t nextStep(const std::vector<Step>& steps, std::size_t index, std::vector<Round>& rounds) {
+    const Step& step = steps[index];
+    if (step.command == "repeat") {
+        rounds.push_back({index + 1, static_cast<int>(step.number(0)) - 1});
+    } else if (step.command == "until") {
+        if (rounds.empty())
+            throw StepFailure("until comes without its repeat");
+        if (!Target(step.arguments.at(0)).isInSight() && rounds.back().left-- > 0)
+            return rounds.back().start;
+        rounds.pop_back();
+    } else if (step.command == "end") {
+        if (rounds.empty())
+            throw StepFailure("end comes without its repeat");
+        if (rounds.back().left-- > 0)
+            return rounds.back().start;
+        rounds.pop_back();
+    }
+    return index + 1;
+}
+
 bool runSteps(const Run& run, Player& player, const CommandTable& commands) {
-    for (const Step& step : run.steps) {
+    std::vector<Round> rounds;
+    for (std::size_t index = 0; index < run.steps.size();) {
+        const Step& step = run.steps[index];
         if (run.isVerbose) {
             fmt::print(stderr, "[{:.1f} s] {}: {}\n", player.elapsed(), step.line, step.toString());
         }
         setCrashNote(fmt::format("{}:{}: {}\n  the game crashed\n", run.scriptName, step.line, step.toString()));
         try {
-            runStep(player, commands, step);
+            // The last round's until checks as any step does, and fails when its target is still out of sight.
+            const std::size_t next = nextStep(run.steps, index, rounds);
+            if (next > index)
+                runStep(player, commands, step);
+            index = next;
         } catch (const std::exception& error) {
             const char* cause = dynamic_cast<const StepFailure*>(&error) ? "failed" : "the game threw";
             printFailure(run.scriptName, step,

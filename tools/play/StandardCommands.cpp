@@ -33,6 +33,7 @@ constexpr double SLIDE_SECONDS = 0.4;
 constexpr double SECONDS_A_NOTCH = 0.05;
 constexpr double SECONDS_AFTER_WHEEL = 0.25;
 constexpr double SECONDS_BETWEEN_TAPS = 0.5;
+constexpr double SECONDS_FOR_CHANCE = 3;
 
 using NamedKey = std::pair<std::string_view, int>;
 constexpr NamedKey KEYS[] = {
@@ -119,6 +120,14 @@ void expectExit(Player& player, const Step&) {
     if (!player.waitUntil([] { return Device::current().exitCode().has_value(); }, Player::PATIENCE)) {
         throw StepFailure("the game is still running");
     }
+}
+
+/// For what may or may not come: a prompt, a popup at login.
+void tapIf(Player& player, const Step& step) {
+    const Target target = targetOf(step);
+    std::optional<Point> spot;
+    if (player.waitUntil([&] { return (spot = target.touchPoint()).has_value(); }, step.number(1, SECONDS_FOR_CHANCE)))
+        player.tap(*spot);
 }
 
 void tapUntil(Player& player, const Step& step) {
@@ -238,6 +247,8 @@ void addInput(CommandTable& commands) {
                   [](Player& player, const Step& step) {
                       player.tap(player.reach(targetOf(step), step.number(1, Player::PATIENCE)));
                   }});
+    commands.add({"tap-if TARGET [SECONDS]",
+                  "Taps it if a touch can reach it within SECONDS (3), and goes on either way", tapIf});
     commands.add({"tap-until TARGET GOAL [SECONDS]", "Taps it twice a second until GOAL is in sight", tapUntil});
     commands.add({"drag TARGET TARGET [SECONDS]", "Drags from one to the other", drag});
     commands.add({"press TARGET", "Puts the finger down",
@@ -249,6 +260,16 @@ void addInput(CommandTable& commands) {
     commands.add({"wheel TARGET NOTCHES", "Scrolls up or zooms in; a negative number, down or out", wheel});
     commands.add({"type TEXT...", "Types into the focused input", type});
     commands.add({"key NAME", "back, enter, backspace, delete, left, right, home or end", key});
+}
+
+/// The run plays the lines between the two again while the target is out of sight (Run.cpp); here they only check.
+void addBlocks(CommandTable& commands) {
+    commands.add({"repeat ROUNDS",
+                  "Starts lines that are played again, ROUNDS times, or until their until sees its target",
+                  [](Player&, const Step& step) { step.number(0); }});
+    commands.add({"until TARGET", "Ends the lines of repeat: it is in sight now, or they are played again",
+                  [](Player& player, const Step& step) { awaitInSight(player, targetOf(step), 0); }});
+    commands.add({"end", "Ends the lines of repeat, which are played ROUNDS times", [](Player&, const Step&) {}});
 }
 
 void addOutput(CommandTable& commands) {
@@ -267,6 +288,7 @@ void addStandardCommands(CommandTable& commands) {
     addWaits(commands);
     addChecks(commands);
     addInput(commands);
+    addBlocks(commands);
     addOutput(commands);
 }
 

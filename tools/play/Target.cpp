@@ -68,6 +68,8 @@ bool reaches(const Match& match, const Node* hit) {
     return *branch == match.node || (isBeneath ? !match.text.empty() : opacityOf(*hit) == 0);
 }
 
+} // namespace
+
 std::optional<Point> touchPointOf(const Match& match) {
     const Rect area = partInSight(*match.node, match.bounds);
     for (const double y : TRIES) {
@@ -79,8 +81,6 @@ std::optional<Point> touchPointOf(const Match& match) {
     }
     return std::nullopt;
 }
-
-} // namespace
 
 Target::Target(std::string source) : _source(std::move(source)), _spotOnScreen(parsePoint(_source, screenRect())) {
     if (_spotOnScreen) {

@@ -24,6 +24,9 @@ struct Match {
     std::string text;
 };
 
+/// A spot where a finger would reach the match, when one is not covered all over.
+std::optional<platform::Point> touchPointOf(const Match& match);
+
 class Target {
 public:
     /// Throws StepFailure for what is no target.

@@ -33,6 +33,8 @@ constexpr double IDLE_NAP = 0.1;
 constexpr double BUSY_NAP = 0.002;
 /// After a stall, animations skip no more than this.
 constexpr double LONGEST_FRAME = 0.25;
+/// The driver is readied for later screens once the first ones have come up, which it would otherwise slow down.
+constexpr int FRAMES_BEFORE_PREPARING = 300;
 
 FolderLock takeDataFolder(const std::filesystem::path& folder) {
     if (!folder.empty()) {
@@ -149,7 +151,14 @@ bool Runtime::turn() {
         return false;
     }
     runFrame(now, period);
+    prepareDrawing();
     return true;
+}
+
+void Runtime::prepareDrawing() {
+    // One state a frame, between two frames, while nothing is being loaded.
+    if (_window && _isPreparingDrawing && ++_framesRun > FRAMES_BEFORE_PREPARING && !Loop::busy())
+        _isPreparingDrawing = _window->prepareAhead();
 }
 
 void Runtime::sleepUntil(double time) {

@@ -55,6 +55,7 @@ private:
     void presentAlert();
     void sleepUntil(double time);
     void runFrame(double now, double period);
+    void prepareDrawing();
 
     LaunchOptions _options;
     Screen _screen;
@@ -64,6 +65,8 @@ private:
     /// When the last frame ran, and when it was due.
     double _lastFrame = 0;
     double _lastFrameDue = 0;
+    int _framesRun = 0;
+    bool _isPreparingDrawing = true;
 };
 
 } // namespace platform

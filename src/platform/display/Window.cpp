@@ -3,6 +3,7 @@
 #include "platform/device/KeyCode.h"
 #include "platform/display/Display.h"
 #include "platform/display/TouchRouter.h"
+#include "platform/display/render/BackBuffer.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/display/render/Surface.h"
 
@@ -41,6 +42,8 @@ public:
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // Through EGL a window can be asked to keep its picture between frames; through GLX it cannot.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -64,9 +67,17 @@ SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
-                         options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto create = [&options] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.size.width, options.size.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    SDL_Window* window = create();
+    if (!window) {
+        // A desktop without EGL still has GLX, at the price of copying whole frames.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        window = create();
+    }
     if (!window)
         fail("The window could not be opened");
     return {window, &SDL_DestroyWindow};
@@ -94,7 +105,8 @@ PixelSize letterboxed(PixelSize room) {
 /// The members are in the order in which they need each other.
 struct Window::Native {
     explicit Native(const WindowOptions& options)
-        : video(options.offscreen), window(openWindow(options)), context(openContext(window.get())) {}
+        : video(options.offscreen), window(openWindow(options)), context(openContext(window.get())),
+          keepsPicture(keepBackBuffer()) {}
 
     PixelSize sizeInPixels() const {
         PixelSize size;
@@ -119,6 +131,8 @@ struct Window::Native {
     VideoSystem video;
     SdlPtr<SDL_Window> window;
     SdlPtr<void> context;
+    /// The window's back buffer still holds the last frame after a swap.
+    bool keepsPicture;
     Renderer renderer;
     SdlPtr<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
 };
@@ -144,15 +158,20 @@ void Window::setIcon(const Bitmap& icon) {
 bool Window::draw() {
     const PixelSize room = _native->sizeInPixels();
     const bool changed = _native->renderer.drawFrame(Display::record(), letterboxed(room), Display::background());
-    if (!std::exchange(_isExposed, false) && !changed)
+    const bool isExposed = std::exchange(_isExposed, false);
+    if (!isExposed && !changed)
         return false;
-    _native->renderer.copyFrameToWindow(room);
+    _native->renderer.copyFrameToWindow(room, _native->keepsPicture && !isExposed);
     SDL_GL_SwapWindow(_native->window.get());
     return true;
 }
 
 void Window::repaintAll() {
     _native->renderer.repaintAll();
+}
+
+bool Window::prepareAhead() {
+    return _native->renderer.prepareNextState();
 }
 
 Bitmap Window::screenshot() {

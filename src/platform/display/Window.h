@@ -45,6 +45,8 @@ public:
     bool draw();
     /// Makes the next `draw` paint the whole Display, changed or not: what a frame costs at worst.
     void repaintAll();
+    /// Spends a moment readying the driver for what later screens draw with. False once nothing is left to do.
+    bool prepareAhead();
     /// The Display as it is now, at its own size.
     Bitmap screenshot();
     DisplayCounters counters() const;

@@ -12,6 +12,7 @@
 #include "platform/time/Loop.h"
 #include "platform/time/Random.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -193,6 +194,48 @@ TEST_F(Rendering, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
         for (const auto channel : {redOf, greenOf, blueOf})
             ASSERT_NEAR(channel(patched.pixels()[index]), channel(whole.pixels()[index]), 2) << "pixel " << index;
     }
+}
+
+TEST_F(Rendering, TheWindowGetsEveryChangeThoughOnlyTheChangesAreCopied) {
+    const auto texture = Texture::fromBitmap(quarters());
+    const auto moving = put(make<Image>(texture), 10, 10);
+    const auto fading = put(make<Image>(texture), 120, 60);
+    for (int step = 0; step < 6; ++step) {
+        moving->setPosition(10 + step * 13, 10 + step * 5);
+        fading->setAlpha(1 - step * 0.15);
+        if (step == 3)
+            window.screenshot();
+        window.draw();
+    }
+
+    const Bitmap frame = window.screenshot();
+    std::vector<std::uint8_t> shown(frame.pixels().size() * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, frame.width(), frame.height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const std::uint8_t* rgb =
+                &shown[4 * static_cast<std::size_t>((frame.height() - 1 - y) * frame.width() + x)];
+            const Pixel kept = frame.pixel(x, y);
+            ASSERT_EQ((Color{rgb[0]} << 16) | (Color{rgb[1]} << 8) | rgb[2], kept & WHITE) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Rendering, ReadyingTheDriverAheadLeavesThePictureAndLaterRepaintsAlone) {
+    const auto image = put(make<Image>(Texture::fromBitmap(quarters())), 10, 10);
+    window.draw();
+    int steps = 1;
+    while (window.prepareAhead())
+        ++steps;
+    EXPECT_GT(steps, 1);
+    EXPECT_FALSE(window.prepareAhead());
+    EXPECT_FALSE(window.draw());
+    expectPixels({{15, 15, RED}, {45, 15, GREEN}, {15, 45, BLUE}, {45, 45, GROUND}});
+
+    image->setX(100);
+    EXPECT_TRUE(window.draw());
+    expectPixels({{15, 15, GROUND}, {105, 15, RED}, {135, 15, GREEN}, {105, 45, BLUE}});
 }
 
 TEST(Textures, CaptionsFollowATextThroughBatchesAndRenderTextures) {

@@ -22,11 +22,14 @@ void DrawList::reset(const Rect& area) {
 }
 
 void DrawList::add(const QuadVertices& quad, const DrawState& state) {
-    if (!visibleBoundsOf(quad, state).intersects(_area))
+    const Rect bounds = visibleBoundsOf(quad, state);
+    if (!bounds.intersects(_area))
         return;
     if (_batches.empty() || _batches.back().state != state)
-        _batches.push_back({state, _quads.size(), 0});
-    ++_batches.back().quadCount;
+        _batches.push_back({state, _quads.size(), 0, bounds});
+    Batch& batch = _batches.back();
+    ++batch.quadCount;
+    batch.bounds = batch.bounds.united(bounds);
     _quads.push_back(quad);
     _batchOfQuad.push_back(_batches.size() - 1);
 }

@@ -47,6 +47,8 @@ public:
         DrawState state;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
+        /// Around the visible parts of its quads.
+        Rect bounds{};
     };
 
     /// Empties the list, keeping its memory, for a picture that covers this area.

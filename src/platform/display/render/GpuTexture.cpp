@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -16,6 +19,30 @@ GLint minifyingFilter(Smoothing smoothing) {
     if (smoothing == Smoothing::Trilinear)
         return GL_LINEAR_MIPMAP_LINEAR;
     return smoothing == Smoothing::None ? GL_NEAREST : GL_LINEAR;
+}
+
+/// Half the size, each pixel the average of the four beneath it; an odd last row or column is left out.
+std::vector<Pixel> halved(const std::vector<Pixel>& pixels, PixelSize size, PixelSize half) {
+    std::vector<Pixel> result(static_cast<std::size_t>(half.width * half.height));
+    const auto at = [&](int x, int y) {
+        return pixels[static_cast<std::size_t>(std::min(y, size.height - 1) * size.width +
+                                               std::min(x, size.width - 1))];
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Pixel corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                     at(2 * x + 1, 2 * y + 1)};
+            Pixel average = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                unsigned sum = 2;
+                for (const Pixel corner : corners)
+                    sum += (corner >> shift) & 0xFF;
+                average |= (sum / 4) << shift;
+            }
+            result[static_cast<std::size_t>(y * half.width + x)] = average;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -44,12 +71,32 @@ GpuTexture::~GpuTexture() {
 
 void GpuTexture::bindAsSource(Smoothing smoothing) {
     glBindTexture(GL_TEXTURE_2D, _texture);
-    if (smoothing == Smoothing::Trilinear && !_hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        _hasMipmaps = true;
-    }
+    if (smoothing == Smoothing::Trilinear && !_hasMipmaps)
+        buildMipmaps();
     if (smoothing != _smoothing)
         applySmoothing(smoothing);
+}
+
+void GpuTexture::buildMipmaps() {
+    // The driver's own way draws each level in turn, which a software driver pays for with a pause of tens of
+    // milliseconds, the first time a screen shows a shrunken picture.
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    std::vector<Pixel> level(static_cast<std::size_t>(_size.width * _size.height));
+    bindAsTarget();
+    glReadPixels(0, 0, _size.width, _size.height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    PixelSize size = _size;
+    for (GLint index = 1; size.width > 1 || size.height > 1; ++index) {
+        const PixelSize half{std::max(1, size.width / 2), std::max(1, size.height / 2)};
+        level = halved(level, size, half);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, half.width, half.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data());
+        size = half;
+    }
+    _hasMipmaps = true;
 }
 
 void GpuTexture::applySmoothing(Smoothing smoothing) {

@@ -27,6 +27,7 @@ public:
     Bitmap read();
 
 private:
+    void buildMipmaps();
     void applySmoothing(Smoothing smoothing);
 
     std::weak_ptr<const GpuContext> _context;

@@ -79,6 +79,44 @@ Matrix pixelsToClipSpace(PixelSize size) {
     return Matrix::scaling(2.0 / size.width, 2.0 / size.height).then(Matrix::translation(-1, -1));
 }
 
+/// What the driver compiles anew for: the program, the blending, the sampling, and whether the texture's sides are
+/// powers of two. Software drivers take tens of milliseconds for each, the first time it is drawn.
+struct PreparedState {
+    bool textured;
+    BlendMode blendMode;
+    Smoothing smoothing;
+    bool colorMatrix;
+    bool powerOfTwo;
+};
+
+/// The states that the screens draw with, the most common first. Each costs the driver some memory for its code.
+constexpr PreparedState PREPARED_STATES[] = {
+    {true, BlendMode::Normal, Smoothing::Bilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Bilinear, false, true},
+    {false, BlendMode::Normal, Smoothing::Bilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Trilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Trilinear, false, true},
+    {true, BlendMode::None, Smoothing::Bilinear, false, false},
+    {true, BlendMode::Normal, Smoothing::Bilinear, true, false},
+};
+
+/// One pixel's worth of drawing in the given state.
+DrawList drawingIn(const PreparedState& prepared) {
+    const int side = prepared.powerOfTwo ? 2 : 3;
+    DrawState state;
+    if (prepared.textured)
+        state.surface = std::make_shared<Surface>(Bitmap(side, side, WHITE));
+    state.blendMode = prepared.blendMode;
+    state.smoothing = prepared.smoothing;
+    if (prepared.colorMatrix)
+        state.colorMatrix = ColorMatrix::saturation(0);
+    const Pixel tint = premultiplied(WHITE, 1);
+    DrawList list;
+    list.reset({0, 0, 1, 1});
+    list.add({Vertex{0, 0, 0, 0, tint}, {1, 0, 1, 0, tint}, {0, 1, 0, 1, tint}, {1, 1, 1, 1, tint}}, state);
+    return list;
+}
+
 } // namespace
 
 Renderer::Renderer() : _context(std::make_shared<GpuContext>()) {
@@ -118,6 +156,7 @@ bool Renderer::drawFrame(const DrawList& list, PixelSize resolution, Color backg
     const Matrix toPixels = stretching(list.area(), resolution).then(upsideDown(resolution));
     const Pass pass{list, *_frame, toPixels,
                     toPixels.boundsOf(*changed).inflated(1).intersection(Rect::of(resolution))};
+    _uncopied = _uncopied && !isResized ? _uncopied->united(pass.scissor) : pass.scissor;
     _frame->bindAsTarget();
     applyScissor(pass.scissor);
     clearTo(background);
@@ -125,17 +164,24 @@ bool Renderer::drawFrame(const DrawList& list, PixelSize resolution, Color backg
     return true;
 }
 
-void Renderer::copyFrameToWindow(PixelSize windowSize) {
-    const auto [width, height] = _frame->size();
-    const int left = (windowSize.width - width) / 2;
-    const int bottom = (windowSize.height - height) / 2;
+void Renderer::copyFrameToWindow(PixelSize windowSize, bool holdsLastCopy) {
+    const Rect whole = Rect::of(_frame->size());
+    const Rect copied = holdsLastCopy ? _uncopied.value_or(Rect{}).intersection(whole) : whole;
+    _uncopied.reset();
+    const int left = (windowSize.width - _frame->size().width) / 2;
+    const int bottom = (windowSize.height - _frame->size().height) / 2;
     _frame->bindAsTarget();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    if (windowSize != _frame->size())
+    if (!holdsLastCopy && windowSize != _frame->size())
         clearTo(BLACK);
-    glBlitFramebuffer(0, 0, width, height, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const auto x0 = static_cast<GLint>(std::floor(copied.x));
+    const auto y0 = static_cast<GLint>(std::floor(copied.y));
+    const auto x1 = static_cast<GLint>(std::ceil(copied.right()));
+    const auto y1 = static_cast<GLint>(std::ceil(copied.bottom()));
+    if (x1 > x0 && y1 > y0)
+        glBlitFramebuffer(x0, y0, x1, y1, left + x0, bottom + y0, left + x1, bottom + y1, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
 }
 
 Bitmap Renderer::readFrame() {
@@ -146,6 +192,17 @@ Bitmap Renderer::readFrame() {
     for (Pixel& pixel : upright.pixels())
         pixel |= premultiplied(BLACK, 1);
     return upright;
+}
+
+bool Renderer::prepareNextState() {
+    if (_preparedStates == std::size(PREPARED_STATES))
+        return false;
+    if (!_scratch)
+        _scratch = std::make_unique<GpuTexture>(_context, PixelSize{1, 1});
+    const DrawList drawing = drawingIn(PREPARED_STATES[_preparedStates++]);
+    prepareSurfaces(drawing);
+    draw({drawing, *_scratch, stretching(drawing.area(), _scratch->size()), Rect::of(_scratch->size())});
+    return _preparedStates < std::size(PREPARED_STATES);
 }
 
 void Renderer::prepareSurfaces(const DrawList& list) {
@@ -175,7 +232,8 @@ void Renderer::draw(const Pass& pass) {
 void Renderer::drawBatch(const Pass& pass, const DrawList::Batch& batch) {
     const DrawState& state = batch.state;
     const Rect scissor = state.clip ? pass.scissor.intersection(pass.toPixels.boundsOf(*state.clip)) : pass.scissor;
-    if (scissor.isEmpty())
+    // A batch wholly outside the pixels being repainted would only cost its draw call.
+    if (scissor.isEmpty() || !scissor.intersects(pass.toPixels.boundsOf(batch.bounds).inflated(1)))
         return;
 
     const QuadProgram& program = programFor(state);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -24,12 +25,17 @@ public:
 
     /// Brings the kept frame up to date at this resolution. False when it already was.
     bool drawFrame(const DrawList& list, PixelSize resolution, Color background);
-    /// Copies the kept frame to the middle of the window's back buffer, with black around it.
-    void copyFrameToWindow(PixelSize windowSize);
+    /// Copies the kept frame to the middle of the window's back buffer, with black around it. A back buffer that still
+    /// holds the last copy only gets what has been drawn since.
+    void copyFrameToWindow(PixelSize windowSize, bool holdsLastCopy);
     /// The kept frame, opaque.
     Bitmap readFrame();
     /// The next frame is painted whole, as the first one is.
     void repaintAll() { _isStale = true; }
+
+    /// Draws one pixel, out of sight, in the next of the states that screens draw with most, so that the driver builds
+    /// its code for that state now rather than in the first frame of a new screen. False once all are ready.
+    bool prepareNextState();
 
     /// Of the last frame that was drawn, with those that filled the render textures it was first to show.
     int drawCalls() const { return _drawCalls; }
@@ -61,7 +67,11 @@ private:
     std::size_t _indexedQuads = 0;
 
     std::unique_ptr<GpuTexture> _frame;
+    std::unique_ptr<GpuTexture> _scratch;
+    std::size_t _preparedStates = 0;
     DrawList _shownList;
+    /// The pixels of the kept frame that have changed since it was last copied to the window.
+    std::optional<Rect> _uncopied;
     Color _shownBackground = BLACK;
     bool _isStale = false;
     int _drawCalls = 0;

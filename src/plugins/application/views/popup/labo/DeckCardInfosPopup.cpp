@@ -79,13 +79,15 @@ void DeckCardInfosPopup::buildCards() {
 
 /// A card at its very last level offers only its sale.
 void DeckCardInfosPopup::useMaximumLayout() {
-    _isMaximum = true;
+    // The card widget takes the place of its container, name and all, so it moves there once: the popup is updated
+    // again when the rat comes out of the machine while it is open.
+    const bool laidOut = std::exchange(_isMaximum, true);
     child("cardInfosContainer")->setVisible(false);
     child("cardMaximumUpgrade")->setVisible(true);
     setText("lvlMaxTitle2", GetTrad::getString("LAB_ACTIONPOPUP_UPGRADE_LEVELMAX"));
     setText("lvlMaxSaleTxt", GetTrad::getString("LAB_ACTIONPOPUP_MAIN_SELL"));
     setTitle(GetTrad::getString("LAB_ACTIONPOPUP_UPGRADE_TITLE_IMPOSSIBLE"));
-    if (_cardWidget && _cardWidget->ui->parent() != child("cardMaximumContainer").get()) {
+    if (_cardWidget && !laidOut) {
         _cardWidget->destroy();
         _cardWidget = own<UILaboCard>(child<Container>("cardMaximumContainer"), _card, _card, UILaboCard::ROLE_CARD,
                                       callback(&DeckCardInfosPopup::showInfosCard));

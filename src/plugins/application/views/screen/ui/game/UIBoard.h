@@ -64,6 +64,9 @@ public:
 
     double cardSize() const { return _cardSize; }
     bool playing() const { return _playing; }
+    /// The card on each cell, row by row; null where the cell is free.
+    const std::vector<Ref<UICard>>& cards() const { return _cards; }
+    int side() const { return _side; }
 
     int selectedBox = -1;
     bool noDegrad = false;
