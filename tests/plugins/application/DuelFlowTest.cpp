@@ -1,6 +1,7 @@
 #include "platform/time/Random.h"
 #include "plugins/application/commands/events/BonusEvent.h"
 #include "plugins/application/commands/events/BossEvent.h"
+#include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/GameLBEvent.h"
 #include "plugins/application/commands/events/RoomEvent.h"
 #include "plugins/application/commands/events/SocketEvent.h"
@@ -11,6 +12,7 @@
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/services/communication/CommunicationManager.h"
 #include "plugins/application/statics/Datas.h"
+#include "plugins/application/statics/Screens.h"
 #include "tests/plugins/application/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +23,8 @@ namespace {
 using testing::ElementsAre;
 
 struct DuelFlow : GameTest {
+    DuelFlow() { model<CommunicationManager>().authentificated = Authentication::Accepted; }
+
     template <class Message>
     void receive(const Message& message) {
         FrameReader frames;
@@ -111,6 +115,21 @@ TEST_F(DuelFlow, LeavingARoomAllowsTheNextEvenWhenItsEntryComesLate) {
     }
     startDuel();
     EXPECT_EQ(game.status, ModelGame::IN_GAME);
+}
+
+TEST_F(DuelFlow, ARoomAskedForOnALinkNotLoggedInSendsThePlayerBackToLogIn) {
+    std::vector<std::string> screens;
+    context->eventDispatcher().addEventListener(
+        EventApplication::CHANGE_VIEW, [&](const std::string& name, const std::string&) { screens.push_back(name); });
+    for (const Authentication state : {Authentication::None, Authentication::Refused}) {
+        screens.clear();
+        model<CommunicationManager>().authentificated = state;
+        raise(RoomEvent::GET_CURRENT_ROOM, Datas::GAME_TYPE_BOSS, 12);
+        // An entry that still came would find no request waiting for it.
+        receive(EnterRoomMessage{"room", 2, 0});
+        EXPECT_THAT(screens, ElementsAre(Screens::CONNECTION));
+        EXPECT_EQ(game.status, ModelGame::OUT);
+    }
 }
 
 TEST_F(DuelFlow, PresenceKeepsOneRecordForEachPlayerOnline) {

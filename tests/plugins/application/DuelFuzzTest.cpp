@@ -125,6 +125,8 @@ Bytes mutated(const std::vector<Bytes>& corpus, platform::Random& random) {
 }
 
 struct DuelFuzz : GameTest {
+    DuelFuzz() { model<CommunicationManager>().authentificated = Authentication::Accepted; }
+
     void feed(platform::ByteView bytes) {
         frames.feed(bytes);
         while (const auto frame = frames.next())

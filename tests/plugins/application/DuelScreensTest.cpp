@@ -13,6 +13,7 @@
 #include "plugins/application/commands/events/RoomEvent.h"
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/MyUserVo.h"
+#include "plugins/application/services/communication/CommunicationManager.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/mediators/MultiplayerMediator.h"
 #include "plugins/application/views/popup/playerLeft/PlayerLeftPopup.h"
@@ -53,6 +54,7 @@ struct Recorder : Object {
 
 struct DuelScreens : RunningGameTest {
     DuelScreens() {
+        model<CommunicationManager>().authentificated = Authentication::Accepted;
         for (const char* name : {Screens::LABO, Screens::GAME})
             if (!ApplicationNav::getInstance().map->getView(name))
                 ApplicationNav::getInstance().map->addView<PlainScreen, PlainMediator>(name);

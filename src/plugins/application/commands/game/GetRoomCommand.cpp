@@ -17,6 +17,8 @@ namespace game {
 void GetRoomCommand::askRoom(const std::string& kind, int boss) {
     Log::d("GetRoomCommand - execute " + kind, this);
     Datas::DUEL_TYPE = kind;
+    if (!linkLoggedIn())
+        return;
     followRoom();
     const bool againstBoss = kind == Datas::GAME_TYPE_BOSS;
     inject<ModelGame>().vsType = againstBoss ? ModelGame::VS_BOSS : ModelGame::VS_OUTSIDER;
@@ -24,9 +26,22 @@ void GetRoomCommand::askRoom(const std::string& kind, int boss) {
 }
 
 void GetRoomCommand::askFriend(int auid) {
+    if (!linkLoggedIn())
+        return;
     followRoom();
     inject<ModelGame>().vsType = ModelGame::VS_FRIEND;
     inject<CommunicationManager>().askGame(auid, false);
+}
+
+bool GetRoomCommand::linkLoggedIn() {
+    const Authentication state = inject<CommunicationManager>().authentificated;
+    // A login already written goes before the request on the wire; without one the server would never answer.
+    if (state == Authentication::Accepted || state == Authentication::Trying)
+        return true;
+    Log::w("A room was asked for on a duel link that is not logged in", this);
+    dispatch(SocketEvent::USER_DISCONNECTED);
+    destroy();
+    return false;
 }
 
 void GetRoomCommand::followRoom() {

@@ -12,6 +12,8 @@ public:
     void askFriend(int auid);
 
 private:
+    /// Without a logged-in link the request would go unanswered, so the player is sent back to log in instead.
+    bool linkLoggedIn();
     void followRoom();
     void onEntry(const EnterRoomMessage& entry);
     void onPlayerJoined(const RoomPlayerMessage& joined);

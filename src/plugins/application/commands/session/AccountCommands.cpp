@@ -92,6 +92,9 @@ void DeconnectUser::execute() {
     MapMediator::UPDATE_USER = true;
     dispatch(ConnectionEvent::DECONNECT_USER);
     forgetAccount(context());
+    // The header belongs to the account that left: one of its buttons, touched while the screen changes, would take a
+    // player with no duel link back to the map.
+    dispatch(EventApplication::REMOVE_HEADER);
     dispatch(EventApplication::CHANGE_VIEW, Screens::CONNECTION, {});
 }
 
