@@ -14,7 +14,6 @@ constexpr double RAY_TURNS_DEGREES = 720;
 constexpr double RAY_OUT_DELAY = 2.8;
 constexpr double SHRINK_DELAY = 0.5;
 constexpr double SHRINK_SECONDS = 0.8;
-constexpr double SWAP_AT = 1.3;
 constexpr double GROW_SECONDS = 0.8;
 constexpr double SPARKS_EMIT_SECONDS = 0.2;
 constexpr double SPARKS_SHOWN_AFTER = 0.16;

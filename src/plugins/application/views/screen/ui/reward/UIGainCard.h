@@ -36,7 +36,6 @@ protected:
 
 private:
     void onAtlas();
-    void titleIn();
     void playGain();
     void onGainFrame();
     void showCard();
