@@ -33,7 +33,6 @@ constexpr const char* TILE = "laboCardBg";
 constexpr double BACK_SHARE = 1 / 1.07;
 constexpr double RAT_SHARE = 0.66;
 constexpr double BUTTON_SHARE = 0.85;
-constexpr double SLIDE_SECONDS = 0.3;
 /// Where the card stands in its tile, as shares of the tile's height.
 constexpr double BACK_TOP = 0.11;
 constexpr double TEXT_INSET = 0.04;
@@ -76,7 +75,7 @@ std::int64_t timerEnd(const Card& card) {
 } // namespace
 
 UILaboUserCards::UILaboUserCards(Ref<ScrollContainer> scroll, double topOffset)
-    : BasicStUI(scroll, false), _scroll(std::move(scroll)), _topOffset(topOffset) {}
+    : SlidingPanel(scroll, false, Ease::InOut), _scroll(std::move(scroll)), _topOffset(topOffset) {}
 
 void UILaboUserCards::_buildUI() {
     const NavigationAlign& align = navigationAlign();
@@ -276,27 +275,6 @@ void UILaboUserCards::drawStatus(const Card& card, const Rect& back) {
     batch(UPGRADES)->add(_stamp);
 }
 
-BasicStUI& UILaboUserCards::show() {
-    if (_isShown)
-        return *this;
-    _isShown = true;
-    displayClock().removeTweens(ui);
-    setVisible(true);
-    tween(ui, SLIDE_SECONDS).to(prop::x, 0).ease(Ease::InOut);
-    return *this;
-}
-
-BasicStUI& UILaboUserCards::hide() {
-    if (!_isShown)
-        return *this;
-    _isShown = false;
-    displayClock().removeTweens(ui);
-    tween(ui, SLIDE_SECONDS).to(prop::x, stageWidth()).ease(Ease::Out).onComplete(callback([](UILaboUserCards& self) {
-        self.setVisible(false);
-    }));
-    return *this;
-}
-
 void UILaboUserCards::updateCard(const Ref<Card>& card) {
     if (!_cards)
         return;
@@ -381,7 +359,7 @@ void UILaboUserCards::touchUpgrade(const std::string& uid) {
 
 void UILaboUserCards::tearDown() {
     clearLayers();
-    BasicStUI::tearDown();
+    SlidingPanel::tearDown();
 }
 
 } // namespace game
