@@ -4,7 +4,7 @@
 #include "fw/tools/text/UtilsString.h"
 #include "plugins/application/model/ranks/ModelRanks.h"
 #include "plugins/application/model/vo/MyUserVo.h"
-#include "plugins/application/statics/Datas.h"
+#include "plugins/application/model/vo/WinPost.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/popup/push/NotationPushPopup.h"
 #include "plugins/application/views/popup/rankUp/RankUpPopup.h"
@@ -330,17 +330,7 @@ void EndGameScreen::hideButtonShare(const std::string& kind) {
 }
 
 WhiskoraShareVO EndGameScreen::winShareRecord() const {
-    const std::string key = "SHAREFB_GAME_WON_TITLE_" + (_score == ABORTED ? "ABORT" : std::to_string(_score));
-    // The variants go first, so that a name holding the separators cannot cut the text.
-    std::string name = UtilsString::replaceStr(GetTrad::getString(key), !_player || !_player->isFemale());
-    name = replaceAll(name, "%1$@", _player ? _player->firstname : "");
-    name = replaceAll(name, "%2$@", _opponent ? _opponent->firstname : "");
-    name = replaceAll(name, "%3$@", GetTrad::getString("APPLICATION_NAME"));
-    WhiskoraShareVO record(Datas::URL_TAB, name, {}, Datas::URL_BASE + "images/share_win.png",
-                           GetTrad::getString("SHAREFB_DESCRIPTION_WIN"));
-    record.type = "score";
-    record.insightType = 3;
-    return record;
+    return makeWinPost({_player, _opponent}, _score, _player.get());
 }
 
 void EndGameScreen::onShare() {
