@@ -160,7 +160,23 @@ private:
     void onUpgradeCopyPressed();
 
     // The arrow.
+    /// Each placer points the arrow at one target, when that target is there.
     void placeArrow(const std::string& target);
+    void pointAtInbox();
+    void pointAtInboxAccept();
+    void pointAtSecondBoss();
+    void pointAtCollectionTab();
+    void pointAtRemovedCard();
+    void pointAtWhiteCard();
+    void pointAtWhiteCardLater();
+    void pointAtDuelButton();
+    void showArrowLate();
+    void pointAtPopupClose();
+    void pointBesideUpgradeCard();
+    void pointBelowUpgradeCard();
+    void pointAtPassUpgradeLater();
+    void pointAtPopupUpgrade();
+    void pointAtChallenge();
     void placeArrowBelow(const Rect& bounds);
     void showArrowLater(const std::string& target, double delay);
     void hideInboxControls();
