@@ -182,6 +182,12 @@ private:
     void hideInboxControls();
 
     // Actions.
+    /// Starts what the step's action waits for, from a table of the actions.
+    void startAction(const std::string& action, int delay);
+    void closeCardPopup();
+    void hookCollectionTab();
+    void waitOnUpgrade(const std::string& action);
+    void hookValidUpgrade();
     void listenOnCatcher();
     void onCatcherTouch();
     void addVisibleNext();
