@@ -57,6 +57,7 @@ private:
     void drawScores();
     void drawFlags();
     void drawGains(double top);
+    double drawStars(double top);
     void drawButtons();
 
     void revealPlayers();
