@@ -1,6 +1,5 @@
 #include "plugins/application/views/mediators/MapMediator.h"
 
-#include "core/ToolkitEvents.h"
 #include "fw/tools/audio/AudioEngine.h"
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "fw/tools/system/SystemProperties.h"

@@ -4,13 +4,11 @@
 
 #include "plugins/application/model/vo/BossVO.h"
 #include "plugins/application/model/vo/MyUserVo.h"
-#include "plugins/application/statics/Config.h"
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/game/Bag.h"
 #include "plugins/application/views/screen/ui/game/UIBoard.h"
-#include "plugins/application/views/screen/ui/game/UIBoardEndGame.h"
 #include "plugins/application/views/screen/ui/game/UIBoardGoal.h"
 #include "plugins/application/views/screen/ui/game/UIGameHud.h"
 #include "plugins/application/views/screen/ui/game/UIPlayerHand.h"

@@ -1,6 +1,5 @@
 // How each step ends: the wait that `setAction` sets up, the hooks on other screens' controls, and the two buttons
 // that the overlay draws for some actions.
-#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 #include "plugins/application/statics/Screens.h"
