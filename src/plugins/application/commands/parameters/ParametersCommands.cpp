@@ -4,6 +4,7 @@
 #include "fw/tools/audio/Channel.h"
 #include "fw/tools/system/SystemProperties.h"
 #include "plugins/application/model/ModelParameters.h"
+#include "plugins/application/statics/Musics.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ void SoundsUpdateCommand::execute(bool active) {
     AudioEngine::createChannel("music")->setMute(!desktop && !(active && settings.music));
     AudioEngine::createChannel("fx")->setMute(!desktop && !(active && settings.sound));
     // A duel has music of its own, which a return from the background must not double.
-    if (!AudioEngine::isSoundPlaying("musicMenu") && !AudioEngine::isSoundPlaying("musicGame"))
-        AudioEngine::playSound("musicMenu", true);
+    if (!Musics::anyPlaying())
+        Musics::play(Musics::MENU);
     if (desktop)
         AudioEngine::stopAll();
 }
