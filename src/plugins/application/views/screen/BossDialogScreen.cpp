@@ -21,9 +21,6 @@ constexpr const char* BUBBLE_POINTER = "bossDialogArrow";
 constexpr const char* POTION = "elixir";
 constexpr const char* NO_TEXT = "NoText";
 
-/// The finale's boss, whose scene darkens its zone.
-constexpr int FINALE_BOSS = 38;
-constexpr int FINALE_MAP = 4;
 constexpr int FINALE_TINT = 0xCC0066;
 constexpr int TRANSFORMATION_FLASH = 0xF60055;
 
@@ -133,8 +130,8 @@ void BossDialogScreen::showBoss(const Ref<BossVO>& boss) {
     // The stage hears every touch, wherever it lands; stages last as long as the display does.
     _touchStage = stage() ? stage() : &Display::stage();
     _touchStage->addEventListener(TouchEvent::ENDED, callback(&BossDialogScreen::onStageTouch));
-    if (boss && boss->id == FINALE_BOSS)
-        showBackground(FINALE_MAP, FINALE_TINT);
+    if (boss && boss->id == BossVO::FINALE)
+        showBackground(BossVO::FINALE_MAP, FINALE_TINT);
 
     const bool major = _boss->name() == BossDrawing::MAJOR;
     const double left = major ? stageWidth() - scale * (bounds.x + bounds.width)
@@ -422,7 +419,7 @@ void BossDialogScreen::centerPerso2WithPotion(const DialogLine& line) {
 }
 
 void BossDialogScreen::fadePerso2WithPotion(const DialogLine& line) {
-    const std::string picture = "boss_" + (line.id.empty() ? std::to_string(FINALE_BOSS) : line.id);
+    const std::string picture = "boss_" + (line.id.empty() ? std::to_string(BossVO::FINALE) : line.id);
     if (!_potion)
         showPotion({});
     double elapsed = 0;
@@ -467,7 +464,7 @@ void BossDialogScreen::potionTransformed(const Ref<ParticleSystem>& particles, c
         _zuvo->remove();
     _potion = nullptr;
     _zuvo = nullptr;
-    showBackground(FINALE_MAP, FINALE_TINT);
+    showBackground(BossVO::FINALE_MAP, FINALE_TINT);
 
     const auto figure = make<Image>(sharedQueuedPicture(bossPicture));
     figure->setScale(TRANSFORMED_SCALE * DisplayScale::ratioXHDToCurrent);
