@@ -209,16 +209,19 @@ double BossDialogScreen::bubbleHeight() const {
     return _bubble ? _bubble->localBounds().height * std::abs(_bubble->scaleY()) : 0;
 }
 
+TextStyle BossDialogScreen::dialogStyle() const {
+    return {.font = "Arial",
+            .size = 12,
+            .color = BLACK,
+            .align = HAlign::Center,
+            .bold = true,
+            .multiLine = true,
+            .maxWidth = bubbleWidth() * TEXT_WIDTH_SHARE};
+}
+
 void BossDialogScreen::showDialog(const DialogLine& line) {
     if (!_dialogText) {
-        _dialogText = addText(this, "",
-                              {.font = "Arial",
-                               .size = 12,
-                               .color = BLACK,
-                               .align = HAlign::Center,
-                               .bold = true,
-                               .multiLine = true,
-                               .maxWidth = bubbleWidth() * TEXT_WIDTH_SHARE});
+        _dialogText = addText(this, "", dialogStyle());
         _dialogText->setVisible(false);
     }
     if (const Action action = line.action.empty() ? nullptr : actionNamed(line.action))
@@ -262,14 +265,7 @@ void BossDialogScreen::say(const std::string& text, bool byBoss, Point offset) {
     _bubbleCenter.x += offset.x;
     _bubbleCenter.y += offset.y;
     _bubble->setPosition(_bubbleCenter);
-    redrawText(*_dialogText, text,
-               {.font = "Arial",
-                .size = 12,
-                .color = BLACK,
-                .align = HAlign::Center,
-                .bold = true,
-                .multiLine = true,
-                .maxWidth = bubbleWidth() * TEXT_WIDTH_SHARE});
+    redrawText(*_dialogText, text, dialogStyle());
     _dialogText->setAlpha(0);
     placeTexts();
     _bubble->setVisible(true);
