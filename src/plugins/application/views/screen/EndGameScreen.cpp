@@ -335,12 +335,12 @@ void EndGameScreen::hideButtonShare(const std::string& kind) {
         _rankUpPopup->closePopup();
 }
 
-WhiskoraShareVO EndGameScreen::winShareRecord() const {
+WhiskoraShareVO EndGameScreen::sharePost() const {
     return makeWinPost({_player, _opponent}, _score, _player.get());
 }
 
 void EndGameScreen::onShare() {
-    callEvent(SHARE, winShareRecord());
+    callEvent(SHARE, sharePost());
     _btnShare->setVisible(false);
 }
 

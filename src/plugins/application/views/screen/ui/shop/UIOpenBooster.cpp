@@ -221,11 +221,11 @@ void UIOpenBooster::share() {
     displayClock().removeTweens(_continue->ui);
     _continue->setX(stageWidth() / 2);
     const bool promo = _type == "promo";
-    WhiskoraShareVO post(
-        Datas::URL_TAB,
-        replaceAll(GetTrad::getString(promo ? "SHAREFB_GETPROMOCARD_TITLE" : "SHAREFB_BUY_BOOSTER_TITLE"), "%2$@",
-                   GetTrad::getString("APPLICATION_NAME")),
-        {}, Datas::URL_BASE + "images/share_buy_" + _type + ".png", GetTrad::getString("SHAREFB_DESCRIPTION"));
+    WhiskoraShareVO post(Datas::URL_TAB, replaceAll(GetTrad::getString(promo ? "SHAREFB_GETPROMOCARD_TITLE"
+                                                                             : "SHAREFB_BUY_BOOSTER_TITLE"),
+                                                    "%2$@", GetTrad::getString("APPLICATION_NAME")));
+    post.description = GetTrad::getString("SHAREFB_DESCRIPTION");
+    post.picture = Datas::URL_BASE + "images/share_buy_" + _type + ".png";
     post.type = promo ? "buyPromo" : "buyBooster";
     post.insightType = promo ? 9 : 8;
     callEvent(SHARE, post);
