@@ -17,6 +17,8 @@
 #include "utils/ui/WhiskoraTheme.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -25,6 +27,8 @@ namespace {
 constexpr const char* BACK_CARDS = "backCards";
 constexpr const char* RATS_NAME = "ratsName";
 constexpr const char* LVL = "lvl";
+constexpr const char* NAME_FONT = "VezeduRavurBmp";
+constexpr const char* LEVEL_FONT = "ArialBmp";
 constexpr const char* BACK_RATS = "backRats";
 constexpr const char* POWERS = "ratsPowers";
 constexpr const char* BUTTONS = "buttonsContainer";
@@ -69,6 +73,15 @@ bool isContainerLayer(const std::string& name) {
 std::string levelText(const Card& card) {
     return GetTrad::getString("CARD_CHARAC_LEVEL") + " " + std::to_string(card.nEvol + card.upgrade() - 1) + "/" +
            std::to_string(card.maxUpgrade);
+}
+
+/// The width of a text on one line. The grid draws the same names and levels again and again, so each is measured once.
+double lineWidth(const BitmapFont& font, const std::string& fontName, const BitmapText& text) {
+    static std::map<std::tuple<std::string, std::string, double>, double> widths;
+    const auto key = std::tuple(fontName, text.text, text.size);
+    if (const auto known = widths.find(key); known != widths.end())
+        return known->second;
+    return widths[key] = font.createText(text)->width();
 }
 
 /// The end of the card's running step, or 0.
@@ -183,8 +196,8 @@ void UILaboUserCards::buildUICard(const Card& card, std::size_t index, const cha
 }
 
 void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
-    const auto nameFont = FontsManager::getInstance().getBitmapFont("VezeduRavurBmp");
-    const auto levelFont = FontsManager::getInstance().getBitmapFont("ArialBmp");
+    const auto nameFont = FontsManager::getInstance().getBitmapFont(NAME_FONT);
+    const auto levelFont = FontsManager::getInstance().getBitmapFont(LEVEL_FONT);
     if (!nameFont || !levelFont)
         return;
     const double inset = tile.width * TEXT_INSET;
@@ -205,8 +218,8 @@ void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
                      .autoScale = false};
     // When both do not fit, the level gives way first, down to a floor; then both shrink alike.
     const double room = tile.width - 3 * inset;
-    const double fullName = nameFont->createText(name)->width();
-    const double fullLevel = std::max(1.0, levelFont->createText(level)->width());
+    const double fullName = lineWidth(*nameFont, NAME_FONT, name);
+    const double fullLevel = std::max(1.0, lineWidth(*levelFont, LEVEL_FONT, level));
     double levelScale = std::clamp((room - fullName) / fullLevel, LEVEL_FLOOR, 1.0);
     const double nameScale = std::min(1.0, room / (fullName + fullLevel * levelScale));
     levelScale *= nameScale;
