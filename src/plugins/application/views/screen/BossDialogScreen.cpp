@@ -490,25 +490,32 @@ void BossDialogScreen::stopListening() {
     _touchStage = nullptr;
 }
 
-void BossDialogScreen::hideBoss() {
+/// The scene takes no more taps, and its texts go.
+void BossDialogScreen::endLines() {
     stopListening();
     if (_dialogText)
         _dialogText->setVisible(false);
-    _continueText->setVisible(false);
+    if (_continueText)
+        _continueText->setVisible(false);
+}
+
+double BossDialogScreen::bossOffStageX() const {
+    return stageWidth() + _boss->pivotX() * _boss->scaleX();
+}
+
+void BossDialogScreen::hideBoss() {
+    endLines();
     tween(_bubble, LEAVE_SECONDS).to(prop::scale, 0);
     if (_boss)
-        tween(_boss, LEAVE_SECONDS).to(prop::x, stageWidth() + _boss->pivotX() * _boss->scaleX());
+        tween(_boss, LEAVE_SECONDS).to(prop::x, bossOffStageX());
 }
 
 void BossDialogScreen::showDuelResult(const PlayersVO& players, const GameResult& result) {
-    stopListening();
-    if (_dialogText)
-        _dialogText->setVisible(false);
-    _continueText->setVisible(false);
+    endLines();
     if (_boss) {
-        tween(_boss, RESULT_EXIT_SECONDS)
-            .to(prop::x, stageWidth() + _boss->pivotX() * _boss->scaleX())
-            .onComplete(callback([](BossDialogScreen& self) { self._boss->setVisible(false); }));
+        tween(_boss, RESULT_EXIT_SECONDS).to(prop::x, bossOffStageX()).onComplete(callback([](BossDialogScreen& self) {
+            self._boss->setVisible(false);
+        }));
     }
     displayClock().removeTweens(_bubble);
     tween(_bubble, RESULT_EXIT_SECONDS)
@@ -549,19 +556,13 @@ void BossDialogScreen::showBossReward(const BossRewardVO& reward) {
 }
 
 BasicStView& BossDialogScreen::hide() {
-    stopListening();
-    if (_dialogText)
-        _dialogText->setVisible(false);
-    if (_continueText)
-        _continueText->setVisible(false);
+    endLines();
     if (_background)
         tween(_background, LEAVE_SECONDS).to(prop::alpha, 0);
     if (_bubble)
         tween(_bubble, LEAVE_SECONDS).to(prop::scale, 0);
     if (_boss && _boss->visible()) {
-        tween(_boss, LEAVE_SECONDS)
-            .to(prop::x, stageWidth() + _boss->pivotX() * _boss->scaleX())
-            .onComplete(callback(&BossDialogScreen::leftScene));
+        tween(_boss, LEAVE_SECONDS).to(prop::x, bossOffStageX()).onComplete(callback(&BossDialogScreen::leftScene));
     } else {
         leftScene();
     }

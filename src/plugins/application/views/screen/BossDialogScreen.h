@@ -81,6 +81,9 @@ private:
     void onStageTouch(const Touch& touch);
     void lineFaded();
     void stopListening();
+    void endLines();
+    /// Where the boss stands once it has left by the right.
+    double bossOffStageX() const;
     void say(const std::string& text, bool byBoss, Point offset = {});
     void placeTexts();
     /// The bubble's full width and height at its current scale.
