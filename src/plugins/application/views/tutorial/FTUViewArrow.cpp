@@ -38,7 +38,7 @@ Rect boundsOf(const Ref<Node>& node) {
 void FTUView::addArrow(std::optional<Point>, double rotation, const std::string& target) {
     if (!_arrow) {
         if (!widgets.makeArrow) {
-            Log::e("The tutorial has no arrow to point with");
+            Log::e("The tutorial has no arrow to point with", this);
             return;
         }
         _arrow = widgets.makeArrow(static_cast<int>(std::lround(rotation)));

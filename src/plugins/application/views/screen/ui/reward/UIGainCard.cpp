@@ -81,7 +81,7 @@ void UIGainCard::playGain() {
     try {
         _gain = ClipImporter::importFromATF(clip, _definition == "SD" ? 2 : 1);
     } catch (const std::exception& error) {
-        Log::e(std::string("The gain animation cannot be built: ") + error.what());
+        Log::e(std::string("The gain animation cannot be built: ") + error.what(), this);
         showCard();
         return;
     }
