@@ -104,6 +104,23 @@ void UIOpenBooster::buildCards() {
         addEndButtons();
         return;
     }
+    buildCardRow();
+    const Ref<Sprite>& first = _cardSprites.front();
+    first->setScale(0.5);
+    first->setAlpha(0);
+    if (_cards.size() > 1)
+        buildCounter(*first);
+    AudioEngine::playSound("magicEffect");
+    tween(first, MOVE_SECONDS)
+        .to(prop::scaleX, CURRENT_SCALE)
+        .to(prop::scaleY, CURRENT_SCALE)
+        .to(prop::alpha, 1)
+        .ease(Ease::Out)
+        .onComplete(callback(&UIOpenBooster::showButtons));
+}
+
+/// Each card with its name above it, a quarter of the stage apart, the first one in the middle.
+void UIOpenBooster::buildCardRow() {
     _row = addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2);
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         const auto holder = addSprite(_row, stageWidth() / 4 * static_cast<double>(i));
@@ -115,22 +132,13 @@ void UIOpenBooster::buildCards() {
         name->setY(card->bounds().y - name->height());
         _cardSprites.push_back(holder);
     }
-    const Ref<Sprite>& first = _cardSprites.front();
-    first->setScale(0.5);
-    first->setAlpha(0);
-    if (_cards.size() > 1) {
-        _counter = addText(uiContainer(), counterText(0, _cards.size()), boldWhite(NAME_SIZE));
-        centerHorizontally(_counter, stageWidth() / 2);
-        // Under the card as it stands once grown, so that it covers none of its values.
-        _counter->setY(stageHeight() / 2 + first->height() / 0.5 * CURRENT_SCALE / 2 + _counter->height() / 4);
-    }
-    AudioEngine::playSound("magicEffect");
-    tween(first, MOVE_SECONDS)
-        .to(prop::scaleX, CURRENT_SCALE)
-        .to(prop::scaleY, CURRENT_SCALE)
-        .to(prop::alpha, 1)
-        .ease(Ease::Out)
-        .onComplete(callback(&UIOpenBooster::showButtons));
+}
+
+/// Under the card as it stands once grown, so that it covers none of its values; `first` is still at half size.
+void UIOpenBooster::buildCounter(const Sprite& first) {
+    _counter = addText(uiContainer(), counterText(0, _cards.size()), boldWhite(NAME_SIZE));
+    centerHorizontally(_counter, stageWidth() / 2);
+    _counter->setY(stageHeight() / 2 + first.height() / 0.5 * CURRENT_SCALE / 2 + _counter->height() / 4);
 }
 
 void UIOpenBooster::showButtons() {

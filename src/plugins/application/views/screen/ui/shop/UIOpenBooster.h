@@ -38,6 +38,8 @@ private:
     void onBackgroundShown();
     void onAnimationComplete();
     void buildCards();
+    void buildCardRow();
+    void buildCounter(const Sprite& first);
     void showButtons();
     void addCarouselButtons();
     void addEndButtons();
