@@ -67,6 +67,13 @@ Rect drawShopPlate(Sprite& canvas, double width, double height) {
     return plate;
 }
 
+Ref<Image> flattenShopPanel(const Ref<Sprite>& canvas, double width, double height) {
+    const auto texture = make<RenderTexture>(width, height);
+    texture->draw(canvas);
+    UtilsDisplayGpu::destroyGpuUI(canvas);
+    return make<Image>(texture);
+}
+
 Ref<QuadBatch> makeShopHeader(double width, Color tint) {
     const Ref<QuadBatch> header = GraphicsUtils::create4partsImage(GpuAssets::getTexture("shopHeader"), tint);
     scaleToWidth(header, width);
@@ -116,10 +123,7 @@ void UIShopItem::buildUi() {
     drawPicture(*canvas, layout);
     drawDescription(*canvas, layout);
     drawCardBacks(*canvas, layout);
-    const auto texture = make<RenderTexture>(layout.width, layout.height);
-    texture->draw(canvas);
-    UtilsDisplayGpu::destroyGpuUI(canvas);
-    _back = addChild(make<Image>(texture));
+    _back = addChild(flattenShopPanel(canvas, layout.width, layout.height));
     addBuyButton(layout);
     addCards(layout);
     draw = true;

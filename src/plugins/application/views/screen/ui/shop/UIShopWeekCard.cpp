@@ -1,6 +1,5 @@
 #include "plugins/application/views/screen/ui/shop/UIShopWeekCard.h"
 
-#include "platform/display/RenderTexture.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/shop/UIShopItem.h"
 #include "utils/Toolkit.h"
@@ -45,10 +44,7 @@ void UIShopWeekCard::setUp() {
     drawPriceFrame(*canvas, layout);
     drawCard(*canvas, layout);
     drawTexts(*canvas, layout);
-    const auto texture = make<RenderTexture>(layout.width, layout.height);
-    texture->draw(canvas);
-    UtilsDisplayGpu::destroyGpuUI(canvas);
-    _back = addChild(make<Image>(texture));
+    _back = addChild(flattenShopPanel(canvas, layout.width, layout.height));
     addBuyButton(layout);
 }
 
