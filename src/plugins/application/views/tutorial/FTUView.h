@@ -44,7 +44,7 @@ public:
     static constexpr EventType<> NEXT_TUTORIAL{"nextTutorial"};
     static constexpr EventType<> BUY_CARDS{"buyCards"};
     static constexpr EventType<std::string> CHANGE_PSEUDO{"ConnectionEvent.changePseudo"};
-    /// The starter booster has no Share button, so nothing raises it for now.
+    /// Heard from the starter booster, which has no Share button: nothing raises it.
     static constexpr EventType<WhiskoraShareVO> SHARE{"FTUView.SHARE"};
     static constexpr EventType<> HIDE_PLAY{"FTUView.HIDE_PLAY"};
     static constexpr EventType<> SHOW_PLAY{"FTUView.SHOW_PLAY"};
