@@ -251,7 +251,7 @@ void BossDialogScreen::say(const std::string& text, bool byBoss, Point offset) {
     _continueText->setVisible(false);
     if (text.empty() || text == NO_TEXT) {
         // Nothing on screen would take the tap that moves the scene on, so it moves on by itself.
-        displayClock().delayCall(callback(&BossDialogScreen::lineFaded), SILENT_LINE_SECONDS);
+        gpuDelayCall(callback(&BossDialogScreen::lineFaded), SILENT_LINE_SECONDS);
         _fading = true;
         return;
     }
@@ -431,8 +431,8 @@ void BossDialogScreen::fadePerso2WithPotion(const DialogLine& line) {
     ParticleManager::getInstance().getOrLoadParticle(
         StaticParticle::POTION, callback([picture](BossDialogScreen& self, const Ref<ParticleSystem>& particles) {
             self.potionBurst(particles);
-            displayClock().delayCall(self.callback(&BossDialogScreen::potionTransformed, particles, picture),
-                                     TRANSFORMATION_SECONDS);
+            gpuDelayCall(self.callback(&BossDialogScreen::potionTransformed, particles, picture),
+                         TRANSFORMATION_SECONDS);
         }));
     say(line.text, false);
 }
@@ -446,9 +446,8 @@ void BossDialogScreen::potionBurst(const Ref<ParticleSystem>& particles) {
     addChildAt(particles, childIndex(_bubble));
     displayClock().add(particles);
     particles->start(PARTICLE_SECONDS);
-    displayClock().delayCall(
-        callback(&BossDialogScreen::flash, Color(TRANSFORMATION_FLASH), TRANSFORMATION_FLASH_SECONDS),
-        TRANSFORMATION_FLASH_DELAY);
+    gpuDelayCall(callback(&BossDialogScreen::flash, Color(TRANSFORMATION_FLASH), TRANSFORMATION_FLASH_SECONDS),
+                 TRANSFORMATION_FLASH_DELAY);
 }
 
 void BossDialogScreen::potionTransformed(const Ref<ParticleSystem>& particles, const std::string& bossPicture) {
