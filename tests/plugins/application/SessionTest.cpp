@@ -1,4 +1,7 @@
+#include "fw/tools/audio/AudioEngine.h"
+#include "fw/tools/audio/Channel.h"
 #include "fw/tools/storage/LocalStorage.h"
+#include "platform/device/Device.h"
 #include "platform/data/Json.h"
 #include "platform/device/NativeAlert.h"
 #include "platform/time/Loop.h"
@@ -6,6 +9,7 @@
 #include "plugins/application/commands/events/ConnectionEvent.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/commands/events/SoundsEvent.h"
 #include "plugins/application/commands/events/StartUpEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
 #include "plugins/application/model/ModelData.h"
@@ -172,6 +176,20 @@ TEST_F(Session, SettingsOfAnotherVersionAreDiscarded) {
         EXPECT_EQ(settings->getParameters().music, version != 120);
         EXPECT_EQ(LocalStorage::getInstance().getData("parameters")["aUID"], Value(version == 120 ? "7" : ""));
     }
+}
+
+TEST_F(Session, TheSwitchesMuteTheirChannelAndTheBackgroundMutesBoth) {
+    ParametersVO settings = model<ModelParameters>().getParameters();
+    settings.music = false;
+    settings.sound = true;
+    model<ModelParameters>().setParameters(settings);
+    raise(SoundsEvent::UPDATE, true);
+    EXPECT_EQ(Device::current().audioPlaybackMode(), Device::AMBIENT_AUDIO);
+    EXPECT_TRUE(AudioEngine::createChannel("music")->mute());
+    EXPECT_FALSE(AudioEngine::createChannel("fx")->mute());
+    raise(SoundsEvent::UPDATE, false);
+    EXPECT_TRUE(AudioEngine::createChannel("music")->mute());
+    EXPECT_TRUE(AudioEngine::createChannel("fx")->mute());
 }
 
 TEST_F(Session, TheZoneFollowsTheBossButThePaidOneStaysShut) {
