@@ -9,10 +9,13 @@
 #include "plugins/application/commands/events/ConnectionEvent.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/commands/events/LotteryEvent.h"
 #include "plugins/application/commands/events/SoundsEvent.h"
 #include "plugins/application/commands/events/StartUpEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/startup/CheckBeginningPopup.h"
 #include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/ModelInBox.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/MyUserModel.h"
@@ -190,6 +193,37 @@ TEST_F(Session, TheSwitchesMuteTheirChannelAndTheBackgroundMutesBoth) {
     raise(SoundsEvent::UPDATE, false);
     EXPECT_TRUE(AudioEngine::createChannel("music")->mute());
     EXPECT_TRUE(AudioEngine::createChannel("fx")->mute());
+}
+
+TEST_F(Session, TheFirstArrivalOnTheMapOpensTheLotteryOrElseTheInboxFromTheSixthBoss) {
+    struct Case {
+        int boss;
+        int tokens;
+        std::size_t requests;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {5, 2, 3, {}},
+        {6, 2, 3, {"LotteryEvent.showLotteryPopup"}},
+        {6, 0, 3, {"EventApplication.showInbox"}},
+        {6, 0, 0, {}},
+    };
+    overhear(LotteryEvent::SHOW_LOTTERY_POPUP, EventApplication::SHOW_INBOX);
+    for (const Case& each : cases) {
+        CheckBeginningPopup::DONE = false;
+        heard.clear();
+        player().currentBoss = each.boss;
+        player().lotteryTokens = each.tokens;
+        model<ModelInBox>().requests = InBoxRequests(each.requests);
+        raise(StartUpEvent::CHECK_BEGINNING_POPUP);
+        EXPECT_EQ(heard, each.opened) << each.boss << " " << each.tokens;
+        // Only the first arrival of the run counts, even once the boss has moved on.
+        player().currentBoss = 6;
+        player().lotteryTokens = 2;
+        raise(StartUpEvent::CHECK_BEGINNING_POPUP);
+        EXPECT_EQ(heard, each.opened);
+    }
+    CheckBeginningPopup::DONE = false;
 }
 
 TEST_F(Session, TheZoneFollowsTheBossButThePaidOneStaysShut) {
