@@ -1,12 +1,15 @@
 #include "utils/views/StNavigationView.h"
 
+#include "core/DamagedContent.h"
+
 namespace utils {
 
 void StNavigationView::initialize() {
     if (_atlasName.empty())
-        buildAndAnnounce();
-    else
-        loadAtlas(_atlasName, callback(&StNavigationView::buildAndAnnounce));
+        return buildAndAnnounce();
+    // A screen without its pictures cannot be built, and the one before it is already gone.
+    const auto giveUp = [](StNavigationView& self) { failToGoOn(self._atlasName + ".atf"); };
+    loadAtlas(_atlasName, callback(&StNavigationView::buildAndAnnounce), {.onFailure = callback(giveUp)});
 }
 
 BasicStView& StNavigationView::show() {
