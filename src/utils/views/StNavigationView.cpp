@@ -1,15 +1,12 @@
 #include "utils/views/StNavigationView.h"
 
-#include "core/DamagedContent.h"
-
 namespace utils {
 
 void StNavigationView::initialize() {
     if (_atlasName.empty())
-        return buildAndAnnounce();
-    // A screen without its pictures cannot be built, and the one before it is already gone.
-    const auto giveUp = [](StNavigationView& self) { failToGoOn(self._atlasName + ".atf"); };
-    loadAtlas(_atlasName, callback(&StNavigationView::buildAndAnnounce), {.onFailure = callback(giveUp)});
+        buildAndAnnounce();
+    else
+        loadAtlas(_atlasName, callback(&StNavigationView::buildAndAnnounce));
 }
 
 BasicStView& StNavigationView::show() {
