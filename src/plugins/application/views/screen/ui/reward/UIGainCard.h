@@ -35,7 +35,8 @@ protected:
     void tearDown() override;
 
 private:
-    void onAtlas();
+    /// Once the atlas has come, or has failed.
+    void reveal(bool withGain);
     void titleIn();
     void playGain();
     void onGainFrame();
@@ -53,6 +54,7 @@ private:
     bool _topTitle;
     std::string _definition;
     bool _atlasHeld = false;
+    bool _withGain = true;
     Ref<Image> _title;
     Ref<ConvertedClip> _gain;
     Ref<Sprite> _raysLayer;
