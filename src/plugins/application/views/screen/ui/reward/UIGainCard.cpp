@@ -48,7 +48,6 @@ void UIGainCard::setUp() {
     BasicStUI::setUp();
     // The largest definition is never loaded for this one animation.
     _definition = DisplayScale::isSD() ? "SD" : "HD";
-    _atlasHeld = true;
     // Without its pictures the gain does not play, and the card comes as soon as the title is in.
     loadAtlas(ATLAS, callback(&UIGainCard::reveal, true),
               {.definition = _definition, .useClipData = true, .onFailure = callback(&UIGainCard::reveal, false)});

@@ -53,7 +53,6 @@ private:
     int _bossID;
     bool _topTitle;
     std::string _definition;
-    bool _atlasHeld = false;
     bool _withGain = true;
     Ref<Image> _title;
     Ref<ConvertedClip> _gain;
