@@ -40,10 +40,12 @@ UIOpenBooster::UIOpenBooster(Ref<Container> dpo, Cards cards, std::string type, 
 
 void UIOpenBooster::setUp() {
     BasicStUI::setUp();
-    loadAtlas(ATLAS, callback(&UIOpenBooster::onAtlas), {.subPath = "animations"});
+    // Without its pictures the booster does not burst, and the cards come at once.
+    loadAtlas(ATLAS, callback(&UIOpenBooster::open, true),
+              {.subPath = "animations", .onFailure = callback(&UIOpenBooster::open, false)});
 }
 
-void UIOpenBooster::onAtlas() {
+void UIOpenBooster::open(bool withAnimation) {
     if (!ui)
         return;
     showBackground();
@@ -55,6 +57,8 @@ void UIOpenBooster::onAtlas() {
     title->setAlpha(0);
     tween(title, APPEAR_SECONDS).to(prop::alpha, 1);
 
+    if (!withAnimation)
+        return;
     const auto stand = addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2);
     stand->setTouchable(false);
     _animation = own<clips::UIRigmesh>(stand, ATLAS);
@@ -80,21 +84,27 @@ void UIOpenBooster::showBackground() {
 }
 
 void UIOpenBooster::onBackgroundShown() {
+    // The atlas is here by now, so a player that is not ready never will be: its skeleton is damaged, and the
+    // animation would never end.
+    if (!_animation || !_animation->isReady())
+        return showCards();
     gpuDelayCall([] { AudioEngine::playSound("animBooster"); }, SOUND_DELAY);
-    if (_animation && _animation->content()) {
-        _animation->content()->setVisible(true);
-        if (!_animation->isPlaying())
-            _animation->play();
-    }
+    _animation->content()->setVisible(true);
+    if (!_animation->isPlaying())
+        _animation->play();
 }
 
 void UIOpenBooster::onAnimationComplete() {
     if (!ui)
         return;
-    own<UIRayon>(addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2));
-    buildCards();
+    showCards();
     _animation->stop();
     _animation->content()->setVisible(false);
+}
+
+void UIOpenBooster::showCards() {
+    own<UIRayon>(addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2));
+    buildCards();
 }
 
 void UIOpenBooster::buildCards() {
