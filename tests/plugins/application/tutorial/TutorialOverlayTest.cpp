@@ -204,6 +204,34 @@ TEST_F(Overlay, TheMailButtonGoesOnAndTheGiftPopupGoesOnAgainWhenItCloses) {
     EXPECT_THAT(heard, ElementsAre("EventApplication.activeHeader"));
 }
 
+TEST_F(Overlay, TheMailButtonEndsItsOwnStepOnceEvenWhenItsWaitRunsOutToo) {
+    start(R"(<step><topElement>inBox</topElement><anim><action delay="1">autoNext</action></anim></step>
+        <step/><step/><step/>)");
+    const Ref<Node> mail = find("ftuMail");
+    ASSERT_NE(mail, nullptr);
+    tap(*mail);
+    tap(*mail);
+    Loop::runFor(2);
+    EXPECT_EQ(position(), 1);
+    ASSERT_NE(as<InboxPopup>(PopupManager::getInstance().currentPopup()), nullptr);
+}
+
+/// The boss dialog starts a duel's lesson while the mail button of the main one still waits: the duel's steps end
+/// by the board alone, and neither the button nor the old step's wait may skip one.
+TEST_F(Overlay, WhatAnEarlierLessonLeftOnScreenEndsNoStepOfTheOneThatTookOver) {
+    start(R"(<step><topElement>inBox</topElement><anim><action delay="2">autoNext</action></anim></step>
+        <step/><step/><step/>)");
+    const Ref<Node> mail = find("ftuMail");
+    ASSERT_NE(mail, nullptr);
+    raise(TutorialEvent::DISPLAY_TUTORIAL, base + 2, false);
+    ASSERT_EQ(position(), 2);
+    tap(*mail);
+    tap(*mail);
+    Loop::runFor(3);
+    EXPECT_EQ(position(), 2);
+    EXPECT_EQ(PopupManager::getInstance().currentPopup(), nullptr);
+}
+
 TEST_F(Overlay, AnAutomaticStepWaitsWholeSecondsAndDiesWithTheOverlay) {
     start(R"(<step><anim><action delay="1.5">autoNext</action></anim></step><step/>
         <step><anim><action delay="2">autoNext</action></anim></step><step/>)");

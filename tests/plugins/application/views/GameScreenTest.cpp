@@ -286,6 +286,36 @@ TEST_F(Screen, ADragThatIsNotDroppedLeavesNoFadedCopy) {
     }
 }
 
+// Once the player's card is on the board, the turn is spent, though the server names the next one only when both
+// boards have shown the move: neither a drag nor two taps send a second card before then.
+TEST_F(Screen, APlacedCardSpendsTheTurnUntilTheNextOneBegins) {
+    open(8);
+    const auto drop = [&](int index, int cell) {
+        const Point from = screen->playerHand()->cards()[index]->stageBounds().center();
+        Display::touches().press(from);
+        Loop::runFor(0.3);
+        Display::touches().move(screen->board()->boxRect(cell).center());
+        Display::touches().release(screen->board()->boxRect(cell).center());
+        Loop::runFor(0.6);
+    };
+    drop(0, 4);
+    ASSERT_EQ(placed.size(), 1u);
+    screen->addCardToBoard(false, placed[0].idCard, 4, 0);
+    Loop::runFor(2);
+    ASSERT_TRUE(screen->touchable());
+    const Point home = screen->playerHand()->cards()[0]->stageBounds().center();
+    drop(0, 5);
+    EXPECT_EQ(screen->playerHand()->cards()[0]->stageBounds().center(), home);
+    test::Toolkit::tap(screen->playerHand()->cards()[1]);
+    test::Toolkit::tap(screen->board()->getBoxByID(6));
+    EXPECT_EQ(placed.size(), 1u);
+
+    turn(1);
+    turn(0);
+    drop(0, 5);
+    EXPECT_EQ(placed.size(), 2u);
+}
+
 TEST_F(Screen, TheScoreChangesOnlyOnceTheBoardHasShownThePlacement) {
     open(8);
     int ready = 0;

@@ -201,6 +201,7 @@ void GameScreen::changeTurn() {
     if (_turn)
         _turn->displayTurn(playerTurn);
     _bonusUsed = false;
+    _turnSpent = false;
 }
 
 void GameScreen::isOnBoard(Point point, const Callback<bool>& answer) {
@@ -259,8 +260,11 @@ void GameScreen::sendPlacement(const std::string& id, int cell) {
     if (!_ownHand || !_ownHand->getCardByID(id))
         return;
     // Out of turn a card marked earlier stays in the hand: in a duel that the server judges, it would refuse the move.
-    if (_tutoMode == -1 && playerTurn != _currentPlayer)
+    // So does a card dropped after the turn's own, before the server names the next turn.
+    if (_tutoMode == -1 && (playerTurn != _currentPlayer || _turnSpent)) {
+        _ownHand->replaceCard();
         return;
+    }
     setTouchableAll(false);
     callEvent(PLACE_CARD, CardPlacement{.player = _currentPlayer, .idCard = id, .pos = cell});
 }
@@ -280,6 +284,8 @@ void GameScreen::addCardToBoard(bool ftu, const std::string& idCard, int positio
             return;
         _board->addCard(ftu, card, position, 0);
         _ownHand->removeCard(idCard);
+        if (_tutoMode == -1)
+            _turnSpent = true;
         hideVeil();
         _ownHand->disactiveMask();
         _opponentHand->disactiveMask();

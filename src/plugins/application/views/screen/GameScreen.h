@@ -143,6 +143,8 @@ private:
     int _playerBoss = 1;
     int _selectedBonus = -1;
     bool _bonusUsed = false;
+    /// The player's card of this turn is on the board; the server names the next turn once both boards have shown it.
+    bool _turnSpent = false;
     int _tutoMode = -1;
     std::array<int, 2> _scores{5, 5};
     std::array<std::vector<Ref<UICard>>, 2> _cards;

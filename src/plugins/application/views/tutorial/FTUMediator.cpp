@@ -94,6 +94,7 @@ void FTUMediator::advance() {
 void FTUMediator::onPlayTutorial(const Ref<FTUStep>& step, const Ref<MyUserVo>& user) {
     if (!step)
         return;
+    view().beginStep();
     _step = step;
     _gender = "male";
     _anonymous = true;

@@ -69,8 +69,15 @@ void FTUView::resume(const FTUStatus& status) {
 }
 
 void FTUView::advance() {
-    if (!destroyed())
-        callEvent(NEXT_TUTORIAL);
+    advanceStep(_step);
+}
+
+bool FTUView::advanceStep(int step) {
+    if (destroyed() || step != _step || _advanced == step)
+        return false;
+    _advanced = step;
+    callEvent(NEXT_TUTORIAL);
+    return true;
 }
 
 Ref<Header> FTUView::header() const {
@@ -214,12 +221,12 @@ void FTUView::showStarterBooster(const Cards& cards) {
         return advance();
     }
     const Ref<Sprite> container = addSprite(this);
-    _openBooster = widgets.openBooster(container, cards, callback(&FTUView::onBoosterClosed));
+    _openBooster = widgets.openBooster(container, cards, callback(&FTUView::onBoosterClosed, _step));
 }
 
-void FTUView::onBoosterClosed() {
+void FTUView::onBoosterClosed(int step) {
     destroyAndReset(_openBooster);
-    advance();
+    advanceStep(step);
 }
 
 bool FTUView::isTeam(int index) const {

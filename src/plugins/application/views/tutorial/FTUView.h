@@ -71,6 +71,8 @@ public:
 
     void init(const FTUStatus& status, bool pushMode = false);
     void resume(const FTUStatus& status);
+    /// A step of any lesson is played: what earlier steps showed or armed no longer ends a step.
+    void beginStep() { ++_step; }
     Ref<StNavigationView> currentScreen() const { return _currentScreen.lock(); }
     void setCurrentScreen(const Ref<StNavigationView>& screen) {
         _currentScreen = screen;
@@ -121,7 +123,10 @@ protected:
     void tearDown() override;
 
 private:
+    /// Ends the step being played, once however many controls are pressed.
     void advance();
+    /// The same for a control armed during `step`: one left over from an earlier step ends nothing.
+    bool advanceStep(int step);
     Ref<Header> header() const;
     template <class Target>
     Target* screenAs() const {
@@ -145,19 +150,19 @@ private:
     void putBackHeaderButton(const std::string& button);
     void liftDuelButton();
     void showPlayButton(const std::string& picture);
-    void onPlayPressed();
+    void onPlayPressed(int step);
     void showRules();
     void showCardElement();
     void onCardElementGrown();
     void showNicknameForm();
     void onNickname(const std::string& nickname);
     void showMailButton();
-    void onMailPressed();
+    void onMailPressed(int step);
     void addBoss2Area();
-    void onBoss2Touched();
+    void onBoss2Touched(int step);
     void addCardCopy(Ref<UICard>& copy, Ref<UICard> card);
     void liftUpgradeButton();
-    void onUpgradeCopyPressed();
+    void onUpgradeCopyPressed(int step);
 
     // The arrow.
     /// Each placer points the arrow at one target, when that target is there.
@@ -189,19 +194,19 @@ private:
     void waitOnUpgrade(const std::string& action);
     void hookValidUpgrade();
     void listenOnCatcher();
-    void onCatcherTouch();
+    void onCatcherTouch(int step);
     void addVisibleNext();
     void addHomeButton();
     void hookHeaderButton(const std::string& button);
-    void onHookedHeaderButton(BtnNavigation& button);
+    void onHookedHeaderButton(int step, BtnNavigation& button);
     void hookChallenge();
-    void onChallenge();
+    void onChallenge(int step);
     void hookDuelButton();
-    void onDuelPressed();
+    void onDuelPressed(int step);
     void waitOnCopy(const Ref<UICard>& copy);
-    void onCopyTouched();
-    void onValidUpgrade();
-    void onBoosterClosed();
+    void onCopyTouched(int step);
+    void onValidUpgrade(int step);
+    void onBoosterClosed(int step);
     void dropDelayedCalls();
     Ref<DelayedCall> later(double seconds, Callback<> call);
 
@@ -210,6 +215,9 @@ private:
     mutable Weak<Header> _header;
     FTUStatus _ftuObj;
     bool _push = false;
+    /// The step being played, counted from the overlay's start, and the last one that a control ended.
+    int _step = 0;
+    int _advanced = -1;
     bool _team6Done = false;
     bool _putDeckDone = false;
 

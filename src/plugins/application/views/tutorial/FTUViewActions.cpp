@@ -63,8 +63,11 @@ void FTUView::startAction(const std::string& action, int delay) {
     static const std::map<std::string, Start, std::less<>> STARTS{
         {"closePopup", [](FTUView& self, const std::string&, int) { self.closeCardPopup(); }},
         {"btnNextVisible", [](FTUView& self, const std::string&, int) { self.addVisibleNext(); }},
-        {"autoNext", [](FTUView& self, const std::string&,
-                        int delay) { self.later(std::max(delay, 0), self.callback(&FTUView::advance)); }},
+        {"autoNext",
+         [](FTUView& self, const std::string&, int delay) {
+             self.later(std::max(delay, 0),
+                        self.callback([step = self._step](FTUView& view) { view.advanceStep(step); }));
+         }},
         {"popupStarter", [](FTUView& self, const std::string&, int) { self.callEvent(BUY_CARDS); }},
         {"btnContinue", [](FTUView& self, const std::string&, int) { self.addHomeButton(); }},
         {"btnCollection", [](FTUView& self, const std::string&, int) { self.hookCollectionTab(); }},
@@ -99,7 +102,10 @@ void FTUView::closeCardPopup() {
 
 void FTUView::hookCollectionTab() {
     if (FTULaboTarget* labo = screenAs<FTULaboTarget>()) {
-        labo->hookCollection(callback(&FTUView::_onSelectCollection));
+        labo->hookCollection(callback([step = _step](FTUView& self) {
+            if (self._step == step)
+                self._onSelectCollection();
+        }));
         _collectionHooked = true;
     }
 }
@@ -119,7 +125,7 @@ void FTUView::waitOnUpgrade(const std::string& action) {
 void FTUView::hookValidUpgrade() {
     if (FTULaboTarget* labo = screenAs<FTULaboTarget>()) {
         _validUpgradeDone = false;
-        labo->hookPopupUpgrade(callback(&FTUView::onValidUpgrade));
+        labo->hookPopupUpgrade(callback(&FTUView::onValidUpgrade, _step));
     }
 }
 
@@ -134,11 +140,11 @@ void FTUView::holdTouches() {
 void FTUView::listenOnCatcher() {
     _all->setTouchable(true);
     onTop(_all);
-    _all->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onCatcherTouch));
+    _all->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onCatcherTouch, _step));
 }
 
-void FTUView::onCatcherTouch() {
-    advance();
+void FTUView::onCatcherTouch(int step) {
+    advanceStep(step);
 }
 
 void FTUView::addVisibleNext() {
@@ -146,7 +152,8 @@ void FTUView::addVisibleNext() {
                                 {.size = static_cast<int>(NEXT_TEXT_SIZE * DisplayScale::coef), .bold = true});
     _textureNext = label->texture();
     const Ref<Sprite> container = addSprite(this);
-    _btnNext = make<BtnWhiskora>(container, _textureNext, callback(&FTUView::advance));
+    _btnNext =
+        make<BtnWhiskora>(container, _textureNext, callback([step = _step](FTUView& self) { self.advanceStep(step); }));
     _btnNext->ui->setPosition(std::floor(stageWidth() / 2), NEXT_BOTTOM * stageHeight() - _btnNext->height());
 }
 
@@ -157,9 +164,9 @@ void FTUView::addHomeButton() {
     _animatedGlow = make<AnimatedGlow>(_glowContainer);
     const Ref<Sprite> container = addSprite(this);
     _btnHome = make<BtnNavigation>(container, "iconHome");
-    _btnHome->addEvent(BtnNavigation::SELECT, callback([](FTUView& self, BtnNavigation& button) {
+    _btnHome->addEvent(BtnNavigation::SELECT, callback([step = _step](FTUView& self, BtnNavigation& button) {
                            button.removeEvent(BtnNavigation::SELECT);
-                           self.advance();
+                           self.advanceStep(step);
                        }));
     _btnHome->move(navigationAlign().btnHomeX, HOME_BOTTOM * stageHeight() - _btnHome->height());
     _animatedGlow->add(_btnHome->ui, {-_btnHome->width() / 2 - GLOW_MARGIN, -GLOW_MARGIN},
@@ -173,15 +180,15 @@ void FTUView::hookHeaderButton(const std::string& button) {
     const Ref<BtnNavigation> navigation = bar ? bar->getBtn(button) : nullptr;
     if (!navigation)
         return;
-    navigation->addEvent(BtnNavigation::SELECT, callback(&FTUView::onHookedHeaderButton));
+    navigation->addEvent(BtnNavigation::SELECT, callback(&FTUView::onHookedHeaderButton, _step));
     if (std::ranges::find(_hookedButtons, button) == _hookedButtons.end())
         _hookedButtons.push_back(button);
 }
 
 /// Further presses do nothing until the button is put back.
-void FTUView::onHookedHeaderButton(BtnNavigation& button) {
+void FTUView::onHookedHeaderButton(int step, BtnNavigation& button) {
     button.addEvent(BtnNavigation::SELECT, Callback<BtnNavigation&>([](BtnNavigation&) {}));
-    advance();
+    advanceStep(step);
 }
 
 void FTUView::_onSelectCollection() {
@@ -195,17 +202,18 @@ void FTUView::_onSelectCollection() {
 
 void FTUView::hookChallenge() {
     FTUMapTarget* map = screenAs<FTUMapTarget>();
-    _challengeHooked = map && map->hookBossChallenge(callback(&FTUView::onChallenge));
+    _challengeHooked = map && map->hookBossChallenge(callback(&FTUView::onChallenge, _step));
 }
 
-void FTUView::onChallenge() {
+/// The challenge is the boss's own, whichever step hooked it.
+void FTUView::onChallenge(int step) {
     FTUMapTarget* map = screenAs<FTUMapTarget>();
     _challengeHooked = false;
     if (map) {
         map->unhookBossChallenge();
         map->startBossDuel();
     }
-    advance();
+    advanceStep(step);
 }
 
 void FTUView::hookDuelButton() {
@@ -213,13 +221,13 @@ void FTUView::hookDuelButton() {
     const Ref<WhiskoraBtn> button = lobby ? lobby->getBtnDuel() : nullptr;
     if (!button)
         return;
-    button->onTouch = callback(&FTUView::onDuelPressed);
+    button->onTouch = callback(&FTUView::onDuelPressed, _step);
     _duelHooked = true;
 }
 
-void FTUView::onDuelPressed() {
+void FTUView::onDuelPressed(int step) {
     FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>();
-    advance();
+    advanceStep(step);
     if (!lobby)
         return;
     if (const Ref<WhiskoraBtn> button = lobby->getBtnDuel())
@@ -232,20 +240,22 @@ void FTUView::waitOnCopy(const Ref<UICard>& copy) {
     if (!copy)
         return advance();
     _waitedCopy = copy;
-    copy->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onCopyTouched));
+    copy->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onCopyTouched, _step));
 }
 
-void FTUView::onCopyTouched() {
+void FTUView::onCopyTouched(int step) {
     const Ref<UICard> copy = _waitedCopy.lock();
+    if (step != _step)
+        return;
     if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && copy)
         labo->setDeckHandler(copy->card());
-    advance();
+    advanceStep(step);
 }
 
-void FTUView::onValidUpgrade() {
+void FTUView::onValidUpgrade(int step) {
     if (std::exchange(_validUpgradeDone, true))
         return;
-    advance();
+    advanceStep(step);
 }
 
 } // namespace game

@@ -213,8 +213,8 @@ void FTUView::updatePopupInbox(const InBoxRequests& requests) {
     if (_inboxPopup)
         return;
     _inboxPopup = make<InboxPopup>(popupContainer, nullptr, requests, true);
-    _inboxPopup->onClose = callback([](FTUView& self) {
-        self.advance();
+    _inboxPopup->onClose = callback([step = _step](FTUView& self) {
+        self.advanceStep(step);
         self.callEvent(CLOSE_INBOX);
     });
     PopupManager::getInstance().addPopup(_inboxPopup);

@@ -272,7 +272,7 @@ void FTUView::liftDuelButton() {
 
 void FTUView::showPlayButton(const std::string& picture) {
     _btnPlay = make<StButton>(GpuAssets::getTexture(picture), GetTrad::getString("HOME_BUTTON_LAUNCHGAME"),
-                              callback(&FTUView::onPlayPressed));
+                              callback(&FTUView::onPlayPressed, _step));
     TextField& label = _btnPlay->label();
     label.setFontName(FontsManager::getInstance().getFontName("VezeduRavur"));
     label.setFontSize(PLAY_TEXT_SIZE * DisplayScale::scale);
@@ -285,10 +285,10 @@ void FTUView::showPlayButton(const std::string& picture) {
     onTop(_btnPlay);
 }
 
-void FTUView::onPlayPressed() {
+void FTUView::onPlayPressed(int step) {
     callEvent(SHOW_PLAY);
     UtilsDisplayGpu::destroyGpuUI(std::exchange(_btnPlay, nullptr));
-    advance();
+    advanceStep(step);
 }
 
 void FTUView::showRules() {
@@ -370,7 +370,7 @@ void FTUView::showMailButton() {
     if (_btnLetter)
         return;
     const Ref<Sprite> container = addSprite(this);
-    _btnLetter = make<BtnWhiskora>(container, GpuAssets::getTexture("mail"), callback(&FTUView::onMailPressed));
+    _btnLetter = make<BtnWhiskora>(container, GpuAssets::getTexture("mail"), callback(&FTUView::onMailPressed, _step));
     _btnLetter->ui->setName("ftuMail");
     _btnLetter->ui->setPosition(navigationAlign().btnMailPt);
     const Rect button = _btnLetter->ui->bounds();
@@ -384,9 +384,10 @@ void FTUView::showMailButton() {
     _btnLetter->uiContainer()->addChild(count);
 }
 
-void FTUView::onMailPressed() {
-    advance();
-    callEvent(ASK_INBOX);
+/// Only the step that showed the button opens the inbox, once: a later lesson may find the button still there.
+void FTUView::onMailPressed(int step) {
+    if (advanceStep(step))
+        callEvent(ASK_INBOX);
 }
 
 void FTUView::addBoss2Area() {
@@ -402,13 +403,15 @@ void FTUView::addBoss2Area() {
     _imgBoss2->setSize(BOSS2_WIDTH * stageWidth(), BOSS2_HEIGHT * stageHeight());
     _imgBoss2->setAlpha(0);
     addAt(this, _imgBoss2, BOSS2_LEFT * stageWidth(), BOSS2_TOP * stageHeight());
-    _imgBoss2->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onBoss2Touched));
+    _imgBoss2->addEventListenerOnce(TouchEvent::ENDED, callback(&FTUView::onBoss2Touched, _step));
 }
 
-void FTUView::onBoss2Touched() {
+void FTUView::onBoss2Touched(int step) {
+    if (step != _step)
+        return;
     if (FTUMapTarget* map = screenAs<FTUMapTarget>())
         map->askLaunchBoss(SECOND_BOSS);
-    advance();
+    advanceStep(step);
 }
 
 void FTUView::addCardCopy(Ref<UICard>& copy, Ref<UICard> card) {
@@ -428,7 +431,7 @@ void FTUView::liftUpgradeButton() {
     const Ref<BtnBuilder> base = labo ? labo->getUpgradeBtn(1) : nullptr;
     if (!base || _upgradeCardBtn)
         return;
-    _upgradeCardBtn = labo->createButtonUpgradeForFtu(base, callback(&FTUView::onUpgradeCopyPressed));
+    _upgradeCardBtn = labo->createButtonUpgradeForFtu(base, callback(&FTUView::onUpgradeCopyPressed, _step));
     if (!_upgradeCardBtn || !_upgradeCardBtn->ui)
         return;
     const Rect place = base->ui->stageBounds();
@@ -439,14 +442,14 @@ void FTUView::liftUpgradeButton() {
     base->hide();
 }
 
-void FTUView::onUpgradeCopyPressed() {
+void FTUView::onUpgradeCopyPressed(int step) {
     FTULaboTarget* labo = screenAs<FTULaboTarget>();
-    if (!labo)
+    if (!labo || step != _step)
         return;
     const Cards cards = labo->gridCards();
     if (cards.size() > 1)
         labo->selectCard(cards[1]->id);
-    advance();
+    advanceStep(step);
 }
 
 } // namespace game
