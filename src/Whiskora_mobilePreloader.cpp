@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr const char* SPLASH = "images/preloader/splash.png";
-constexpr const char* SMALL_SPLASH = "images/preloader/splashHalf.png";
+constexpr const char* SMALL_SPLASH = "images/preloader/splashHalf.atf";
 constexpr double SPLASH_WIDTH = 1920;
 constexpr double SPLASH_HEIGHT = 1280;
 constexpr int FRAMES_PER_TIP = 120;
@@ -38,7 +38,8 @@ void Whiskora_mobilePreloader::init() {
 }
 
 void Whiskora_mobilePreloader::addSplash() {
-    // The half-sized picture wherever it need not be enlarged: a quarter of the pixels to read before the first frame.
+    // The half-sized picture wherever it need not be enlarged, in the file that unpacks fastest: it is read before the
+    // first frame of all.
     const bool isHalfEnough = std::max(stageWidth() / SPLASH_WIDTH, stageHeight() / SPLASH_HEIGHT) <= 0.5;
     const auto splash = addChild(embeddedImage(isHalfEnough ? SMALL_SPLASH : SPLASH));
     splash->setScale(std::max(stageWidth() / splash->width(), stageHeight() / splash->height()));
