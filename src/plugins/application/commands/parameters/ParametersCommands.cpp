@@ -3,6 +3,7 @@
 #include "fw/tools/audio/AudioEngine.h"
 #include "fw/tools/audio/Channel.h"
 #include "fw/tools/system/SystemProperties.h"
+#include "platform/device/Device.h"
 #include "plugins/application/model/ModelParameters.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void SetParameters::execute(const ParametersVO& parameters) {
 
 void SoundsUpdateCommand::execute(bool active) {
     const ParametersVO& settings = inject<ModelParameters>().getParameters();
+    Device::current().setAudioPlaybackMode(Device::AMBIENT_AUDIO);
     const bool desktop = SystemProperties::isDesktopDevice();
     AudioEngine::createChannel("music")->setMute(!desktop && !(active && settings.music));
     AudioEngine::createChannel("fx")->setMute(!desktop && !(active && settings.sound));
