@@ -144,7 +144,8 @@ struct Window::Native {
     /// The window's back buffer still holds the last frame after a swap.
     bool keepsPicture;
     Renderer renderer;
-    /// What the Display looked like at the last call to `draw`, shown or not, and the ground it was last shown on.
+    /// What the Display looked like when `draw` last weighed a change, shown or not, and the ground it was last shown
+    /// on.
     DrawList lastRecorded;
     Color shownBackground = BLACK;
     SdlPtr<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
@@ -174,7 +175,7 @@ bool Window::draw() {
     const DrawList& list = Display::record();
     const bool isExposed = std::exchange(_isExposed, false);
     const bool isForced = std::exchange(_isRepaintingAll, false) || isExposed;
-    if (_native->isTooSmallAChange(list, picture) && !isForced)
+    if (!isForced && _native->isTooSmallAChange(list, picture))
         return false;
     const bool changed = _native->renderer.drawFrame(list, picture, Display::background());
     _native->shownBackground = Display::background();
