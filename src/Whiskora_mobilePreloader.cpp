@@ -12,6 +12,10 @@
 namespace game {
 namespace {
 
+constexpr const char* SPLASH = "images/preloader/splash.png";
+constexpr const char* SMALL_SPLASH = "images/preloader/splashHalf.atf";
+constexpr double SPLASH_WIDTH = 1920;
+constexpr double SPLASH_HEIGHT = 1280;
 constexpr int FRAMES_PER_TIP = 120;
 constexpr double DEGREES_PER_FRAME = 6;
 
@@ -29,20 +33,31 @@ constexpr Color CREAM = 0xFFF3D6;
 } // namespace
 
 void Whiskora_mobilePreloader::init() {
-    for (const Xml& tip : embeddedXml("xml/LoadingText.xml").child(Application::chooseLanguage()).children("string"))
-        _tips.push_back(tip.text());
     addSplash();
-    addLoader();
-    showRandomTip();
-    addEventListener(NodeEvent::ENTER_FRAME, callback(&Whiskora_mobilePreloader::onFrame));
+    addEventListener(NodeEvent::ENTER_FRAME, callback(&Whiskora_mobilePreloader::onFirstFrames));
 }
 
 void Whiskora_mobilePreloader::addSplash() {
-    const auto splash = addChild(embeddedImage("images/preloader/splash.png"));
+    // The half-sized picture wherever it need not be enlarged, in the file that unpacks fastest: it is read before the
+    // first frame of all.
+    const bool isHalfEnough = std::max(stageWidth() / SPLASH_WIDTH, stageHeight() / SPLASH_HEIGHT) <= 0.5;
+    const auto splash = addChild(embeddedImage(isHalfEnough ? SMALL_SPLASH : SPLASH));
     splash->setScale(std::max(stageWidth() / splash->width(), stageHeight() / splash->height()));
     splash->setBlendMode(BlendMode::None);
     centerHorizontally(splash, stageWidth() / 2);
+}
+
+void Whiskora_mobilePreloader::onFirstFrames() {
+    // This frame's listeners come before it is drawn: the splash is on the screen from the next one.
+    if (_framesOfSplash++ == 0)
+        return;
+    removeEventListeners(NodeEvent::ENTER_FRAME);
     addChild(embeddedImage("images/preloader/background.png"))->setSize(stageWidth(), stageHeight());
+    for (const Xml& tip : embeddedXml("xml/LoadingText.xml").child(Application::chooseLanguage()).children("string"))
+        _tips.push_back(tip.text());
+    addLoader();
+    showRandomTip();
+    addEventListener(NodeEvent::ENTER_FRAME, callback(&Whiskora_mobilePreloader::onFrame));
 }
 
 void Whiskora_mobilePreloader::addLoader() {

@@ -15,6 +15,8 @@ public:
     /// The tube is full.
     static constexpr EventType<> COMPLETE{"complete"};
 
+    /// Shows the splash alone, so that its first frame costs little more than an empty one; the rest follows once it
+    /// has been drawn.
     void init();
     /// Any progress of 1 or more sets the tube filling, at its own pace.
     void update(double progress) override { _target = progress; }
@@ -25,6 +27,7 @@ private:
 
     void addSplash();
     void addLoader();
+    void onFirstFrames();
     void showRandomTip();
     void onFrame();
 
@@ -35,6 +38,7 @@ private:
     double _target = 0;
     int _frames = 0;
     int _framesOfTip = 0;
+    int _framesOfSplash = 0;
 };
 
 } // namespace game

@@ -26,7 +26,7 @@ void shelve(Content& content, Picture picture) {
     if (shelf == "..")
         content.images.emplace("particules/" + relativeName(file, content.folder / "particles", ".png"), picture);
     else if (shelf == "images")
-        content.images.emplace(relativeName(file, art, ".png"), picture);
+        content.images.emplace(relativeName(file, art, "." + picture.format), picture);
     else if (shelf == "maps")
         content.zones.push_back(std::move(picture));
     else

@@ -38,6 +38,13 @@ std::optional<Point> readPivot(const Element& svg) {
     return Point{*parseNumber(words[0]), *parseNumber(words[1])};
 }
 
+std::string readFormat(const Element& svg) {
+    const std::string format = svg.has("data-format") ? svg.get("data-format") : "png";
+    if (format != "png" && format != "atf")
+        svg.fail("data-format is png or atf");
+    return format;
+}
+
 } // namespace
 
 Size Picture::sizeAt(double scaleX, double scaleY) const {
@@ -69,7 +76,8 @@ std::vector<Picture> composePictures(const std::string& name, Element svg, const
                             .svg = composeSvg(root, own, parts, frame / std::max(1.0, frames - 1)),
                             .width = readSide(root, "width"),
                             .height = readSide(root, "height"),
-                            .pivot = readPivot(root)});
+                            .pivot = readPivot(root),
+                            .format = readFormat(root)});
     }
     return pictures;
 }

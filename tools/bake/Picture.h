@@ -21,6 +21,8 @@ struct Picture {
     double width = 0; // in HD pixels, like the pivot
     double height = 0;
     std::optional<Point> pivot = {};
+    // Of a picture of its own: "png", or "atf" for one that must unpack at once.
+    std::string format = "png";
 
     Size sizeAt(double scaleX, double scaleY) const;
     // Stretched to fill that size.

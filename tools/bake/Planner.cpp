@@ -150,7 +150,7 @@ private:
 
     void planImages() {
         for (const auto& [path, picture] : _content.images)
-            _plan[path] = pngOf(picture);
+            _plan[path] = picture.format == "atf" ? atfOf(picture, picture.sizeAt(1, 1)) : pngOf(picture);
     }
 
     void planTexts() {

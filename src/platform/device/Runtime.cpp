@@ -131,7 +131,9 @@ void Runtime::installDevice() {
 void Runtime::launch(const Start& start) {
     start(*this);
     Device::current().launch(_options.arguments);
-    _lastFrame = _lastFrameDue = WallClock::realUptime();
+    // The first frame is due at once: it is the first that the player sees of the game.
+    _lastFrame = WallClock::realUptime();
+    _lastFrameDue = _lastFrame - 1 / Device::current().frameRate();
 }
 
 int Runtime::run() {

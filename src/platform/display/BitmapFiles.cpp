@@ -18,6 +18,7 @@ namespace platform {
 namespace {
 
 constexpr int CHANNELS = 4;
+constexpr unsigned OPAQUE = 0xFF;
 
 bool fitsWithin(std::span<const std::uint8_t> bytes, int maxSide) {
     int width = 0;
@@ -41,17 +42,25 @@ std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, int ma
 
     int width = 0;
     int height = 0;
+    int count = 0;
+    // In the file's own channels, which are turned into pixels in one pass.
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr, CHANNELS),
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &count, 0),
         &stbi_image_free);
-    if (!decoded)
+    if (!decoded || count < 1 || count > CHANNELS)
         return std::nullopt;
 
     Bitmap bitmap(width, height);
+    const bool isGrey = count < 3;
+    const bool hasAlpha = count % 2 == 0;
     const stbi_uc* channels = decoded.get();
     for (Pixel& pixel : bitmap._pixels) {
-        pixel = premultiplied(rgb(channels[0], channels[1], channels[2]), channels[3] / 255.0);
-        channels += CHANNELS;
+        const Color color =
+            isGrey ? rgb(channels[0], channels[0], channels[0]) : rgb(channels[0], channels[1], channels[2]);
+        const unsigned alpha = hasAlpha ? channels[count - 1] : OPAQUE;
+        // Most pictures are mostly opaque, and an opaque pixel needs no arithmetic.
+        pixel = alpha == OPAQUE ? OPAQUE << 24 | color : premultiplied(color, alpha / 255.0);
+        channels += count;
     }
     return bitmap;
 }

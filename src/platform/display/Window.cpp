@@ -120,6 +120,16 @@ struct Window::Native {
         return size;
     }
 
+    /// True when the Display has changed by less than a pixel of the window since its last frame, and is still
+    /// changing: such a frame would show nothing new, and the next ones may. Once it stands still, it is shown as it
+    /// is.
+    bool isTooSmallAChange(const DrawList& list, PixelSize picture) {
+        const bool isMoving = list.differenceFrom(lastRecorded).has_value();
+        lastRecorded = list;
+        return isMoving && Display::background() == shownBackground &&
+               list.movedLessThan(renderer.shownList(), list.area().width / picture.width);
+    }
+
     /// From the window's coordinates, in the desktop's units, to the stage's.
     Point toStage(double x, double y) const {
         const PixelSize room = sizeOnDesktop();
@@ -134,6 +144,10 @@ struct Window::Native {
     /// The window's back buffer still holds the last frame after a swap.
     bool keepsPicture;
     Renderer renderer;
+    /// What the Display looked like when `draw` last weighed a change, shown or not, and the ground it was last shown
+    /// on.
+    DrawList lastRecorded;
+    Color shownBackground = BLACK;
     SdlPtr<SDL_Cursor> hand{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND), &SDL_FreeCursor};
 };
 
@@ -157,8 +171,14 @@ void Window::setIcon(const Bitmap& icon) {
 
 bool Window::draw() {
     const PixelSize room = _native->sizeInPixels();
-    const bool changed = _native->renderer.drawFrame(Display::record(), letterboxed(room), Display::background());
+    const PixelSize picture = letterboxed(room);
+    const DrawList& list = Display::record();
     const bool isExposed = std::exchange(_isExposed, false);
+    const bool isForced = std::exchange(_isRepaintingAll, false) || isExposed;
+    if (!isForced && _native->isTooSmallAChange(list, picture))
+        return false;
+    const bool changed = _native->renderer.drawFrame(list, picture, Display::background());
+    _native->shownBackground = Display::background();
     if (!isExposed && !changed)
         return false;
     _native->renderer.copyFrameToWindow(room, _native->keepsPicture && !isExposed);
@@ -167,6 +187,7 @@ bool Window::draw() {
 }
 
 void Window::repaintAll() {
+    _isRepaintingAll = true;
     _native->renderer.repaintAll();
 }
 

@@ -41,7 +41,8 @@ public:
 
     /// Handles the input that has arrived, after waiting up to so many seconds for some.
     void pumpEvents(double timeout = 0);
-    /// Shows the Display as it is now. False when that took no work, because nothing has changed.
+    /// Shows the Display as it is now. False when that took no work, because nothing has changed that could be seen: a
+    /// movement of less than a pixel waits until it has added up to one, or has stopped.
     bool draw();
     /// Makes the next `draw` paint the whole Display, changed or not: what a frame costs at worst.
     void repaintAll();
@@ -74,6 +75,7 @@ private:
     bool _isMinimized = false;
     /// The window has lost its picture, or never had it.
     bool _isExposed = true;
+    bool _isRepaintingAll = false;
     bool _showsHand = false;
 };
 

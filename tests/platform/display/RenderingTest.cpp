@@ -170,6 +170,29 @@ TEST_F(Rendering, SpritesOfOneAtlasTakeOneDrawCallAndAStillFrameTakesNone) {
     EXPECT_TRUE(window.draw());
 }
 
+TEST_F(Rendering, AMovementOfLessThanAPixelWaitsUntilItAddsUpToOneOrStops) {
+    const auto image = put(make<Image>(Texture::fromBitmap(quarters())), 10, 10);
+    const auto still = put(make<Image>(Texture::fromBitmap(quarters())), 100, 10);
+    EXPECT_TRUE(window.draw());
+    // Each step is compared with what was last shown, not with the step before.
+    for (const auto& [x, isShown] : {std::pair{10.4, false}, {10.8, false}, {11.2, true}, {11.5, false}}) {
+        image->setX(x);
+        EXPECT_EQ(window.draw(), isShown) << x;
+    }
+    EXPECT_TRUE(window.draw()) << "a movement that has stopped is shown where it stopped";
+    EXPECT_FALSE(window.draw());
+
+    // A change of anything but place is shown at once, however small.
+    image->setX(11.6);
+    image->setAlpha(0.99);
+    EXPECT_TRUE(window.draw());
+    still->setY(10.2);
+    window.repaintAll();
+    EXPECT_TRUE(window.draw()) << "a frame painted whole is painted whatever moved";
+    still->setY(10.4);
+    EXPECT_FALSE(window.draw());
+}
+
 TEST_F(Rendering, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
     Random random(7);
     const auto texture = Texture::fromBitmap(quarters());

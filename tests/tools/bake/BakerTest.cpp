@@ -62,6 +62,7 @@ TEST_F(BakerTest, PicturesReachTheirFilesAtTheSizeOfEachDefinition) {
     write("art/rats/rat40.svg", filled(40, 40, "#888"));
     write("art/maps/map1.svg", filled(16, 12, "#080"));
     write("art/images/bosses/zuvo.svg", filled(33, 21, "#080"));
+    write("art/images/first.svg", filled(12, 10, "#0F0", "data-format='atf'"));
     bake();
     ASSERT_THAT(findings->errors(), IsEmpty());
 
@@ -76,6 +77,7 @@ TEST_F(BakerTest, PicturesReachTheirFilesAtTheSizeOfEachDefinition) {
         EXPECT_EQ(inspectAtf(asBytes(file(definition.folder() + "maps/map1.atf")))->width, 16 * definition.scale);
     }
     EXPECT_EQ(Bitmap::decode(asBytes(file("images/bosses/zuvo.png")))->width(), 33);
+    EXPECT_EQ(decodeAtf(asBytes(file("images/first.atf")))->pixel(11, 9), premultiplied(0x00FF00, 1));
     EXPECT_EQ(colorIn("red", 39, 19), 0xFF0000U);
     EXPECT_EQ(colorIn("red", -1, -1), 0xFF0000U) << "the edge bleeds into the margin";
     EXPECT_EQ(colorIn("blue", 30, 30), 0x0000FFU);
@@ -176,6 +178,7 @@ TEST_F(BakerTest, AFaultySourceIsNamedWithItsLineAndTheRestIsBaked) {
         {"art/popup/c.svg", svg(8, 8, "<g id='x'><use href='#x'/></g>"), "c.svg:2: the part \"#x\" uses itself"},
         {"art/popup/d.svg", svg(8, 8, "<rect fill='var(--fur)'/>"), "d.svg:2: the variable --fur has no value"},
         {"art/popup/e.svg", svg(0, 8, ""), "e.svg:1: the width"},
+        {"art/images/f.svg", svg(8, 8, "", "data-format='gif'"), "f.svg:1: data-format is png or atf"},
         {"art/rats/mouse.svg", svg(8, 8, ""), "mouse.svg:1: a rat is named"},
         {"text/a.txt", "KEY\n  de: Hallo", "a.txt:2: "},
         {"layouts/a.xml", "<l><uiBuilder name='a'>\n<item type='Movie'/></uiBuilder></l>", "a.xml:2: \"Movie\""},

@@ -1,6 +1,7 @@
 #include "platform/display/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -54,6 +55,26 @@ std::optional<Rect> DrawList::differenceFrom(const DrawList& other) const {
             other.widenByQuad(region, index);
     }
     return region;
+}
+
+bool DrawList::movedLessThan(const DrawList& other, double distance) const {
+    if (_area != other._area || _quads.size() != other._quads.size() || _batches.size() != other._batches.size())
+        return false;
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        const Batch& batch = _batches[index];
+        const Batch& was = other._batches[index];
+        if (batch.firstQuad != was.firstQuad || batch.quadCount != was.quadCount || batch.state != was.state)
+            return false;
+    }
+    const auto isNear = [distance](const Vertex& corner, const Vertex& was) {
+        return corner.u == was.u && corner.v == was.v && corner.tint == was.tint &&
+               std::abs(corner.x - was.x) < distance && std::abs(corner.y - was.y) < distance;
+    };
+    for (std::size_t index = 0; index < _quads.size(); ++index) {
+        if (!std::ranges::equal(_quads[index], other._quads[index], isNear))
+            return false;
+    }
+    return true;
 }
 
 bool DrawList::sameQuad(std::size_t index, const DrawList& other, std::size_t otherIndex) const {

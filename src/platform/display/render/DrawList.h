@@ -62,6 +62,9 @@ public:
 
     /// A rectangle outside which this picture and the other are the same; nothing when they are the same all over.
     std::optional<Rect> differenceFrom(const DrawList& other) const;
+    /// True when both have the same quads in the same states, and no corner is `distance` or more away from where the
+    /// other has it, across or down: a movement too small to be seen.
+    bool movedLessThan(const DrawList& other, double distance) const;
 
 private:
     bool sameQuad(std::size_t index, const DrawList& other, std::size_t otherIndex) const;

@@ -30,6 +30,8 @@ public:
     void copyFrameToWindow(PixelSize windowSize, bool holdsLastCopy);
     /// The kept frame, opaque.
     Bitmap readFrame();
+    /// What the kept frame was last brought up to date with.
+    const DrawList& shownList() const { return _shownList; }
     /// The next frame is painted whole, as the first one is.
     void repaintAll() { _isStale = true; }
 

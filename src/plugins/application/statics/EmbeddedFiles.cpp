@@ -2,6 +2,7 @@
 
 #include "platform/NeverDestroyed.h"
 #include "platform/Report.h"
+#include "platform/display/Atf.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/storage/Files.h"
@@ -19,7 +20,8 @@ Bytes read(std::string_view url) {
 } // namespace
 
 Ref<Image> embeddedImage(std::string_view url) {
-    if (std::optional<Bitmap> bitmap = Bitmap::decode(read(url)))
+    const Bytes bytes = read(url);
+    if (std::optional<Bitmap> bitmap = url.ends_with(".atf") ? decodeAtf(bytes) : Bitmap::decode(bytes))
         return Image::fromBitmap(std::move(*bitmap));
     report(Problem::BadContent, std::string(url));
     return Image::fromBitmap(Bitmap(1, 1));

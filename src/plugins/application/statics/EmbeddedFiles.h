@@ -11,6 +11,7 @@ class Image;
 namespace game {
 
 /// A missing or damaged file is reported, and gives an empty picture or the absent element.
+/// A picture is a PNG, or an ".atf" file.
 Ref<Image> embeddedImage(std::string_view url);
 Xml embeddedXml(std::string_view url);
 
