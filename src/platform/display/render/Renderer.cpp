@@ -80,6 +80,9 @@ bool drawsAlike(const DrawState& state, const DrawState& other) {
     return state.blendMode == other.blendMode && state.clip == other.clip && state.colorMatrix == other.colorMatrix;
 }
 
+/// Plain colour over more of the picture than this keeps its own draw call rather than read white from a page.
+constexpr double MOST_PLAIN_SHARE = 1.0 / 16;
+
 /// The widths of page to choose from: the one that wastes least is taken.
 constexpr int PAGE_WIDTHS[] = {1024, 2048, 4096};
 /// Below its lasting pictures, a page has this many rows of room for those of the screen that shows, so that they too
@@ -331,23 +334,30 @@ Renderer::Source Renderer::sourceFor(const DrawState& state) {
     return {surface->_gpuTexture.get()};
 }
 
-bool Renderer::joinable(const Run& run, const DrawState& state, const Source& source) {
-    // Plain colour goes with plain colour, and with any page, where it reads white.
-    if (!run.texture || !source.texture)
-        return run.page || source.page || run.texture == source.texture;
-    return run.texture == source.texture && run.state->smoothing == state.smoothing;
+bool Renderer::joinable(const Run& run, const DrawList::Batch& batch, const Source& source, double mostPlainArea) {
+    // Plain colour goes with plain colour, and with a page, where it reads white, as long as it covers little: reading
+    // a texture costs at every pixel.
+    const auto isSmall = [mostPlainArea](const Rect& bounds) { return bounds.width * bounds.height <= mostPlainArea; };
+    if (!run.texture && !source.texture)
+        return true;
+    if (!source.texture)
+        return run.page && isSmall(batch.bounds);
+    if (!run.texture)
+        return source.page && isSmall(run.bounds);
+    return run.texture == source.texture && run.state->smoothing == batch.state.smoothing;
 }
 
 void Renderer::gatherRuns(const DrawList& list) {
     _runs.clear();
     _quads.assign(list.quads().begin(), list.quads().end());
+    const double mostPlainArea = list.area().width * list.area().height * MOST_PLAIN_SHARE;
     // Which run each batch joined, and where in its page its picture is.
     std::vector<std::pair<std::size_t, const PageSlot*>> placed;
     for (const DrawList::Batch& batch : list.batches()) {
         const DrawState& state = batch.state;
         Run* run = _runs.empty() ? nullptr : &_runs.back();
         const Source source = sourceFor(state);
-        const bool joins = run && drawsAlike(*run->state, state) && joinable(*run, state, source);
+        const bool joins = run && drawsAlike(*run->state, state) && joinable(*run, batch, source, mostPlainArea);
         if (!joins) {
             _runs.push_back({&state, source.texture, source.page, batch.firstQuad, 0, batch.bounds});
         } else if (!run->texture && source.texture) {

@@ -82,7 +82,7 @@ private:
     /// Gives the surface a texture of its own with the picture that it has in a page.
     void copyOutOfPage(Surface& surface);
     Source sourceFor(const DrawState& state);
-    static bool joinable(const Run& run, const DrawState& state, const Source& source);
+    static bool joinable(const Run& run, const DrawList::Batch& batch, const Source& source, double mostPlainArea);
     void gatherRuns(const DrawList& list);
     void draw(const Pass& pass);
     void drawRun(const Pass& pass, const Run& run);
