@@ -60,6 +60,11 @@ bool Texture::uploadAtf(std::shared_ptr<const Bytes> atf) {
     return true;
 }
 
+void Texture::markLasting() const {
+    if (surface())
+        surface()->markLasting();
+}
+
 void Texture::setSurface(std::shared_ptr<Surface> surface) {
     Texture& whole = _whole ? *_whole : *this;
     if (whole.isDisposed())

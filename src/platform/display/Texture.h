@@ -43,6 +43,10 @@ public:
     /// False, changing nothing, for a damaged file.
     bool uploadAtf(std::shared_ptr<const Bytes> atf);
 
+    /// For pictures that stay for the whole run and are never drawn into, such as fonts and the atlases that every
+    /// screen uses: they are then drawn together, in few draw calls. A later upload gives up the mark.
+    void markLasting() const;
+
     bool isDisposed() const { return !surface(); }
     /// The pixels of the whole picture; null once they are disposed of.
     const std::shared_ptr<Surface>& surface() const { return (_whole ? *_whole : *this)._surface; }

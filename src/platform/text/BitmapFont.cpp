@@ -9,6 +9,7 @@ BitmapFont::BitmapFont(const Ref<Texture>& texture, const Xml& description) : _t
     if (!texture) {
         return;
     }
+    texture->markLasting();
     const Matrix pixelsToUnits = Matrix::scaling(1 / texture->scale(), 1 / texture->scale());
     for (const auto& [letter, glyph] : _table.glyphs()) {
         _textures[letter] = texture->region(pixelsToUnits.boundsOf(glyph.region));

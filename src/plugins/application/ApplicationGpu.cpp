@@ -21,6 +21,11 @@ void ApplicationGpu::tearDown() {
 }
 
 void ApplicationGpu::prepareAtlas(std::size_t index) {
+    // The first atlases serve every screen, for the whole run.
+    if (index > 0) {
+        if (const auto atlas = GpuAssets::getTextureAtlas(FIRST_ATLASES[index - 1]))
+            atlas->texture()->markLasting();
+    }
     PublicChannel::getInstance().callEvent(PublicChannel::UPDATE_PRELOADER,
                                            FIRST_PROGRESS + PROGRESS_PER_ATLAS * static_cast<int>(index));
     if (index == FIRST_ATLASES.size())

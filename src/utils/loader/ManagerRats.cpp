@@ -84,6 +84,8 @@ void ManagerRats::registerAtlas(const Ref<Texture>& texture) {
         report(Problem::BadContent, texturePath("rats.bin") + ": no description of " + name);
         return abandon(texturePath("rats.bin"));
     }
+    // The rats stay on the GPU for the whole run.
+    texture->markLasting();
     GpuAssets::addTextureAtlas(name, make<TextureAtlas>(texture, description));
     if (++load.next <= load.end)
         loadNextAtlas();

@@ -193,6 +193,49 @@ TEST_F(Rendering, AMovementOfLessThanAPixelWaitsUntilItAddsUpToOneOrStops) {
     EXPECT_FALSE(window.draw());
 }
 
+TEST_F(Rendering, LayersFromLastingAtlasesAndTheScreensPicturesTakeOneDrawCall) {
+    const auto atlas = quartersAtlas();
+    atlas->texture()->markLasting();
+    const auto font = Texture::fromBitmap(Bitmap(8, 8, BLUE));
+    font->markLasting();
+    Bitmap lines(64, 64, BLACK);
+    for (int x = 0; x < 64; x += 4)
+        lines.copyPixels(Bitmap(1, 64, WHITE), x, 0);
+    const auto shrunk = Texture::fromBitmap(lines);
+    shrunk->markLasting();
+    const auto screens = Texture::fromBitmap(Bitmap(6, 6, GREEN));
+    // Card after card, each layer from another texture, as the board's hand shows them.
+    for (int card = 0; card < 4; ++card) {
+        const auto layers = put(make<Sprite>(), card * 48, 0);
+        put(make<Image>(atlas->getTexture("top")), 0, 0, *layers);
+        put(make<Quad>(10, 10, WHITE), 0, 22, *layers);
+        put(make<Image>(font), 12, 22, *layers);
+        put(make<Image>(screens), 22, 22, *layers);
+        put(make<Image>(atlas->getTexture("right")), 28, 22, *layers)->setScaleY(0.5);
+    }
+    // A picture stretched far beyond its size shows its own edge, not what lies beside it in the page.
+    put(make<Image>(atlas->getTexture("right")), 0, 60)->setScale(4);
+
+    EXPECT_TRUE(window.draw());
+    EXPECT_EQ(window.counters().drawCalls, 1);
+    expectPixels({{5, 5, RED},
+                  {35, 5, GREEN},
+                  {53, 5, RED},
+                  {5, 27, WHITE},
+                  {15, 27, BLUE},
+                  {25, 25, GREEN},
+                  {33, 27, GREEN},
+                  {33, 37, GROUND},
+                  {2, 62, GREEN},
+                  {78, 62, GREEN},
+                  {78, 118, GREEN}});
+
+    const auto smooth = put(make<Image>(shrunk), 180, 100);
+    smooth->setScale(0.125);
+    smooth->setSmoothing(Smoothing::Trilinear);
+    expectPixels({{184, 104, 0x404040}, {5, 5, RED}});
+}
+
 TEST_F(Rendering, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
     Random random(7);
     const auto texture = Texture::fromBitmap(quarters());

@@ -47,16 +47,17 @@ std::vector<Pixel> halved(const std::vector<Pixel>& pixels, PixelSize size, Pixe
 
 } // namespace
 
-GpuTexture::GpuTexture(const std::shared_ptr<const GpuContext>& context, PixelSize size, Bitmap pixels)
+GpuTexture::GpuTexture(const std::shared_ptr<const GpuContext>& context, PixelSize size, Bitmap pixels,
+                       Contents contents)
     : _context(context), _size(size) {
-    if (pixels.isEmpty())
+    if (pixels.isEmpty() && contents == Contents::Transparent)
         pixels = Bitmap(size.width, size.height);
     swapRedAndBlue(pixels);
 
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.pixels().data());
+                 pixels.isEmpty() ? nullptr : pixels.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     applySmoothing(_smoothing);
@@ -113,6 +114,24 @@ void GpuTexture::bindAsTarget() {
     if (isFirstTime)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
     _hasMipmaps = false;
+}
+
+void GpuTexture::write(int x, int y, Bitmap picture) {
+    swapRedAndBlue(picture);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels().data());
+    _hasMipmaps = false;
+}
+
+void GpuTexture::copy(GpuTexture& from, int fromX, int fromY, int width, int height, int x, int y) {
+    from.bindAsTarget();
+    const GLuint source = from._framebuffer;
+    bindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(fromX, fromY, fromX + width, fromY + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 Bitmap GpuTexture::read() {

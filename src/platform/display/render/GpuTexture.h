@@ -13,8 +13,12 @@ struct GpuContext {};
 
 class GpuTexture {
 public:
-    /// Holds the pixels of the bitmap, or is transparent when that is empty.
-    GpuTexture(const std::shared_ptr<const GpuContext>& context, PixelSize size, Bitmap pixels = {});
+    enum class Contents { Transparent, Undefined };
+
+    /// Holds the pixels of the bitmap, or when that is empty what `contents` says: a texture that will be written
+    /// all over before it is read need not be cleared first.
+    GpuTexture(const std::shared_ptr<const GpuContext>& context, PixelSize size, Bitmap pixels = {},
+               Contents contents = Contents::Transparent);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -23,6 +27,10 @@ public:
 
     void bindAsSource(Smoothing smoothing);
     void bindAsTarget();
+    /// Replaces the pixels of an area with those of the picture, whose top left corner goes to (x, y).
+    void write(int x, int y, Bitmap picture);
+    /// Replaces the pixels of an area with those of an area of another texture, whose top left corner goes to (x, y).
+    void copy(GpuTexture& from, int fromX, int fromY, int width, int height, int x, int y);
     /// The pixels, from the first row to the last.
     Bitmap read();
 

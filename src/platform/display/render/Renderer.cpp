@@ -3,6 +3,7 @@
 #include "platform/display/render/GpuTexture.h"
 #include "platform/display/render/QuadProgram.h"
 #include "platform/display/render/Surface.h"
+#include "platform/display/render/TexturePage.h"
 
 #include <GLES3/gl3.h>
 
@@ -74,6 +75,19 @@ Matrix stretching(const Rect& area, PixelSize size) {
 Matrix upsideDown(PixelSize size) {
     return Matrix::scaling(1, -1).then(Matrix::translation(0, size.height));
 }
+
+bool drawsAlike(const DrawState& state, const DrawState& other) {
+    return state.blendMode == other.blendMode && state.clip == other.clip && state.colorMatrix == other.colorMatrix;
+}
+
+/// Plain colour over more of the picture than this keeps its own draw call rather than read white from a page.
+constexpr double MOST_PLAIN_SHARE = 1.0 / 16;
+
+/// The widths of page to choose from: the one that wastes least is taken.
+constexpr int PAGE_WIDTHS[] = {1024, 2048, 4096};
+/// Below its lasting pictures, a page has this many rows of room for those of the screen that shows, so that they too
+/// are drawn in the same calls as the cards and the header.
+constexpr int ROOM_ROWS = 640;
 
 Matrix pixelsToClipSpace(PixelSize size) {
     return Matrix::scaling(2.0 / size.width, 2.0 / size.height).then(Matrix::translation(-1, -1));
@@ -213,39 +227,193 @@ void Renderer::prepareSurfaces(const DrawList& list) {
 }
 
 void Renderer::prepare(Surface& surface) {
-    if (!surface._gpuTexture)
-        surface._gpuTexture = std::make_unique<GpuTexture>(_context, surface.size(), surface.takeSource());
+    if (surface._isLasting && !surface._gpuTexture && surface._page.expired() && surface._pendingDrawings.empty())
+        placeLasting();
+    if (!surface._pendingDrawings.empty() && !surface._page.expired()) {
+        if (!surface._gpuTexture)
+            copyOutOfPage(surface);
+        surface.leavePage();
+    }
+    if (!surface._gpuTexture && surface._page.expired()) {
+        Bitmap pixels = surface.takeSource();
+        if (pixels.isEmpty() || !surface._pendingDrawings.empty() || !placeInRoom(surface, pixels))
+            surface._gpuTexture = std::make_unique<GpuTexture>(_context, surface.size(), std::move(pixels));
+    }
     for (const DrawList& drawing : std::exchange(surface._pendingDrawings, {})) {
         prepareSurfaces(drawing);
         draw({drawing, *surface._gpuTexture, stretching(drawing.area(), surface.size()), Rect::of(surface.size())});
     }
 }
 
-void Renderer::draw(const Pass& pass) {
-    pass.target.bindAsTarget();
-    glViewport(0, 0, pass.target.size().width, pass.target.size().height);
-    uploadQuads(pass.list.quads());
-    for (const DrawList::Batch& batch : pass.list.batches())
-        drawBatch(pass, batch);
+void Renderer::placeLasting() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    std::vector<Surface*> placed;
+    std::vector<PixelSize> sizes;
+    for (Surface* surface : std::exchange(Surface::unplacedLasting(), {})) {
+        const PixelSize size = surface->size();
+        const int border = 2 * TexturePage::BORDER;
+        if (surface->_pendingDrawings.empty() && !surface->_gpuTexture && surface->_page.expired() &&
+            size.width + border <= PAGE_WIDTHS[2] && size.height + border <= largest) {
+            placed.push_back(surface);
+            sizes.push_back(size);
+        }
+    }
+    sizes.push_back(TexturePage::WHITE_SIZE);
+
+    // The first page has the room: the pictures marked later are few, and come once.
+    const int room = _pages.empty() ? ROOM_ROWS : 0;
+    const auto areaOf = [](const TexturePage::Layout& layout, int rows) {
+        return 1L * layout.size.width * (layout.size.height + rows);
+    };
+    std::optional<TexturePage::Layout> best;
+    for (const int width : PAGE_WIDTHS) {
+        if (width > largest)
+            break;
+        if (std::any_of(sizes.begin(), sizes.end(),
+                        [width](PixelSize size) { return size.width + 2 * TexturePage::BORDER > width; }))
+            continue;
+        TexturePage::Layout layout = TexturePage::layOut(sizes, width);
+        if (layout.size.height + room <= largest && (!best || areaOf(layout, room) < areaOf(*best, room)))
+            best = std::move(layout);
+    }
+    // What no page could hold keeps a texture of its own.
+    if (!best)
+        return;
+    const int height = best->size.height;
+    const int pageHeight = height + room;
+    std::vector<PageSlot> rooms = best->pockets;
+    if (pageHeight > height)
+        rooms.push_back({0, height, best->size.width, pageHeight - height});
+    const auto& page = _pages.emplace_back(
+        std::make_shared<TexturePage>(_context, PixelSize{best->size.width, pageHeight}, best->slots.back(), rooms));
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        Surface& surface = *placed[index];
+        const Bitmap pixels = surface.takeSource();
+        if (pixels.isEmpty())
+            continue;
+        page->write(best->slots[index], pixels);
+        surface._page = page;
+        surface._slot = best->slots[index];
+    }
 }
 
-void Renderer::drawBatch(const Pass& pass, const DrawList::Batch& batch) {
-    const DrawState& state = batch.state;
+bool Renderer::placeInRoom(Surface& surface, const Bitmap& pixels) {
+    for (const auto& page : _pages) {
+        if (const auto slot = page->place(surface.size())) {
+            page->write(*slot, pixels);
+            surface._page = page;
+            surface._slot = *slot;
+            surface._isInRoom = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Renderer::copyOutOfPage(Surface& surface) {
+    const auto page = surface._page.lock();
+    const PageSlot& slot = surface._slot;
+    const int border = TexturePage::BORDER;
+    surface._gpuTexture =
+        std::make_unique<GpuTexture>(_context, surface.size(), Bitmap(), GpuTexture::Contents::Undefined);
+    surface._gpuTexture->copy(page->texture(), slot.x + border, slot.y + border, surface.size().width,
+                              surface.size().height, 0, 0);
+}
+
+Renderer::Source Renderer::sourceFor(const DrawState& state) {
+    Surface* surface = state.surface.get();
+    if (!surface)
+        return {};
+    const auto page = surface->_page.lock();
+    if (page && state.smoothing != Smoothing::Trilinear)
+        return {&page->texture(), page.get(), &surface->_slot};
+    // Smaller copies of a page would blend neighbours into the picture.
+    if (!surface->_gpuTexture)
+        copyOutOfPage(*surface);
+    return {surface->_gpuTexture.get()};
+}
+
+bool Renderer::joinable(const Run& run, const DrawList::Batch& batch, const Source& source, double mostPlainArea) {
+    // Plain colour goes with plain colour, and with a page, where it reads white, as long as it covers little: reading
+    // a texture costs at every pixel.
+    const auto isSmall = [mostPlainArea](const Rect& bounds) { return bounds.width * bounds.height <= mostPlainArea; };
+    if (!run.texture && !source.texture)
+        return true;
+    if (!source.texture)
+        return run.page && isSmall(batch.bounds);
+    if (!run.texture)
+        return source.page && isSmall(run.bounds);
+    return run.texture == source.texture && run.state->smoothing == batch.state.smoothing;
+}
+
+void Renderer::gatherRuns(const DrawList& list) {
+    _runs.clear();
+    _quads.assign(list.quads().begin(), list.quads().end());
+    const double mostPlainArea = list.area().width * list.area().height * MOST_PLAIN_SHARE;
+    // Which run each batch joined, and where in its page its picture is.
+    std::vector<std::pair<std::size_t, const PageSlot*>> placed;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const DrawState& state = batch.state;
+        Run* run = _runs.empty() ? nullptr : &_runs.back();
+        const Source source = sourceFor(state);
+        const bool joins = run && drawsAlike(*run->state, state) && joinable(*run, batch, source, mostPlainArea);
+        if (!joins) {
+            _runs.push_back({&state, source.texture, source.page, batch.firstQuad, 0, batch.bounds});
+        } else if (!run->texture && source.texture) {
+            // Plain colour so far: the run reads from the page from now on.
+            run->state = &state;
+            run->texture = source.texture;
+            run->page = source.page;
+        }
+        Run& joined = _runs.back();
+        joined.quadCount += batch.quadCount;
+        joined.bounds = joined.bounds.united(batch.bounds);
+        placed.emplace_back(_runs.size() - 1, source.slot);
+    }
+
+    for (std::size_t index = 0; index < list.batches().size(); ++index) {
+        const TexturePage* page = _runs[placed[index].first].page;
+        if (!page)
+            continue;
+        const DrawList::Batch& batch = list.batches()[index];
+        const PageSlot* slot = placed[index].second;
+        for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+            for (Vertex& vertex : _quads[quad]) {
+                const Point texCoords = slot ? page->toPage(*slot, {vertex.u, vertex.v}) : page->white();
+                vertex.u = static_cast<float>(texCoords.x);
+                vertex.v = static_cast<float>(texCoords.y);
+            }
+        }
+    }
+}
+
+void Renderer::draw(const Pass& pass) {
+    gatherRuns(pass.list);
+    pass.target.bindAsTarget();
+    glViewport(0, 0, pass.target.size().width, pass.target.size().height);
+    uploadQuads(_quads);
+    for (const Run& run : _runs)
+        drawRun(pass, run);
+}
+
+void Renderer::drawRun(const Pass& pass, const Run& run) {
+    const DrawState& state = *run.state;
     const Rect scissor = state.clip ? pass.scissor.intersection(pass.toPixels.boundsOf(*state.clip)) : pass.scissor;
-    // A batch wholly outside the pixels being repainted would only cost its draw call.
-    if (scissor.isEmpty() || !scissor.intersects(pass.toPixels.boundsOf(batch.bounds).inflated(1)))
+    // A run wholly outside the pixels being repainted would only cost its draw call.
+    if (scissor.isEmpty() || !scissor.intersects(pass.toPixels.boundsOf(run.bounds).inflated(1)))
         return;
 
-    const QuadProgram& program = programFor(state);
+    const QuadProgram& program = programFor(state, run.texture != nullptr);
     program.use(pass.toPixels.then(pixelsToClipSpace(pass.target.size())));
     if (state.colorMatrix)
         program.setColorMatrix(*state.colorMatrix);
-    if (state.surface)
-        state.surface->_gpuTexture->bindAsSource(state.smoothing);
+    if (run.texture)
+        run.texture->bindAsSource(state.smoothing);
     applyBlendMode(state.blendMode);
     applyScissor(scissor);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_INT,
-                   bufferOffset(batch.firstQuad * sizeof QUAD_INDICES));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * QUAD_INDICES.size()), GL_UNSIGNED_INT,
+                   bufferOffset(run.firstQuad * sizeof QUAD_INDICES));
     ++_drawCalls;
 }
 
@@ -265,8 +433,8 @@ void Renderer::uploadQuads(const std::vector<QuadVertices>& quads) {
                  GL_STATIC_DRAW);
 }
 
-const QuadProgram& Renderer::programFor(const DrawState& state) {
-    const QuadProgram::Features features{state.surface != nullptr, state.colorMatrix.has_value()};
+const QuadProgram& Renderer::programFor(const DrawState& state, bool textured) {
+    const QuadProgram::Features features{textured, state.colorMatrix.has_value()};
     auto& program = _programs[(features.textured ? 1U : 0U) + (features.colorMatrix ? 2U : 0U)];
     if (!program)
         program = std::make_unique<QuadProgram>(features);

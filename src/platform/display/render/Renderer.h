@@ -13,7 +13,10 @@ namespace platform {
 
 class GpuTexture;
 class QuadProgram;
+class Surface;
+class TexturePage;
 struct GpuContext;
+struct PageSlot;
 
 class Renderer {
 public:
@@ -54,12 +57,39 @@ private:
         Rect scissor;
     };
 
+    /// Consecutive batches that read from the same texture, which take one draw call together.
+    struct Run {
+        const DrawState* state = nullptr;
+        /// None for plain colour.
+        GpuTexture* texture = nullptr;
+        /// When the texture is a page's.
+        TexturePage* page = nullptr;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+        Rect bounds{};
+    };
+    /// Where a batch's quads read from.
+    struct Source {
+        GpuTexture* texture = nullptr;
+        TexturePage* page = nullptr;
+        const PageSlot* slot = nullptr;
+    };
+
     void prepareSurfaces(const DrawList& list);
     void prepare(Surface& surface);
+    /// Lays out in a new page the lasting pictures that have none.
+    void placeLasting();
+    /// False when no page has room for it.
+    bool placeInRoom(Surface& surface, const Bitmap& pixels);
+    /// Gives the surface a texture of its own with the picture that it has in a page.
+    void copyOutOfPage(Surface& surface);
+    Source sourceFor(const DrawState& state);
+    static bool joinable(const Run& run, const DrawList::Batch& batch, const Source& source, double mostPlainArea);
+    void gatherRuns(const DrawList& list);
     void draw(const Pass& pass);
-    void drawBatch(const Pass& pass, const DrawList::Batch& batch);
+    void drawRun(const Pass& pass, const Run& run);
     void uploadQuads(const std::vector<QuadVertices>& quads);
-    const QuadProgram& programFor(const DrawState& state);
+    const QuadProgram& programFor(const DrawState& state, bool textured);
 
     std::shared_ptr<const GpuContext> _context;
     std::array<std::unique_ptr<QuadProgram>, 4> _programs;
@@ -67,6 +97,11 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::size_t _indexedQuads = 0;
+
+    std::vector<std::shared_ptr<TexturePage>> _pages;
+    std::vector<Run> _runs;
+    /// The quads of the list being drawn, reading from where their runs read.
+    std::vector<QuadVertices> _quads;
 
     std::unique_ptr<GpuTexture> _frame;
     std::unique_ptr<GpuTexture> _scratch;

@@ -1,7 +1,9 @@
 #include "platform/display/render/Surface.h"
 
+#include "platform/NeverDestroyed.h"
 #include "platform/display/Atf.h"
 #include "platform/display/render/GpuTexture.h"
+#include "platform/display/render/TexturePage.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,6 +44,27 @@ Surface::Surface(std::shared_ptr<const Bytes> atf, PixelSize size) : Surface(siz
 
 Surface::~Surface() {
     livingBytes -= byteCount();
+    std::erase(unplacedLasting(), this);
+    leavePage();
+}
+
+void Surface::leavePage() {
+    if (const auto page = _page.lock(); page && _isInRoom)
+        page->release(_slot);
+    _page.reset();
+    _isInRoom = false;
+}
+
+void Surface::markLasting() {
+    if (_isLasting || _gpuTexture || !_page.expired())
+        return;
+    _isLasting = true;
+    unplacedLasting().push_back(this);
+}
+
+std::vector<Surface*>& Surface::unplacedLasting() {
+    static NeverDestroyed<std::vector<Surface*>> surfaces;
+    return *surfaces;
 }
 
 std::shared_ptr<Surface> Surface::drawnOver(std::shared_ptr<Surface> surface, DrawList drawing) {
