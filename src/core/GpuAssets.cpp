@@ -170,10 +170,10 @@ void GpuAssets::loadFromBITMAP(const std::string& name, AtlasCallback async, con
     });
 }
 
-void GpuAssets::uploadAtlas(const std::string& name, double scale, AtlasCallback async) {
+void GpuAssets::uploadAtlas(const std::string& name, double scale, AtlasCallback async, Callback<> onFailure) {
     if (const Ref<TextureAtlas> atlas = getTextureAtlas(name))
         async(atlas);
-    else if (joinBuild(name, async, {}))
+    else if (joinBuild(name, async, {.onFailure = std::move(onFailure)}))
         upload(name, scale);
 }
 

@@ -47,7 +47,7 @@ public:
     static void loadFromBITMAP(const std::string& name, AtlasCallback async,
                                const AtlasOptions& options = {.useDevicePath = true});
     /// Builds the atlas from its registered bytes and XML at a scale of the caller's choice; answers like the above.
-    static void uploadAtlas(const std::string& name, double scale, AtlasCallback async);
+    static void uploadAtlas(const std::string& name, double scale, AtlasCallback async, Callback<> onFailure = {});
 
     static void addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas);
     static Ref<TextureAtlas> getTextureAtlas(std::string_view name);

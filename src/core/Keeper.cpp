@@ -1,10 +1,15 @@
 #include "core/Keeper.h"
 
+#include "core/DamagedContent.h"
+
 namespace core {
 
-void Keeper::loadAtlas(const std::string& name, GpuAssets::AtlasCallback onReady, const AtlasOptions& options) {
+void Keeper::loadAtlas(const std::string& name, GpuAssets::AtlasCallback onReady, AtlasOptions options) {
     if (_hasEnded)
         return;
+    // Whoever waits for pictures and has no other way on would otherwise wait for ever.
+    if (!options.onFailure)
+        options.onFailure = [name] { failToGoOn(name + ".atf"); };
     own<AtlasLease>(name);
     GpuAssets::getTextureAtlasAsync(name, std::move(onReady), options);
 }

@@ -24,8 +24,9 @@ public:
         return object;
     }
 
-    /// Asks for an atlas and holds it until this object ends.
-    void loadAtlas(const std::string& name, GpuAssets::AtlasCallback onReady, const AtlasOptions& options = {});
+    /// Asks for an atlas and holds it until this object ends. Unless `options` says what to do instead, an atlas that
+    /// cannot be built ends the game with a dialog that names it.
+    void loadAtlas(const std::string& name, GpuAssets::AtlasCallback onReady, AtlasOptions options = {});
 
 protected:
     ~Keeper() = default;

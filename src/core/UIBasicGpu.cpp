@@ -1,6 +1,5 @@
 #include "core/UIBasicGpu.h"
 
-#include "platform/display/FrameClip.h"
 #include "platform/display/Image.h"
 #include "platform/display/QuadBatch.h"
 #include "platform/display/Sprite.h"
@@ -49,10 +48,6 @@ Ref<QuadBatch> UIBasicGpu::contentAsQuadBatch() const {
 
 Ref<Container> UIBasicGpu::contentAsContainer() const {
     return as<Container>(_content);
-}
-
-Ref<FrameClip> UIBasicGpu::contentAsFrameClip() const {
-    return as<FrameClip>(_content);
 }
 
 std::optional<Rect> UIBasicGpu::clipRect() const {

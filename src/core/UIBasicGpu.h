@@ -5,10 +5,6 @@
 #include "core/UtilsDisplayGpu.h"
 #include "fw/tools/callbacks/BaseDispatcher.h"
 
-namespace platform {
-class FrameClip;
-}
-
 namespace core {
 
 class UIBasicGpu : public BaseDispatcher {
@@ -28,7 +24,6 @@ public:
     Ref<Quad> contentAsQuad() const;
     Ref<QuadBatch> contentAsQuadBatch() const;
     Ref<Container> contentAsContainer() const;
-    Ref<FrameClip> contentAsFrameClip() const;
 
     const std::string& name() const { return node().name(); }
     bool visible() const { return node().visible(); }

@@ -1,9 +1,11 @@
 #include "core/LoadApplicationAtlas.h"
 #include "core/SpriteRemovable.h"
 #include "platform/display/Atf.h"
+#include "platform/display/Display.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/time/Loop.h"
+#include "platform/uikit/Dialog.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Toolkit.h"
 #include "utils/loader/BinManager.h"
@@ -22,7 +24,14 @@ using testing::HasSubstr;
 /// A content folder that the test fills itself.
 class Assets : public testing::Test {
 protected:
-    Assets() { Folders::setContent(_folder.path()); }
+    Assets() {
+        Folders::setContent(_folder.path());
+        // Shared, since the list of listeners outlives the test.
+        problems().add([reported = _reported](Problem, const std::string& detail) { reported->push_back(detail); });
+    }
+
+    /// The problems reported since the last call.
+    std::vector<std::string> takeReported() { return std::exchange(*_reported, {}); }
 
     void write(const std::string& path, ByteView bytes) { ASSERT_TRUE(saveFile(_folder.path() / path, bytes)); }
 
@@ -41,6 +50,7 @@ protected:
 
 private:
     test::TemporaryFolder _folder;
+    std::shared_ptr<std::vector<std::string>> _reported = std::make_shared<std::vector<std::string>>();
 };
 
 TEST(DisplayScale, FollowsTheStage) {
@@ -87,8 +97,6 @@ TEST_F(Assets, ReadersOfOneArchiveShareOneReadAndAreAnsweredInOrder) {
 }
 
 TEST_F(Assets, MissingAndDamagedFilesAreNamedAndAnsweredWithAFailure) {
-    std::vector<std::string> reported;
-    problems().add([&](Problem, const std::string& detail) { reported.push_back(detail); });
     const Bytes whole = Archive().encode();
     write("cut.bin", ByteView(whole).first(14));
     write("textures/HD/torn.atf", ByteView(picture).first(picture.size() - 1));
@@ -98,13 +106,13 @@ TEST_F(Assets, MissingAndDamagedFilesAreNamedAndAnsweredWithAFailure) {
     for (const char* name : {"gone.bin", "cut.bin"}) {
         BinManager::getInstance().loadBin(name, name, note("loaded"), note("failed"));
         Loop::settle();
-        EXPECT_THAT(std::exchange(reported, {}), ElementsAre(HasSubstr(name)));
+        EXPECT_THAT(takeReported(), ElementsAre(HasSubstr(name)));
         EXPECT_FALSE(BinManager::getInstance().binExist(name));
     }
     for (const char* name : {"gone", "torn", "undescribed"}) {
         GpuAssets::getTextureAtlasAsync(name, note("loaded"), {.onFailure = note("failed")});
         Loop::settle();
-        EXPECT_THAT(std::exchange(reported, {}), ElementsAre(HasSubstr(name)));
+        EXPECT_THAT(takeReported(), ElementsAre(HasSubstr(name)));
     }
     EXPECT_EQ(log, std::vector<std::string>(5, "failed"));
 }
@@ -182,6 +190,23 @@ TEST_F(Assets, TheApplicationAtlasIsBuiltOnceAtTheContentScale) {
     EXPECT_EQ(GpuAssets::getTexture("cheese")->width(), 4);
     make<LoadApplicationAtlas>()->execute(note("at once"));
     EXPECT_THAT(log, ElementsAre("at once"));
+}
+
+TEST_F(Assets, AnApplicationAtlasThatCannotBeBuiltEndsTheGameWithADialog) {
+    GpuAssets::addATF("application", ByteView(picture).first(picture.size() - 1));
+    describe("application");
+
+    testing::internal::CaptureStderr();
+    make<LoadApplicationAtlas>()->execute(note("went on"));
+    Loop::settle();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("whiskora: A file of the game is missing or damaged"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_THAT(takeReported(), ElementsAre(HasSubstr("application")));
+    ASSERT_FALSE(Display::overlay().children().empty());
+    const auto dialog = as<Dialog>(Display::overlay().children().back());
+    ASSERT_TRUE(dialog);
+    dialog->destroy();
 }
 
 TEST_F(Assets, PicturesAreSharedAndWaitersAreCalledLastFirst) {

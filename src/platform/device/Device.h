@@ -60,6 +60,12 @@ public:
     bool keepsAwake() const { return _keepsAwake; }
     void setKeepAwake(bool keepAwake) { _keepsAwake = keepAwake; }
 
+    /// How the game's sound lives with the rest of the device: `AMBIENT_AUDIO` plays along with other applications'
+    /// sound and falls silent with the ringer. Empty until the game chooses.
+    static constexpr const char* AMBIENT_AUDIO = "ambient";
+    const std::string& audioPlaybackMode() const { return _audioPlaybackMode; }
+    void setAudioPlaybackMode(std::string mode) { _audioPlaybackMode = std::move(mode); }
+
     /// Dispatches EXITING; the application ends once the current frame is over.
     void exit(int code = 0);
     std::optional<int> exitCode() const { return _exitCode; }
@@ -74,6 +80,7 @@ private:
     DeviceProfile _profile;
     bool _active = false;
     bool _keepsAwake = false;
+    std::string _audioPlaybackMode;
     double _frameRate = FULL_FRAME_RATE;
     std::optional<int> _exitCode;
     std::vector<std::string> _openedUrls;

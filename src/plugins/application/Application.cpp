@@ -1,10 +1,10 @@
 #include "plugins/application/Application.h"
 
+#include "core/DamagedContent.h"
 #include "fw/Consts.h"
 #include "fw/tools/loaders/XMLManager.h"
 #include "platform/data/Archive.h"
 #include "platform/device/Device.h"
-#include "platform/device/Runtime.h"
 #include "plugins/application/GpuInitializer.h"
 #include "utils/loader/BinManager.h"
 
@@ -45,8 +45,7 @@ void loadRequiredArchive(const std::string& url, const std::string& id, Callback
 }
 
 void failToStart(const std::string& file) {
-    // Not translated: the texts may be the very file that is missing.
-    Runtime::showFatalError("A file of the game is missing or damaged: " + file);
+    failToGoOn(file);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "plugins/application/model/MyUserModel.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "rules/DuelMessages.h"
+#include "server/store/Store.h"
 #include "tests/plugins/application/RunningGameTest.h"
 #include "tests/support/server/DuelBot.h"
 #include "tests/support/server/TestServer.h"
@@ -62,6 +63,27 @@ TEST_F(Challenge, TheToastSendsTheAnswerOrItsTimeOutToTheChallenger) {
     Loop::runFor(1);
     EXPECT_THAT(answers(), ElementsAre(AnswerChallengeMessage::REFUSED, AnswerChallengeMessage::TIMED_OUT,
                                        AnswerChallengeMessage::ACCEPTED));
+}
+
+TEST_F(Challenge, AChallengeThatCannotBePlayedIsTurnedDownUnseen) {
+    MyUserVo& player = *model<MyUserModel>().myUser;
+    player.ftu.set("complete", 0);
+    challenge();
+    EXPECT_FALSE(find("toast"));
+    EXPECT_THAT(answers(), ElementsAre(AnswerChallengeMessage::REFUSED));
+    EXPECT_EQ(player.isChallenging, -1);
+
+    // With the tutorial done but a card short of a full deck, it is taken in and then turned down, once.
+    player.ftu.set("complete", 1);
+    {
+        server::Transaction store(server->store());
+        store.get(player.auid).deck.pop_back();
+        store.commit();
+    }
+    challenge();
+    EXPECT_FALSE(find("toast"));
+    EXPECT_THAT(answers(), ElementsAre(AnswerChallengeMessage::REFUSED, AnswerChallengeMessage::REFUSED));
+    EXPECT_EQ(player.isChallenging, 1);
 }
 
 } // namespace

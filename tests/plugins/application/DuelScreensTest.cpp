@@ -309,7 +309,7 @@ TEST_F(EndGame, APostOfAWinKeepsNamesWholeAndWordsTheAbort) {
     player().gender = "female";
     show({.win = true, .winner = 0, .nbWinCards = -1});
     EXPECT_TRUE(find("EndGameScreen.shareButton")->visible());
-    const WhiskoraShareVO post = screen->winShareRecord();
+    const WhiskoraShareVO post = screen->sharePost();
     EXPECT_THAT(post.name, HasSubstr("Ra_t|ty made"));
     EXPECT_EQ(post.type, "score");
     EXPECT_EQ(post.insightType, 3);
@@ -330,7 +330,7 @@ TEST_F(EndGame, AnOpponentWhoLeavesIsAnnouncedOnlyWhenAPlayer) {
 
 TEST_F(DuelScreens, TheRankUpPostNamesTheNewRank) {
     const auto rankUp = make<RankUpPopup>(nullptr, nullptr, 3);
-    const WhiskoraShareVO post = rankUp->shareRecord();
+    const WhiskoraShareVO post = rankUp->sharePost();
     EXPECT_THAT(post.name, HasSubstr("rank 3 in"));
     EXPECT_THAT(post.name, HasSubstr("%1$@"));
     EXPECT_EQ(post.type, "rankup");

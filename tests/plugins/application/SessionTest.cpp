@@ -1,14 +1,21 @@
+#include "fw/tools/audio/AudioEngine.h"
+#include "fw/tools/audio/Channel.h"
 #include "fw/tools/storage/LocalStorage.h"
 #include "platform/data/Json.h"
+#include "platform/device/Device.h"
 #include "platform/device/NativeAlert.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/commands/AMFCommand.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/FacebookEvent.h"
+#include "plugins/application/commands/events/LotteryEvent.h"
+#include "plugins/application/commands/events/SoundsEvent.h"
 #include "plugins/application/commands/events/StartUpEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/startup/CheckBeginningPopup.h"
 #include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/ModelInBox.h"
 #include "plugins/application/model/ModelParameters.h"
 #include "plugins/application/model/ModelShop.h"
 #include "plugins/application/model/MyUserModel.h"
@@ -172,6 +179,51 @@ TEST_F(Session, SettingsOfAnotherVersionAreDiscarded) {
         EXPECT_EQ(settings->getParameters().music, version != 120);
         EXPECT_EQ(LocalStorage::getInstance().getData("parameters")["aUID"], Value(version == 120 ? "7" : ""));
     }
+}
+
+TEST_F(Session, TheSwitchesMuteTheirChannelAndTheBackgroundMutesBoth) {
+    ParametersVO settings = model<ModelParameters>().getParameters();
+    settings.music = false;
+    settings.sound = true;
+    model<ModelParameters>().setParameters(settings);
+    raise(SoundsEvent::UPDATE, true);
+    EXPECT_EQ(Device::current().audioPlaybackMode(), Device::AMBIENT_AUDIO);
+    EXPECT_TRUE(AudioEngine::createChannel("music")->mute());
+    EXPECT_FALSE(AudioEngine::createChannel("fx")->mute());
+    raise(SoundsEvent::UPDATE, false);
+    EXPECT_TRUE(AudioEngine::createChannel("music")->mute());
+    EXPECT_TRUE(AudioEngine::createChannel("fx")->mute());
+}
+
+TEST_F(Session, TheFirstArrivalOnTheMapOpensTheLotteryOrElseTheInboxFromTheSixthBoss) {
+    struct Case {
+        int boss;
+        int tokens;
+        std::size_t requests;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {5, 2, 3, {}},
+        {6, 2, 3, {"LotteryEvent.showLotteryPopup"}},
+        {6, 0, 3, {"EventApplication.showInbox"}},
+        {6, 0, 0, {}},
+    };
+    overhear(LotteryEvent::SHOW_LOTTERY_POPUP, EventApplication::SHOW_INBOX);
+    for (const Case& each : cases) {
+        CheckBeginningPopup::DONE = false;
+        heard.clear();
+        player().currentBoss = each.boss;
+        player().lotteryTokens = each.tokens;
+        model<ModelInBox>().requests = InBoxRequests(each.requests);
+        raise(StartUpEvent::CHECK_BEGINNING_POPUP);
+        EXPECT_EQ(heard, each.opened) << each.boss << " " << each.tokens;
+        // Only the first arrival of the run counts, even once the boss has moved on.
+        player().currentBoss = 6;
+        player().lotteryTokens = 2;
+        raise(StartUpEvent::CHECK_BEGINNING_POPUP);
+        EXPECT_EQ(heard, each.opened);
+    }
+    CheckBeginningPopup::DONE = false;
 }
 
 TEST_F(Session, TheZoneFollowsTheBossButThePaidOneStaysShut) {

@@ -5,6 +5,7 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/display/TouchRouter.h"
 #include "platform/time/Loop.h"
+#include "platform/uikit/Dialog.h"
 #include "tests/support/Toolkit.h"
 #include "utils/buttons/BtnBuilder.h"
 #include "utils/buttons/BtnNavigation.h"
@@ -100,6 +101,23 @@ TEST_F(Widgets, AScreenLoadsShowsHidesAndTakesEverythingWithIt) {
     EXPECT_FALSE(lobby->parent() || GpuAssets::existTextureAtlas("timeLess"));
     EXPECT_EQ(button->x(), 0);
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("WhiskoraBtn rencontre une erreur via la méthode get 'x'")));
+}
+
+TEST_F(Widgets, AScreenWhoseAtlasIsDamagedEndsTheGameWithADialog) {
+    GpuAssets::addATF("timeLess", asBytes("gnawed"));
+    const auto lobby = addAt(screens, make<Lobby>(), 500);
+    lobby->addEvent(Lobby::CAN_SHOW, note("can show"));
+    testing::internal::CaptureStderr();
+    lobby->initialize();
+    Loop::settle();
+
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("missing or damaged: timeLess.atf"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("timeLess")));
+    ASSERT_FALSE(Display::overlay().children().empty());
+    const auto dialog = as<Dialog>(Display::overlay().children().back());
+    ASSERT_TRUE(dialog);
+    dialog->destroy();
 }
 
 TEST(NavigationMap, RefusesANameTwiceAndChangesToUnknownNames) {

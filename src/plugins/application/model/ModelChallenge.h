@@ -5,6 +5,7 @@
 
 namespace game {
 
+/// A duel that another player has asked for.
 struct Challenge {
     int opponent = 0; ///< the challenger's account id
     int notif = 0;    ///< the number of the toast that shows it

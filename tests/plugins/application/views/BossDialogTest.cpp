@@ -256,6 +256,24 @@ TEST_F(BossDialog, TheFinaleMovesOnWithoutAPanelEvenAfterALoss) {
     EXPECT_THAT(screens, ElementsAre("MapScreen LOOSE"));
 }
 
+TEST_F(BossDialog, AGarbledAtlasOfPartsLeavesThemOutAndTheSceneGoesOn) {
+    logInAt(6);
+    for (const char* atlas : {"boss_male", "boss_female"})
+        GpuAssets::removeTextureAtlas(atlas);
+    GpuAssets::addATF("boss_male", asBytes("gnawed"));
+    bool loaded = false;
+    raise(BossEvent::LOAD_BOSS_ATF, Callback<>([&] { loaded = true; }));
+    Loop::runFor(1);
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(GpuAssets::existTextureAtlas("boss_male"));
+    EXPECT_TRUE(GpuAssets::existTextureAtlas("boss_female"));
+
+    const Ref<BossDialogScreen> screen = open(BossDialogScreen::BEFORE);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->bubbleShown());
+    EXPECT_EQ(screen->lineNumber(), 1);
+}
+
 TEST(BossDuelResult, TheOutcomeFollowsTheWinThenTheGoal) {
     using Outcome = UIBossDuelResult::Outcome;
     struct Case {

@@ -103,6 +103,9 @@ TEST_F(Screen, TheBagSaysWhyItStaysShutInOrderOfPrecedence) {
     tapBag();
     EXPECT_THAT(bagTexts(), Contains("Bonuses unlock once you reach boss 7 on the map."));
     EXPECT_EQ(screen->bag()->state(), Bag::CLOSED);
+    // The second message, come while the first was shown, still goes by itself.
+    Loop::runFor(3);
+    EXPECT_THAT(bagTexts(), testing::IsEmpty());
 }
 
 TEST_F(Screen, ABonusIsAimedThenUsedOncePerTurn) {

@@ -1,9 +1,11 @@
 #include "core/DisplayScale.h"
 #include "core/GpuAssets.h"
 #include "platform/data/Archive.h"
+#include "platform/display/Display.h"
 #include "platform/display/Painter.h"
 #include "platform/storage/Folders.h"
 #include "platform/time/Loop.h"
+#include "platform/uikit/Dialog.h"
 #include "plugins/application/views/screen/ui/shop/UIOpenBooster.h"
 #include "rules/Card.h"
 #include "tests/support/Toolkit.h"
@@ -22,7 +24,8 @@ protected:
         const Archive skeletons =
             *Archive::read(Folders::content() / "textures" / DisplayScale::textureType / "DGanimations_xml.bin");
         GpuAssets::addXML(UIOpenBooster::ATLAS, skeletons.xml(fmt::format("{}.xml", UIOpenBooster::ATLAS)));
-        GpuAssets::addXML("skeleton_DGanimBooster", skeletons.xml("DGanimBooster_skeleton.xml"));
+        skeleton = skeletons.xml("DGanimBooster_skeleton.xml");
+        GpuAssets::addXML("skeleton_DGanimBooster", skeleton);
     }
 
     ~OpenBooster() override {
@@ -52,6 +55,8 @@ protected:
                     texts.push_back(caption.text);
         return texts;
     }
+
+    Xml skeleton;
 };
 
 TEST_F(OpenBooster, FiveCardsAreBrowsedOneByOneToTheLast) {
@@ -81,6 +86,35 @@ TEST_F(OpenBooster, OneDestroyedBeforeItsAtlasShowsNothingAndLetsTheAtlasGo) {
     booster->destroy();
     Loop::runFor(OPENING_SECONDS);
     EXPECT_FALSE(GpuAssets::existTextureAtlas(UIOpenBooster::ATLAS));
+}
+
+TEST_F(OpenBooster, ADamagedAnimationIsSkippedAndTheCardsComeAtOnce) {
+    const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"no skeleton", [] { GpuAssets::addXML("skeleton_DGanimBooster", Xml()); }},
+        {"a skeleton of something else",
+         [] {
+             GpuAssets::addXML("skeleton_DGanimBooster", *Xml::parse("<skeleton><armature name=\"rat\"/></skeleton>"));
+         }},
+        {"a garbled atlas", [] { GpuAssets::addATF(UIOpenBooster::ATLAS, asBytes("gnawed")); }},
+    };
+    for (const auto& [damage, doDamage] : damages) {
+        SCOPED_TRACE(damage);
+        GpuAssets::addXML("skeleton_DGanimBooster", skeleton);
+        doDamage();
+        const auto booster = open(2);
+        EXPECT_EQ(textsOf(booster).back(), "1/2");
+        bool closed = false;
+        booster->addEvent(UIOpenBooster::CLOSE, [&] { closed = true; });
+        const Ref<Node> button = UtilsDisplayGpu::findChild(booster->ui, "bouton65Vert");
+        ASSERT_TRUE(button) << "Continue";
+        tap(button);
+        EXPECT_TRUE(closed);
+        EXPECT_FALSE(std::ranges::any_of(Display::overlay().children(), [](const Ref<Node>& node) {
+            return as<Dialog>(node) != nullptr;
+        })) << "nothing ends the game";
+        booster->destroy();
+        GpuAssets::removeTextureAtlas(UIOpenBooster::ATLAS);
+    }
 }
 
 } // namespace

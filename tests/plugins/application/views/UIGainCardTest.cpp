@@ -1,6 +1,7 @@
 #include "plugins/application/views/screen/ui/reward/UIGainCard.h"
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "platform/time/Loop.h"
+#include "platform/uikit/Dialog.h"
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/views/popup/push/NotationPushPopup.h"
@@ -114,6 +115,21 @@ TEST_F(GainCard, OneDestroyedBeforeItsAnimationArrivesShowsNothing) {
     Loop::runFor(6);
     EXPECT_FALSE(find("btnGainContinue"));
     EXPECT_FALSE(GpuAssets::existTextureAtlas("animGain"));
+}
+
+TEST_F(GainCard, AGarbledAnimationIsSkippedAndTheCardStillComes) {
+    GpuAssets::addATF("animGain", asBytes("gnawed"));
+    const Ref<UIGainCard> shown = reveal(false);
+    untilTheCardSettles();
+    EXPECT_FALSE(std::ranges::any_of(Display::overlay().children(), [](const Ref<Node>& node) {
+        return as<Dialog>(node) != nullptr;
+    })) << "nothing ends the game";
+    Loop::runFor(1);
+    const Ref<Node> next = find("btnGainContinue");
+    ASSERT_TRUE(next);
+    tap(*next);
+    EXPECT_EQ(continued, 1);
+    shown->destroy();
 }
 
 } // namespace

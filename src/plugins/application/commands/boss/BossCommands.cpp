@@ -12,12 +12,16 @@ constexpr double PART_SCALE = 1;
 } // namespace
 
 void LoadBossAtlas::execute(const Callback<>& onLoaded) {
-    GpuAssets::uploadAtlas("boss_male", PART_SCALE, callback(&LoadBossAtlas::loadFemaleParts, onLoaded));
+    // A damaged atlas only leaves its parts out of the drawings: the bosses are still drawn from what is there, and
+    // whoever waits goes on.
+    GpuAssets::uploadAtlas("boss_male", PART_SCALE, callback(&LoadBossAtlas::loadFemaleParts, onLoaded),
+                           callback(&LoadBossAtlas::loadFemaleParts, onLoaded));
 }
 
 void LoadBossAtlas::loadFemaleParts(const Callback<>& onLoaded) {
     // The command owns this answer: an atlas whose caller has gone would be let go.
-    GpuAssets::uploadAtlas("boss_female", PART_SCALE, callback([onLoaded](LoadBossAtlas&) { onLoaded(); }));
+    const auto done = callback([onLoaded](LoadBossAtlas&) { onLoaded(); });
+    GpuAssets::uploadAtlas("boss_female", PART_SCALE, done, done);
 }
 
 void GiveBossCard::execute() {

@@ -72,13 +72,16 @@ void RequestChallengeCommand::execute(const ChallengeAskMessage& challenge) {
 
 void RequestChallengeCommand::onDecks(const ChallengeAskMessage& challenge, const Value& decks) {
     MyUserVo& player = *inject<MyUserModel>().myUser;
-    if (player.ftu["complete"].toInt() != 1 || std::ranges::none_of(decks.items(), isFull))
+    if (player.ftu["complete"].toInt() != 1)
         return inject<CommunicationManager>().answerChallenge(challenge.player, false);
     const auto toast = make<LittleNotification>(challenge.type == 0 ? LittleNotification::CHALLENGE_ASKED
                                                                     : LittleNotification::CHALLENGE_ASKED_REPLAY,
                                                 false, challenge.playerName);
+    // The challenge is taken in before the decks are looked at: one that cannot be played is then turned down.
     player.isChallenging = CHALLENGED;
     inject<ModelChallenge>().addChallenge({challenge.player, toast->numNotif()});
+    if (std::ranges::none_of(decks.items(), isFull))
+        return inject<CommunicationManager>().answerChallenge(challenge.player, false);
     dispatch(NavigateEvent::ADD_LITTLE_NOTIF, toast);
 }
 

@@ -7,6 +7,7 @@
 
 namespace game {
 
+/// How the player opens the next zone: for nothing, or by paying.
 struct UnlockNextMapVO {
     bool pay = false;
     int credits = 0; ///< the price in currency 2

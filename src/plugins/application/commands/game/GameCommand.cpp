@@ -1,6 +1,5 @@
 #include "plugins/application/commands/game/GameCommand.h"
 
-#include "fw/tools/audio/AudioEngine.h"
 #include "fw/tools/insights/TrackerManager.h"
 #include "plugins/application/commands/events/BonusEvent.h"
 #include "plugins/application/commands/events/BossEvent.h"
@@ -10,6 +9,7 @@
 #include "plugins/application/commands/game/DuelStatistics.h"
 #include "plugins/application/model/ModelGame.h"
 #include "plugins/application/model/MyUserModel.h"
+#include "plugins/application/statics/Musics.h"
 
 #include <algorithm>
 
@@ -117,8 +117,7 @@ void GameCommand::onGameEnd() {
 }
 
 void GameCommand::onResult(const GameResultMessage& message) {
-    if (AudioEngine::isSoundPlaying("musicGame"))
-        AudioEngine::stopSound("musicGame");
+    Musics::stop(Musics::DUEL);
     ModelGame& game = inject<ModelGame>();
     const Ref<MyUserVo> player = inject<MyUserModel>().myUser;
     const GameResult result = resultOf(message, game, player);

@@ -75,46 +75,56 @@ void GetUserCardsCommand::onCards(const Value& result) {
     MyUserModel& user = inject<MyUserModel>();
     if (!user.cards)
         user.cards.emplace();
-    std::vector<std::string> inDeck;
-    for (const Ref<Card>& card : *user.cards)
-        if (card->isTeam)
-            inDeck.push_back(card->id);
+    const std::vector<std::string> inDeck = deckCardIds(*user.cards);
     user.cards->clear();
-
-    const double now = static_cast<double>(WallClock::nowMs()) / MS_PER_SECOND;
-    double nearestEnd = ModelLabo::NO_END;
-    bool ended = false;
-    for (const Value& record : result.items()) {
-        const Ref<Card> card = readOwnedCard(inject<ModelData>().cards, record);
-        if (!card)
-            continue;
-        card->isTeam = std::ranges::count(inDeck, card->id) > 0;
-        user.cards->insert(user.cards->begin(), card);
-        if (card->upgradeTime == 0 && card->evolveTime == 0)
-            continue;
-        const double remaining =
-            static_cast<double>(card->upgradeTime != 0 ? card->upgradeTime : card->evolveTime) - now;
-        if (remaining <= 0) {
-            ended = true;
-            dispatch(
-                CardEvent::UPGRADE_CARD,
-                std::string(card->upgradeTime != 0 ? UpgradeCardCommand::END_UPGRADE : UpgradeCardCommand::END_EVOLVE),
-                card->id);
-        } else {
-            nearestEnd = std::min(nearestEnd, remaining);
-        }
-    }
+    const Timers timers = readCards(result, inDeck, *user.cards);
 
     ModelLabo& labo = inject<ModelLabo>();
     labo.creatureCards.clear();
     labo.supportCards.clear();
     for (const Ref<Card>& card : *user.cards)
         (card->type == Card::CREATURE ? labo.creatureCards : labo.supportCards).push_back(card);
-    labo.setUpgradeState(ended);
-    if (labo.upgradeCount() > nearestEnd || labo.upgradeCount() <= 0)
-        labo.createUpgradeTimer(nearestEnd);
+    labo.setUpgradeState(timers.ended);
+    if (labo.upgradeCount() > timers.nearestEnd || labo.upgradeCount() <= 0)
+        labo.createUpgradeTimer(timers.nearestEnd);
     ManagerWhiskoraGC::checkAchievementsIntoCards(*user.cards);
     dispatch(CardEvent::SEND_USER_CARDS, labo.creatureCards, labo.supportCards);
+}
+
+std::vector<std::string> GetUserCardsCommand::deckCardIds(const Cards& cards) {
+    std::vector<std::string> ids;
+    for (const Ref<Card>& card : cards)
+        if (card->isTeam)
+            ids.push_back(card->id);
+    return ids;
+}
+
+/// The newest card comes first. An upgrade or evolution whose time has passed is ended at once.
+GetUserCardsCommand::Timers GetUserCardsCommand::readCards(const Value& records, const std::vector<std::string>& inDeck,
+                                                           Cards& cards) {
+    const double now = static_cast<double>(WallClock::nowMs()) / MS_PER_SECOND;
+    Timers timers{.nearestEnd = ModelLabo::NO_END};
+    for (const Value& record : records.items()) {
+        const Ref<Card> card = readOwnedCard(inject<ModelData>().cards, record);
+        if (!card)
+            continue;
+        card->isTeam = std::ranges::count(inDeck, card->id) > 0;
+        cards.insert(cards.begin(), card);
+        if (card->upgradeTime == 0 && card->evolveTime == 0)
+            continue;
+        const double remaining =
+            static_cast<double>(card->upgradeTime != 0 ? card->upgradeTime : card->evolveTime) - now;
+        if (remaining <= 0) {
+            timers.ended = true;
+            dispatch(
+                CardEvent::UPGRADE_CARD,
+                std::string(card->upgradeTime != 0 ? UpgradeCardCommand::END_UPGRADE : UpgradeCardCommand::END_EVOLVE),
+                card->id);
+        } else {
+            timers.nearestEnd = std::min(timers.nearestEnd, remaining);
+        }
+    }
+    return timers;
 }
 
 void UpgradeCardCommand::execute(const std::string& action, const std::string& uid) {

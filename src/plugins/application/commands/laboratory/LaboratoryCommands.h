@@ -12,7 +12,17 @@ public:
     void execute();
 
 private:
+    /// The upgrades and evolutions under way among the cards read.
+    struct Timers {
+        /// Seconds to the nearest end.
+        double nearestEnd;
+        /// Whether one had already ended.
+        bool ended = false;
+    };
+
     void onCards(const Value& result);
+    static std::vector<std::string> deckCardIds(const Cards& cards);
+    Timers readCards(const Value& records, const std::vector<std::string>& inDeck, Cards& cards);
     void onFailed();
 };
 

@@ -66,18 +66,9 @@ void GetPushCommand::execute(const std::string& data) {
     if (!player || player->currentBoss < FIRST_BOSS_WITH_PUSHES)
         return;
     ModelPushes& model = inject<ModelPushes>();
-    PushDataManager& counters = PushDataManager::getInstance();
-    const std::string screen = counters.currentScreen;
+    const std::string screen = PushDataManager::getInstance().currentScreen;
     const PushRules rules(*player, data);
-
-    Value records = ModelPushes::storedRecords();
-    if (!records.isRecord())
-        records = Value::record();
-    std::vector<Ref<Push>> accepted;
-    for (const Ref<Push>& push : model.getPushesByScreen(screen))
-        if (rules.passes(*push, records, WallClock::nowSeconds()))
-            accepted.push_back(push);
-    ModelPushes::storeRecords(records);
+    const std::vector<Ref<Push>> accepted = acceptedPushes(rules, screen);
 
     const bool interstitialDue =
         std::ranges::any_of(accepted, [](const Ref<Push>& push) { return push->type == Push::MOPUB; });
@@ -85,6 +76,25 @@ void GetPushCommand::execute(const std::string& data) {
         show(std::exchange(model.priorityPush, nullptr));
         return;
     }
+    showFirstDue(accepted, rules, screen);
+}
+
+/// The pushes of the screen that may be shown now; their stored windows are brought up to date on the way.
+std::vector<Ref<Push>> GetPushCommand::acceptedPushes(const PushRules& rules, const std::string& screen) {
+    Value records = ModelPushes::storedRecords();
+    if (!records.isRecord())
+        records = Value::record();
+    std::vector<Ref<Push>> accepted;
+    for (const Ref<Push>& push : inject<ModelPushes>().getPushesByScreen(screen))
+        if (rules.passes(*push, records, WallClock::nowSeconds()))
+            accepted.push_back(push);
+    ModelPushes::storeRecords(records);
+    return accepted;
+}
+
+void GetPushCommand::showFirstDue(const std::vector<Ref<Push>>& accepted, const PushRules& rules,
+                                  const std::string& screen) {
+    ModelPushes& model = inject<ModelPushes>();
     std::optional<PushCondition> putOffBy;
     for (const Ref<Push>& push : accepted) {
         for (const PushAppScenario& scenario : push->appScenarios) {
@@ -101,7 +111,7 @@ void GetPushCommand::execute(const std::string& data) {
             show(push);
             // The interstitial stays one step short of its threshold, to come at the next chance.
             if (putOffBy)
-                counters.setValue(putOffBy->type, Value(Value(putOffBy->value).toNumber() - 1));
+                PushDataManager::getInstance().setValue(putOffBy->type, Value(Value(putOffBy->value).toNumber() - 1));
             return;
         }
     }

@@ -7,6 +7,7 @@ namespace game {
 class MobileCrateVo;
 class ModelShop;
 class Push;
+class PushRules;
 
 /// The offer that goes with a push: the crate of id 1 for a "promo" push, whatever its own id; nothing otherwise.
 Ref<MobileCrateVo> offerDataOf(const ModelShop& shop, const Push& push);
@@ -30,6 +31,8 @@ public:
     void execute(const std::string& data);
 
 private:
+    std::vector<Ref<Push>> acceptedPushes(const PushRules& rules, const std::string& screen);
+    void showFirstDue(const std::vector<Ref<Push>>& accepted, const PushRules& rules, const std::string& screen);
     void show(const Ref<Push>& push);
 };
 

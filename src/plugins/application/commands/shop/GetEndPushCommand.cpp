@@ -59,9 +59,7 @@ void GetEndPushCommand::execute(bool repeatLast) {
 
 void GetEndPushCommand::onBoosters(const Value& records) {
     ModelShop& shop = inject<ModelShop>();
-    shop.items.emplace();
-    for (const Value& record : records.items())
-        shop.items->push_back(ShopItemVo::readBooster(record, {}));
+    shop.readBoosters(records, {});
     // One is taken out: the last one while the tutorial runs, the first one after it.
     if (!shop.items->empty()) {
         const Value complete = inject<MyUserModel>().myUser->ftu["complete"];
@@ -72,9 +70,7 @@ void GetEndPushCommand::onBoosters(const Value& records) {
 }
 
 void GetEndPushCommand::onPacks(const Value& records) {
-    ModelShop& shop = inject<ModelShop>();
-    for (const Value& record : records.items())
-        shop.items->push_back(ShopItemVo::readPack(record, {}));
+    inject<ModelShop>().readPacks(records, {});
     fetchWeekCard();
 }
 

@@ -12,7 +12,6 @@
 #include "plugins/application/model/ModelData.h"
 #include "plugins/application/model/ModelGame.h"
 #include "plugins/application/model/MyUserModel.h"
-#include "plugins/application/model/vo/Deck.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Datas.h"
 

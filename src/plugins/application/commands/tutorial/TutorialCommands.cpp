@@ -21,7 +21,7 @@ void appendSteps(ModelTutorial& tutorial, const Xml& script, bool idsFromAttribu
 void LoadFTUCommand::execute() {
     const Xml script = AssetsManager::ASSETS["descFTU"].xml;
     if (!script)
-        Log::e("The tutorial's main script \"descFTU\" is missing");
+        Log::e("The tutorial's main script \"descFTU\" is missing", this);
     appendSteps(inject<ModelTutorial>(), script, false);
     dispatch(StartUpEvent::FTU_LOADED);
 }

@@ -21,7 +21,6 @@ public:
     bool isSupported() const;
     bool isInitialized() const { return _isInitialized; }
     const std::string& adUnitId() const { return _adUnitId; }
-    void setAdUnitId(std::string unitId) { _adUnitId = std::move(unitId); }
 
     /// Chooses the advert unit of the device, once.
     void initialize(bool debugMode = false, bool testMode = false);

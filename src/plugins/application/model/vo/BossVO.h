@@ -12,6 +12,10 @@ namespace game {
 /// Everything that a screen shows of one boss. Whoever shows it last destroys it, and its pictures with it.
 class BossVO : public Object {
 public:
+    /// The finale's boss, whose scene transforms the host, and its zone, which the scene darkens.
+    static constexpr int FINALE = 38;
+    static constexpr int FINALE_MAP = 4;
+
     int id = 0;
     /// Null unless it was asked for.
     Ref<Container> display;

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-/// The leading whole number of the text, as `parseInt` reads it; 0 when there is none.
+/// The whole number that opens the text, after any spaces, whatever follows it; 0 when there is none.
 std::int64_t leadingInteger(std::string_view text) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);

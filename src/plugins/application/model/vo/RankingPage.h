@@ -4,6 +4,7 @@
 
 namespace game {
 
+/// One page of the tournament's ranking.
 struct RankingPage {
     Users users;
     /// From 0.

@@ -9,14 +9,22 @@
 
 namespace game {
 
-WhiskoraShareVO makeWinPost(const PlayersVO& players, int nbWinCards, const MyUserVo& subject) {
+namespace {
+
+std::string firstnameOf(const Ref<MyUserVo>& player) {
+    return player ? player->firstname : std::string();
+}
+
+} // namespace
+
+WhiskoraShareVO makeWinPost(const PlayersVO& players, int nbWinCards, const MyUserVo* subject) {
     const std::string score = nbWinCards < 0 ? "ABORT" : std::to_string(nbWinCards);
     // The wording is chosen before the names go in: an underscore in one of them is no gendered group.
-    std::string title =
-        UtilsString::replaceStr(GetTrad::getString("SHAREFB_GAME_WON_TITLE_" + score), !subject.isFemale());
+    std::string title = UtilsString::replaceStr(GetTrad::getString("SHAREFB_GAME_WON_TITLE_" + score),
+                                                !subject || !subject->isFemale());
     title = replaceAll(title, "%3$@", GetTrad::getString("APPLICATION_NAME"));
-    title = replaceAll(title, "%2$@", players.opponentVO->firstname);
-    title = replaceAll(title, "%1$@", players.userVO->firstname);
+    title = replaceAll(title, "%2$@", firstnameOf(players.opponentVO));
+    title = replaceAll(title, "%1$@", firstnameOf(players.userVO));
 
     WhiskoraShareVO post(Datas::URL_TAB, title);
     post.description = GetTrad::getString("SHAREFB_DESCRIPTION_WIN");

@@ -23,9 +23,7 @@ constexpr int INSIGHT_BOSS_REWARD = 70002;
 /// The tutorial's second boss is told to the server, as the last scripted step of the tutorial.
 constexpr int SCRIPTED_BOSS = 2;
 constexpr int SCRIPTED_NEXT_MAP = 1;
-constexpr int FINALE_BOSS = 38;
-constexpr int AFTER_FINALE_BOSS = 39;
-constexpr int FINALE_MAP = 4;
+constexpr int AFTER_FINALE_BOSS = BossVO::FINALE + 1;
 constexpr int BOSS_DECK = 0;
 
 } // namespace
@@ -103,9 +101,9 @@ void BossDialogMediator::onDialogFinish(bool inTutorialStep) {
         if (!dispatch(GameLBEvent::SHOW_BONUS_POPUP, view().popupContainer,
                       callback(&BossDialogMediator::onBonusPopupClosed)))
             onBonusPopupClosed();
-    } else if (_bossId == FINALE_BOSS) {
+    } else if (_bossId == BossVO::FINALE) {
         // The story goes on past the finale whatever its result.
-        dispatch(MapEvent::SET_CURRENT_BOSS, AFTER_FINALE_BOSS, FINALE_MAP, Callback<>());
+        dispatch(MapEvent::SET_CURRENT_BOSS, AFTER_FINALE_BOSS, BossVO::FINALE_MAP, Callback<>());
         leaveFor(Screens::MAP, type);
     } else {
         dispatch(GameLBEvent::GET_PLAYERS, callback(&BossDialogMediator::onPlayers));

@@ -1,6 +1,5 @@
 #include "plugins/application/views/mediators/GameMediator.h"
 
-#include "fw/tools/audio/AudioEngine.h"
 #include "fw/tools/callbacks/PublicChannel.h"
 #include "fw/tools/time/DelayedCall.h"
 #include "plugins/application/commands/events/BonusEvent.h"
@@ -14,6 +13,7 @@
 #include "plugins/application/model/vo/BossVO.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/statics/Datas.h"
+#include "plugins/application/statics/Musics.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/screen/GameScreen.h"
 
@@ -82,10 +82,7 @@ void GameMediator::onBossInfos(const Ref<BossVO>& boss) {
 }
 
 void GameMediator::startMusic() {
-    if (AudioEngine::isSoundPlaying("musicMenu"))
-        AudioEngine::stopSound("musicMenu");
-    if (!AudioEngine::isSoundPlaying("musicGame"))
-        AudioEngine::playSound("musicGame", true);
+    Musics::play(Musics::DUEL);
 }
 
 void GameMediator::onReady() {

@@ -1,7 +1,5 @@
 #include "plugins/application/views/mediators/MapMediator.h"
 
-#include "core/ToolkitEvents.h"
-#include "fw/tools/audio/AudioEngine.h"
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "fw/tools/system/SystemProperties.h"
 #include "fw/tools/text/GetTrad.h"
@@ -24,6 +22,7 @@
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "plugins/application/model/vo/WhiskoraInviteVO.h"
 #include "plugins/application/statics/Config.h"
+#include "plugins/application/statics/Musics.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/statics/Waiting.h"
 #include "plugins/application/views/popup/map/ZonePopups.h"
@@ -92,10 +91,7 @@ void MapMediator::registerCallbacks() {
 }
 
 void MapMediator::playMusic() {
-    if (AudioEngine::isSoundPlaying("musicGame"))
-        AudioEngine::stopSound("musicGame");
-    if (!AudioEngine::isSoundPlaying("musicMenu"))
-        AudioEngine::playSound("musicMenu", true);
+    Musics::play(Musics::MENU);
 }
 
 void MapMediator::onRemove() {

@@ -52,10 +52,9 @@ void MultiplayerMediator::checkDeck() {
     const Value deck = EncryptedStorage::getInstance().getData("deck");
     if (!deck.isList() || static_cast<int>(deck.size()) != Config::deckLength())
         return openDeckNotFull();
-    // Until the bonus shop is there to offer its wares, the duel goes on at once.
-    if (!dispatch(GameLBEvent::SHOW_BONUS_POPUP, Ref<Container>(view().popupContainer),
-                  callback(&MultiplayerMediator::launchDuel)))
-        launchDuel();
+    // The bonus shop calls back at once for a player who cannot use bonuses yet.
+    dispatch(GameLBEvent::SHOW_BONUS_POPUP, Ref<Container>(view().popupContainer),
+             callback(&MultiplayerMediator::launchDuel));
 }
 
 void MultiplayerMediator::launchDuel() {

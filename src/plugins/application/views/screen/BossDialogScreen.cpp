@@ -21,9 +21,6 @@ constexpr const char* BUBBLE_POINTER = "bossDialogArrow";
 constexpr const char* POTION = "elixir";
 constexpr const char* NO_TEXT = "NoText";
 
-/// The finale's boss, whose scene darkens its zone.
-constexpr int FINALE_BOSS = 38;
-constexpr int FINALE_MAP = 4;
 constexpr int FINALE_TINT = 0xCC0066;
 constexpr int TRANSFORMATION_FLASH = 0xF60055;
 
@@ -133,8 +130,8 @@ void BossDialogScreen::showBoss(const Ref<BossVO>& boss) {
     // The stage hears every touch, wherever it lands; stages last as long as the display does.
     _touchStage = stage() ? stage() : &Display::stage();
     _touchStage->addEventListener(TouchEvent::ENDED, callback(&BossDialogScreen::onStageTouch));
-    if (boss && boss->id == FINALE_BOSS)
-        showBackground(FINALE_MAP, FINALE_TINT);
+    if (boss && boss->id == BossVO::FINALE)
+        showBackground(BossVO::FINALE_MAP, FINALE_TINT);
 
     const bool major = _boss->name() == BossDrawing::MAJOR;
     const double left = major ? stageWidth() - scale * (bounds.x + bounds.width)
@@ -212,16 +209,19 @@ double BossDialogScreen::bubbleHeight() const {
     return _bubble ? _bubble->localBounds().height * std::abs(_bubble->scaleY()) : 0;
 }
 
+TextStyle BossDialogScreen::dialogStyle() const {
+    return {.font = "Arial",
+            .size = 12,
+            .color = BLACK,
+            .align = HAlign::Center,
+            .bold = true,
+            .multiLine = true,
+            .maxWidth = bubbleWidth() * TEXT_WIDTH_SHARE};
+}
+
 void BossDialogScreen::showDialog(const DialogLine& line) {
     if (!_dialogText) {
-        _dialogText = addText(this, "",
-                              {.font = "Arial",
-                               .size = 12,
-                               .color = BLACK,
-                               .align = HAlign::Center,
-                               .bold = true,
-                               .multiLine = true,
-                               .maxWidth = bubbleWidth() * TEXT_WIDTH_SHARE});
+        _dialogText = addText(this, "", dialogStyle());
         _dialogText->setVisible(false);
     }
     if (const Action action = line.action.empty() ? nullptr : actionNamed(line.action))
@@ -251,7 +251,7 @@ void BossDialogScreen::say(const std::string& text, bool byBoss, Point offset) {
     _continueText->setVisible(false);
     if (text.empty() || text == NO_TEXT) {
         // Nothing on screen would take the tap that moves the scene on, so it moves on by itself.
-        displayClock().delayCall(callback(&BossDialogScreen::lineFaded), SILENT_LINE_SECONDS);
+        gpuDelayCall(callback(&BossDialogScreen::lineFaded), SILENT_LINE_SECONDS);
         _fading = true;
         return;
     }
@@ -265,14 +265,7 @@ void BossDialogScreen::say(const std::string& text, bool byBoss, Point offset) {
     _bubbleCenter.x += offset.x;
     _bubbleCenter.y += offset.y;
     _bubble->setPosition(_bubbleCenter);
-    redrawText(*_dialogText, text,
-               {.font = "Arial",
-                .size = 12,
-                .color = BLACK,
-                .align = HAlign::Center,
-                .bold = true,
-                .multiLine = true,
-                .maxWidth = bubbleWidth() * TEXT_WIDTH_SHARE});
+    redrawText(*_dialogText, text, dialogStyle());
     _dialogText->setAlpha(0);
     placeTexts();
     _bubble->setVisible(true);
@@ -422,7 +415,7 @@ void BossDialogScreen::centerPerso2WithPotion(const DialogLine& line) {
 }
 
 void BossDialogScreen::fadePerso2WithPotion(const DialogLine& line) {
-    const std::string picture = "boss_" + (line.id.empty() ? std::to_string(FINALE_BOSS) : line.id);
+    const std::string picture = "boss_" + (line.id.empty() ? std::to_string(BossVO::FINALE) : line.id);
     if (!_potion)
         showPotion({});
     double elapsed = 0;
@@ -438,8 +431,8 @@ void BossDialogScreen::fadePerso2WithPotion(const DialogLine& line) {
     ParticleManager::getInstance().getOrLoadParticle(
         StaticParticle::POTION, callback([picture](BossDialogScreen& self, const Ref<ParticleSystem>& particles) {
             self.potionBurst(particles);
-            displayClock().delayCall(self.callback(&BossDialogScreen::potionTransformed, particles, picture),
-                                     TRANSFORMATION_SECONDS);
+            gpuDelayCall(self.callback(&BossDialogScreen::potionTransformed, particles, picture),
+                         TRANSFORMATION_SECONDS);
         }));
     say(line.text, false);
 }
@@ -453,9 +446,8 @@ void BossDialogScreen::potionBurst(const Ref<ParticleSystem>& particles) {
     addChildAt(particles, childIndex(_bubble));
     displayClock().add(particles);
     particles->start(PARTICLE_SECONDS);
-    displayClock().delayCall(
-        callback(&BossDialogScreen::flash, Color(TRANSFORMATION_FLASH), TRANSFORMATION_FLASH_SECONDS),
-        TRANSFORMATION_FLASH_DELAY);
+    gpuDelayCall(callback(&BossDialogScreen::flash, Color(TRANSFORMATION_FLASH), TRANSFORMATION_FLASH_SECONDS),
+                 TRANSFORMATION_FLASH_DELAY);
 }
 
 void BossDialogScreen::potionTransformed(const Ref<ParticleSystem>& particles, const std::string& bossPicture) {
@@ -467,7 +459,7 @@ void BossDialogScreen::potionTransformed(const Ref<ParticleSystem>& particles, c
         _zuvo->remove();
     _potion = nullptr;
     _zuvo = nullptr;
-    showBackground(FINALE_MAP, FINALE_TINT);
+    showBackground(BossVO::FINALE_MAP, FINALE_TINT);
 
     const auto figure = make<Image>(sharedQueuedPicture(bossPicture));
     figure->setScale(TRANSFORMED_SCALE * DisplayScale::ratioXHDToCurrent);
@@ -497,25 +489,32 @@ void BossDialogScreen::stopListening() {
     _touchStage = nullptr;
 }
 
-void BossDialogScreen::hideBoss() {
+/// The scene takes no more taps, and its texts go.
+void BossDialogScreen::endLines() {
     stopListening();
     if (_dialogText)
         _dialogText->setVisible(false);
-    _continueText->setVisible(false);
+    if (_continueText)
+        _continueText->setVisible(false);
+}
+
+double BossDialogScreen::bossOffStageX() const {
+    return stageWidth() + _boss->pivotX() * _boss->scaleX();
+}
+
+void BossDialogScreen::hideBoss() {
+    endLines();
     tween(_bubble, LEAVE_SECONDS).to(prop::scale, 0);
     if (_boss)
-        tween(_boss, LEAVE_SECONDS).to(prop::x, stageWidth() + _boss->pivotX() * _boss->scaleX());
+        tween(_boss, LEAVE_SECONDS).to(prop::x, bossOffStageX());
 }
 
 void BossDialogScreen::showDuelResult(const PlayersVO& players, const GameResult& result) {
-    stopListening();
-    if (_dialogText)
-        _dialogText->setVisible(false);
-    _continueText->setVisible(false);
+    endLines();
     if (_boss) {
-        tween(_boss, RESULT_EXIT_SECONDS)
-            .to(prop::x, stageWidth() + _boss->pivotX() * _boss->scaleX())
-            .onComplete(callback([](BossDialogScreen& self) { self._boss->setVisible(false); }));
+        tween(_boss, RESULT_EXIT_SECONDS).to(prop::x, bossOffStageX()).onComplete(callback([](BossDialogScreen& self) {
+            self._boss->setVisible(false);
+        }));
     }
     displayClock().removeTweens(_bubble);
     tween(_bubble, RESULT_EXIT_SECONDS)
@@ -556,19 +555,13 @@ void BossDialogScreen::showBossReward(const BossRewardVO& reward) {
 }
 
 BasicStView& BossDialogScreen::hide() {
-    stopListening();
-    if (_dialogText)
-        _dialogText->setVisible(false);
-    if (_continueText)
-        _continueText->setVisible(false);
+    endLines();
     if (_background)
         tween(_background, LEAVE_SECONDS).to(prop::alpha, 0);
     if (_bubble)
         tween(_bubble, LEAVE_SECONDS).to(prop::scale, 0);
     if (_boss && _boss->visible()) {
-        tween(_boss, LEAVE_SECONDS)
-            .to(prop::x, stageWidth() + _boss->pivotX() * _boss->scaleX())
-            .onComplete(callback(&BossDialogScreen::leftScene));
+        tween(_boss, LEAVE_SECONDS).to(prop::x, bossOffStageX()).onComplete(callback(&BossDialogScreen::leftScene));
     } else {
         leftScene();
     }

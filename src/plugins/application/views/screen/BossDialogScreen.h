@@ -8,6 +8,7 @@
 #include "plugins/application/model/vo/DialogLine.h"
 #include "plugins/application/model/vo/DuelRecords.h"
 #include "plugins/application/model/vo/WhiskoraShareVO.h"
+#include "utils/text/Labels.h"
 #include "utils/views/StNavigationView.h"
 
 namespace platform {
@@ -80,11 +81,16 @@ private:
     void onStageTouch(const Touch& touch);
     void lineFaded();
     void stopListening();
+    void endLines();
+    /// Where the boss stands once it has left by the right.
+    double bossOffStageX() const;
     void say(const std::string& text, bool byBoss, Point offset = {});
     void placeTexts();
     /// The bubble's full width and height at its current scale.
     double bubbleWidth() const;
     double bubbleHeight() const;
+    /// The lines' text, as wide as the bubble lets it be.
+    TextStyle dialogStyle() const;
 
     void showPotion(const DialogLine& line);
     void showPerso2(const DialogLine& line);

@@ -4,7 +4,7 @@
 #include "fw/tools/text/UtilsString.h"
 #include "plugins/application/model/ranks/ModelRanks.h"
 #include "plugins/application/model/vo/MyUserVo.h"
-#include "plugins/application/statics/Datas.h"
+#include "plugins/application/model/vo/WinPost.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/popup/push/NotationPushPopup.h"
 #include "plugins/application/views/popup/rankUp/RankUpPopup.h"
@@ -175,7 +175,20 @@ void EndGameScreen::drawGains(double top) {
     _rankLine->setPosition(wholeHalf(stageWidth() - _rankLine->width()), _pills->y() + _pills->height() + gap);
     _rankLine->setAlpha(0);
 
-    // The slots are those of the level before the duel, the full ones those of the rank after it.
+    const double starsBottom = drawStars(_rankLine->y() + _rankLine->height() + gap);
+
+    std::string ranking = _nbRanking > 0 ? "+" : "";
+    ranking += std::to_string(_nbRanking) + " " +
+               UtilsString::addStr(GetTrad::getString("ENDGAME_EARN_RANKING"), _nbRanking > 1 || _nbRanking < -1);
+    _rankingLine = addText(this, ranking, {.font = "Arialbold", .size = LINE_SIZE, .color = GAIN_GREEN});
+    _rankingLine->setPosition(wholeHalf(stageWidth() - _rankingLine->width()), starsBottom + gap);
+    _rankingLine->setAlpha(0);
+    _rankingLine->setVisible(false);
+}
+
+/// The slots are those of the level before the duel, the full ones those of the rank after it. Returns the row's
+/// lower edge.
+double EndGameScreen::drawStars(double top) {
     const int slots = ModelRanks::getNbMaxStars(Rank::level(_currentRank));
     const int earned = Rank::stars(_newRank);
     const auto row = addSprite(this);
@@ -189,15 +202,8 @@ void EndGameScreen::drawGains(double top) {
         _stars.push_back(star);
     }
     const double halfStar = _stars.empty() ? 0 : _stars.front()->height() / 2;
-    row->setPosition(stageWidth() / 2 - (slots - 1) * step / 2, _rankLine->y() + _rankLine->height() + gap + halfStar);
-
-    std::string ranking = _nbRanking > 0 ? "+" : "";
-    ranking += std::to_string(_nbRanking) + " " +
-               UtilsString::addStr(GetTrad::getString("ENDGAME_EARN_RANKING"), _nbRanking > 1 || _nbRanking < -1);
-    _rankingLine = addText(this, ranking, {.font = "Arialbold", .size = LINE_SIZE, .color = GAIN_GREEN});
-    _rankingLine->setPosition(wholeHalf(stageWidth() - _rankingLine->width()), row->y() + halfStar + gap);
-    _rankingLine->setAlpha(0);
-    _rankingLine->setVisible(false);
+    row->setPosition(stageWidth() / 2 - (slots - 1) * step / 2, top + halfStar);
+    return row->y() + halfStar;
 }
 
 void EndGameScreen::drawButtons() {
@@ -329,22 +335,12 @@ void EndGameScreen::hideButtonShare(const std::string& kind) {
         _rankUpPopup->closePopup();
 }
 
-WhiskoraShareVO EndGameScreen::winShareRecord() const {
-    const std::string key = "SHAREFB_GAME_WON_TITLE_" + (_score == ABORTED ? "ABORT" : std::to_string(_score));
-    // The variants go first, so that a name holding the separators cannot cut the text.
-    std::string name = UtilsString::replaceStr(GetTrad::getString(key), !_player || !_player->isFemale());
-    name = replaceAll(name, "%1$@", _player ? _player->firstname : "");
-    name = replaceAll(name, "%2$@", _opponent ? _opponent->firstname : "");
-    name = replaceAll(name, "%3$@", GetTrad::getString("APPLICATION_NAME"));
-    WhiskoraShareVO record(Datas::URL_TAB, name, {}, Datas::URL_BASE + "images/share_win.png",
-                           GetTrad::getString("SHAREFB_DESCRIPTION_WIN"));
-    record.type = "score";
-    record.insightType = 3;
-    return record;
+WhiskoraShareVO EndGameScreen::sharePost() const {
+    return makeWinPost({_player, _opponent}, _score, _player.get());
 }
 
 void EndGameScreen::onShare() {
-    callEvent(SHARE, winShareRecord());
+    callEvent(SHARE, sharePost());
     _btnShare->setVisible(false);
 }
 

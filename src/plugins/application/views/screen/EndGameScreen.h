@@ -46,7 +46,7 @@ public:
     int getNewRank() const { return _newRank; }
     int resultKind() const { return _result; }
     /// The post of a win.
-    WhiskoraShareVO winShareRecord() const;
+    WhiskoraShareVO sharePost() const;
 
 protected:
     void _buildView() override;
@@ -57,6 +57,7 @@ private:
     void drawScores();
     void drawFlags();
     void drawGains(double top);
+    double drawStars(double top);
     void drawButtons();
 
     void revealPlayers();

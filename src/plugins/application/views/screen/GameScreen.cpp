@@ -4,19 +4,19 @@
 
 #include "plugins/application/model/vo/BossVO.h"
 #include "plugins/application/model/vo/MyUserVo.h"
-#include "plugins/application/statics/Config.h"
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/game/Bag.h"
 #include "plugins/application/views/screen/ui/game/UIBoard.h"
-#include "plugins/application/views/screen/ui/game/UIBoardEndGame.h"
 #include "plugins/application/views/screen/ui/game/UIBoardGoal.h"
 #include "plugins/application/views/screen/ui/game/UIGameHud.h"
 #include "plugins/application/views/screen/ui/game/UIPlayerHand.h"
 #include "plugins/application/views/screen/ui/game/UIRatAttack.h"
 #include "plugins/application/views/screen/ui/game/UITurnAnimation.h"
 #include "utils/Toolkit.h"
+
+#include <cmath>
 
 namespace game {
 namespace {
@@ -120,8 +120,12 @@ void GameScreen::drawDecoration() {
     const Rect board = _board->ui->bounds();
     const auto brick = makeImage("brickBack");
     const double step = brick->width();
+    // A whole number of bricks, one more on each side of the board, centred on it so that both margins match.
+    const int columns = static_cast<int>(std::ceil(board.width / step)) + 2;
+    const double left = board.x + (board.width - columns * step) / 2;
     for (double y = board.y - step / 2; y < stageHeight(); y += brick->height())
-        for (double x = board.x - step; x < board.x + board.width + step; x += step) {
+        for (int column = 0; column < columns; ++column) {
+            const double x = left + column * step;
             const bool inside = x > board.x - step / 2 && x < board.x + board.width - step / 2 && y > board.y - 1 &&
                                 y < board.y + board.height - brick->height() / 2;
             if (!inside)

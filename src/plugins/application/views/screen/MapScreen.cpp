@@ -167,14 +167,14 @@ void MapScreen::moveToNextMap() {
     const int next = _currentMap + 1;
     if (next > Config::nMap()) {
         _uiMap->uiMapElements()->moveUserToPoint(_markerBoss - 1);
-        openPopup(make<WorkInProgressPopup>(popupContainer));
+        PopupManager::getInstance().addPopup(make<WorkInProgressPopup>(popupContainer));
     } else if (next == SPONSORED_ZONE) {
         callEvent(GET_MAP_SPONSOR);
     } else {
         auto popup = make<NewMapPopup>(popupContainer, _playerMap + 1);
         popup->addEvent(NewMapPopup::UNLOCK_NEXT_MAP,
                         callback([](MapScreen& self, int zone) { self.changeMapAnimation(zone); }));
-        openPopup(popup);
+        PopupManager::getInstance().addPopup(popup);
     }
 }
 
@@ -183,16 +183,12 @@ void MapScreen::showMapSponsors(const std::vector<std::string>& sponsors) {
         auto popup = make<NewMapPopup>(popupContainer, SPONSORED_ZONE);
         popup->addEvent(NewMapPopup::UNLOCK_NEXT_MAP,
                         callback([](MapScreen& self, int zone) { self.changeMapAnimation(zone); }));
-        openPopup(popup);
+        PopupManager::getInstance().addPopup(popup);
         return;
     }
     auto popup = make<UnlockMapPopup>(popupContainer, sponsors);
     popup->addEvent(UnlockMapPopup::BUY, getEvent(UnlockMapPopup::BUY));
     popup->addEvent(UnlockMapPopup::INVITE, getEvent(UnlockMapPopup::INVITE));
-    openPopup(popup);
-}
-
-void MapScreen::openPopup(const Ref<Popup>& popup) {
     PopupManager::getInstance().addPopup(popup);
 }
 
@@ -269,7 +265,7 @@ void MapScreen::showBossInfos(const Ref<BossVO>& boss) {
         auto popup = make<BossInfosPopup>(popupContainer, boss);
         popup->addEvent(BossInfosPopup::DUEL, callback(&MapScreen::startBossDuel));
         _bossInfosPopup = popup;
-        openPopup(popup);
+        PopupManager::getInstance().addPopup(popup);
     } else {
         _bubble->update(boss, boss->id > _currentBoss ? UIMiniBossInfos::UNDONE : UIMiniBossInfos::DONE);
         _bubble->show();
@@ -291,7 +287,7 @@ void MapScreen::displayPopupBonus(const Ref<MyUserVo>&, const Ref<BonusVo>& bonu
     const std::string name = bonus->name();
     const auto popup = make<DiscoverBonusPopup>(popupContainer, nullptr, name);
     popup->setTitle(GetTrad::getString("BONUS_POPUP_UNLOCK_" + name + "_TITLE"));
-    openPopup(popup);
+    PopupManager::getInstance().addPopup(popup);
 }
 
 void MapScreen::displayDeckNotFull() {
@@ -306,7 +302,7 @@ void MapScreen::displayDeckNotFull() {
         self.changeView(Screens::LABO);
         PopupManager::getInstance().removeAllPopup();
     });
-    openPopup(popup);
+    PopupManager::getInstance().addPopup(popup);
 }
 
 void MapScreen::showInvitePopup(const std::string& purpose, const Users& friends,
@@ -314,7 +310,7 @@ void MapScreen::showInvitePopup(const std::string& purpose, const Users& friends
     auto popup = make<InviteFriendsPopup>(popupContainer, nullptr, purpose, friends);
     popup->addEvent(InviteFriendsPopup::INVITE, onInvite);
     popup->onClose = callback(&MapScreen::enableCheese);
-    openPopup(popup);
+    PopupManager::getInstance().addPopup(popup);
 }
 
 void MapScreen::enableCheese() {

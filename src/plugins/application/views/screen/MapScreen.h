@@ -9,10 +9,6 @@
 
 #include <map>
 
-namespace utils {
-class Popup;
-} // namespace utils
-
 namespace game {
 
 class BonusVo;
@@ -103,7 +99,6 @@ private:
     void slideTo(int mapId, const char* direction);
     void onZoneLoaded(int mapId, const char* direction);
     void onSlidOut(const std::string& type);
-    void openPopup(const Ref<Popup>& popup);
     void placeSideButton(const Ref<UiMapButton>& button);
     void onHidden();
 

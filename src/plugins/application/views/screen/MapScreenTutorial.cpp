@@ -3,7 +3,6 @@
 #include "plugins/application/views/screen/MapScreen.h"
 #include "plugins/application/views/screen/ui/map/UIMap.h"
 #include "plugins/application/views/screen/ui/map/UIMapElements.h"
-#include "utils/buttons/WhiskoraBtn.h"
 
 namespace game {
 

@@ -25,7 +25,6 @@ public:
     /// An opponent has joined: the cancel button goes for good, and the found and dealing texts play.
     void sendSettings();
 
-    bool readyRoom() const { return _readyRoom; }
     bool readyCard() const { return _readyCard; }
 
 protected:

@@ -210,7 +210,7 @@ void FTUView::clearAnimFTU() {
 
 void FTUView::showStarterBooster(const Cards& cards) {
     if (!widgets.openBooster) {
-        Log::e("The starter booster cannot be shown here");
+        Log::e("The starter booster cannot be shown here", this);
         return advance();
     }
     const Ref<Sprite> container = addSprite(this);

@@ -44,7 +44,7 @@ public:
     static constexpr EventType<> NEXT_TUTORIAL{"nextTutorial"};
     static constexpr EventType<> BUY_CARDS{"buyCards"};
     static constexpr EventType<std::string> CHANGE_PSEUDO{"ConnectionEvent.changePseudo"};
-    /// The starter booster has no Share button, so nothing raises it for now.
+    /// Heard from the starter booster, which has no Share button: nothing raises it.
     static constexpr EventType<WhiskoraShareVO> SHARE{"FTUView.SHARE"};
     static constexpr EventType<> HIDE_PLAY{"FTUView.HIDE_PLAY"};
     static constexpr EventType<> SHOW_PLAY{"FTUView.SHOW_PLAY"};
@@ -160,12 +160,34 @@ private:
     void onUpgradeCopyPressed();
 
     // The arrow.
+    /// Each placer points the arrow at one target, when that target is there.
     void placeArrow(const std::string& target);
+    void pointAtInbox();
+    void pointAtInboxAccept();
+    void pointAtSecondBoss();
+    void pointAtCollectionTab();
+    void pointAtRemovedCard();
+    void pointAtWhiteCard();
+    void pointAtWhiteCardLater();
+    void pointAtDuelButton();
+    void showArrowLate();
+    void pointAtPopupClose();
+    void pointBesideUpgradeCard();
+    void pointBelowUpgradeCard();
+    void pointAtPassUpgradeLater();
+    void pointAtPopupUpgrade();
+    void pointAtChallenge();
     void placeArrowBelow(const Rect& bounds);
     void showArrowLater(const std::string& target, double delay);
     void hideInboxControls();
 
     // Actions.
+    /// Starts what the step's action waits for, from a table of the actions.
+    void startAction(const std::string& action, int delay);
+    void closeCardPopup();
+    void hookCollectionTab();
+    void waitOnUpgrade(const std::string& action);
+    void hookValidUpgrade();
     void listenOnCatcher();
     void onCatcherTouch();
     void addVisibleNext();

@@ -1,6 +1,5 @@
 // How each step ends: the wait that `setAction` sets up, the hooks on other screens' controls, and the two buttons
 // that the overlay draws for some actions.
-#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
 #include "plugins/application/statics/Screens.h"
@@ -55,52 +54,72 @@ void FTUView::setAction(int, const std::string& action, const std::string&, int 
     else if (catcher != CATCHERS.end())
         _all->setTouchable(true);
 
-    FTULaboTarget* labo = screenAs<FTULaboTarget>();
-    if (const auto hook = HEADER_HOOKS.find(action); hook != HEADER_HOOKS.end()) {
+    startAction(action, delay);
+}
+
+void FTUView::startAction(const std::string& action, int delay) {
+    using Start = void (*)(FTUView&, const std::string& action, int delay);
+    // "cardUpgradeBtn" and "cardUpgrade" start nothing: the lifted copy of the upgrade button ends the step.
+    static const std::map<std::string, Start, std::less<>> STARTS{
+        {"closePopup", [](FTUView& self, const std::string&, int) { self.closeCardPopup(); }},
+        {"btnNextVisible", [](FTUView& self, const std::string&, int) { self.addVisibleNext(); }},
+        {"autoNext", [](FTUView& self, const std::string&,
+                        int delay) { self.later(std::max(delay, 0), self.callback(&FTUView::advance)); }},
+        {"popupStarter", [](FTUView& self, const std::string&, int) { self.callEvent(BUY_CARDS); }},
+        {"btnContinue", [](FTUView& self, const std::string&, int) { self.addHomeButton(); }},
+        {"btnCollection", [](FTUView& self, const std::string&, int) { self.hookCollectionTab(); }},
+        {"removeDeck",
+         [](FTUView& self, const std::string&, int) {
+             self._team6Done = true;
+             self.waitOnCopy(self._removeDeckCard);
+         }},
+        {"putDeck",
+         [](FTUView& self, const std::string&, int) {
+             self._putDeckDone = true;
+             self.waitOnCopy(self._whiteCard);
+         }},
+        {"btnUpgrade", [](FTUView& self, const std::string& action, int) { self.waitOnUpgrade(action); }},
+        {"btnPassUpgrade", [](FTUView& self, const std::string& action, int) { self.waitOnUpgrade(action); }},
+        {"btnValidUpgrade", [](FTUView& self, const std::string&, int) { self.hookValidUpgrade(); }},
+        {"btnChallenge", [](FTUView& self, const std::string&, int) { self.hookChallenge(); }},
+        {"btnDuel", [](FTUView& self, const std::string&, int) { self.hookDuelButton(); }},
+        {"pushFb", [](FTUView& self, const std::string&, int) { self.callEvent(SHOW_PUSH); }},
+    };
+    if (const auto hook = HEADER_HOOKS.find(action); hook != HEADER_HOOKS.end())
         hookHeaderButton(hook->second);
-    } else if (action == "closePopup") {
-        if (labo && labo->popupCard())
-            labo->closePopup();
-    } else if (action == "btnNextVisible") {
-        addVisibleNext();
-    } else if (action == "autoNext") {
-        later(std::max(delay, 0), callback(&FTUView::advance));
-    } else if (action == "popupStarter") {
-        callEvent(BUY_CARDS);
-    } else if (action == "btnContinue") {
-        addHomeButton();
-    } else if (action == "btnCollection") {
-        if (labo) {
-            labo->hookCollection(callback(&FTUView::_onSelectCollection));
-            _collectionHooked = true;
-        }
-    } else if (action == "removeDeck") {
-        _team6Done = true;
-        waitOnCopy(_removeDeckCard);
-    } else if (action == "putDeck") {
-        _putDeckDone = true;
-        waitOnCopy(_whiteCard);
-    } else if (action == "cardUpgradeBtn" || action == "cardUpgrade") {
-        // The lifted copy of the upgrade button ends the step when pressed.
-    } else if (action == "btnUpgrade" || action == "btnPassUpgrade") {
-        const Ref<Card> card = labo ? labo->popupCard() : nullptr;
-        const bool running = card && card->upgradeTime != 0;
-        const bool full = card && card->upgrade() >= card->levelCount();
-        if (action == "btnUpgrade" ? (!card || running || full) : !running)
-            advance();
-        else
-            callEvent(LISTEN_UPGRADE);
-    } else if (action == "btnValidUpgrade") {
-        if (labo) {
-            _validUpgradeDone = false;
-            labo->hookPopupUpgrade(callback(&FTUView::onValidUpgrade));
-        }
-    } else if (action == "btnChallenge") {
-        hookChallenge();
-    } else if (action == "btnDuel") {
-        hookDuelButton();
-    } else if (action == "pushFb") {
-        callEvent(SHOW_PUSH);
+    else if (const auto start = STARTS.find(action); start != STARTS.end())
+        start->second(*this, action, delay);
+}
+
+void FTUView::closeCardPopup() {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    if (labo && labo->popupCard())
+        labo->closePopup();
+}
+
+void FTUView::hookCollectionTab() {
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>()) {
+        labo->hookCollection(callback(&FTUView::_onSelectCollection));
+        _collectionHooked = true;
+    }
+}
+
+/// "btnUpgrade" goes on at once when the card cannot be upgraded now, "btnPassUpgrade" when no upgrade runs to pass.
+void FTUView::waitOnUpgrade(const std::string& action) {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    const Ref<Card> card = labo ? labo->popupCard() : nullptr;
+    const bool running = card && card->upgradeTime != 0;
+    const bool full = card && card->upgrade() >= card->levelCount();
+    if (action == "btnUpgrade" ? (!card || running || full) : !running)
+        advance();
+    else
+        callEvent(LISTEN_UPGRADE);
+}
+
+void FTUView::hookValidUpgrade() {
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>()) {
+        _validUpgradeDone = false;
+        labo->hookPopupUpgrade(callback(&FTUView::onValidUpgrade));
     }
 }
 

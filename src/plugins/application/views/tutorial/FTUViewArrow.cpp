@@ -38,7 +38,7 @@ Rect boundsOf(const Ref<Node>& node) {
 void FTUView::addArrow(std::optional<Point>, double rotation, const std::string& target) {
     if (!_arrow) {
         if (!widgets.makeArrow) {
-            Log::e("The tutorial has no arrow to point with");
+            Log::e("The tutorial has no arrow to point with", this);
             return;
         }
         _arrow = widgets.makeArrow(static_cast<int>(std::lround(rotation)));
@@ -58,72 +58,133 @@ void FTUView::placeArrowBelow(const Rect& bounds) {
 }
 
 void FTUView::placeArrow(const std::string& target) {
-    const double a = _arrow->width();
-    const double b = _arrow->height();
-    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    using Placer = void (FTUView::*)();
+    static const std::map<std::string, Placer, std::less<>> PLACERS{
+        {"inBox", &FTUView::pointAtInbox},
+        {"inBoxPopup", &FTUView::pointAtInboxAccept},
+        {"boss2", &FTUView::pointAtSecondBoss},
+        {"btnCollection", &FTUView::pointAtCollectionTab},
+        {"removeDeck", &FTUView::pointAtRemovedCard},
+        {"whiteCard", &FTUView::pointAtWhiteCard},
+        {"whiteCard2", &FTUView::pointAtWhiteCardLater},
+        {"btnDuel", &FTUView::pointAtDuelButton},
+        {"btnDeck", &FTUView::showArrowLate},
+        {"btnClose", &FTUView::pointAtPopupClose},
+        {"cardUpgrade", &FTUView::pointBesideUpgradeCard},
+        {"cardUpgradeBtn", &FTUView::pointBelowUpgradeCard},
+        {"btnUpgrade", &FTUView::pointAtPassUpgradeLater},
+        {"btnPassUpgrade", &FTUView::pointAtPopupUpgrade},
+        {"btnValidUpgrade", &FTUView::pointAtPopupUpgrade},
+        {"btnChallenge", &FTUView::pointAtChallenge},
+    };
     if (const auto button = HEADER_TARGETS.find(target); button != HEADER_TARGETS.end()) {
         const Ref<Header> bar = header();
-        const Ref<BtnNavigation> navigation = bar ? bar->getBtn(button->second) : nullptr;
-        if (navigation)
+        if (const Ref<BtnNavigation> navigation = bar ? bar->getBtn(button->second) : nullptr)
             placeArrowBelow(boundsOf(navigation->ui));
-    } else if (target == "inBox" && _btnLetter) {
-        const Rect mail = boundsOf(_btnLetter->ui);
-        _arrow->setPosition(mail.x + mail.width / 2, mail.y + 1.65 * mail.height);
-    } else if (target == "inBoxPopup" && _inboxPopup) {
-        // The popup builds once its atlas is there.
-        if (!_inboxPopup->btnAccept())
-            return showArrowLater(target, POPUP_WAIT);
-        hideInboxControls();
-        const Rect accept = boundsOf(_inboxPopup->btnAccept()->ui);
-        _arrow->setPosition(accept.x + accept.width / 2, accept.y - b / 2);
-    } else if (target == "boss2") {
-        if (FTUMapTarget* map = screenAs<FTUMapTarget>()) {
-            const Point point = globalToLocal(map->bossPointOnStage(SECOND_BOSS));
-            _arrow->setPosition(point.x - a, point.y);
-        }
-    } else if (target == "btnCollection") {
-        const Rect tab = boundsOf(labo ? labo->ftuControl("btnCollection") : nullptr);
-        _arrow->setPosition(tab.x - a / 2, tab.y + tab.height / 2);
-    } else if (target == "removeDeck" && _removeDeckCard) {
-        placeArrowBelow(boundsOf(_removeDeckCard));
-    } else if (target == "whiteCard" && _whiteCard) {
-        placeArrowBelow(boundsOf(_whiteCard));
-    } else if (target == "whiteCard2") {
-        showArrowLater("whiteCard", WHITE_CARD2_ARROW);
-    } else if (target == "btnDuel") {
-        FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>();
-        const Ref<WhiskoraBtn> button = lobby ? lobby->getBtnDuel() : nullptr;
-        if (button && button->ui) {
-            _arrow->setScale(DUEL_ARROW_SCALE);
-            const Rect duel = boundsOf(button->ui);
-            _arrow->setPosition(duel.x + duel.width + _arrow->width() / 2, duel.y + 0.6 * duel.height);
-        }
-    } else if (target == "btnDeck") {
-        _arrow->setAlpha(0);
-        later(LATE_ARROW, callback([](FTUView& self) {
-                  if (self._arrow)
-                      self._arrow->setAlpha(1);
-              }));
-    } else if (target == "btnClose" && labo) {
-        if (const std::optional<Rect> close = labo->popupControlBounds("btnClose"))
-            _arrow->setPosition(close->x - a / 2, close->y + close->height / 2);
-    } else if (target == "cardUpgrade" && _upgradeCardBtn) {
-        const Rect copy = boundsOf(_upgradeCardBtn->ui);
-        _arrow->setPosition(copy.x + copy.width + a / 2, copy.y + copy.height / 2);
-    } else if (target == "cardUpgradeBtn" && _upgradeCardBtn) {
-        placeArrowBelow(boundsOf(_upgradeCardBtn->ui));
-    } else if (target == "btnUpgrade") {
-        _arrow->setAlpha(0);
-        showArrowLater("btnPassUpgrade", LATE_ARROW);
-    } else if ((target == "btnPassUpgrade" || target == "btnValidUpgrade") && labo) {
-        if (const std::optional<Rect> upgrade = labo->popupControlBounds("btnUpgrade"))
-            placeArrowBelow(*upgrade);
-        _arrow->setAlpha(1);
-    } else if (target == "btnChallenge") {
-        FTUMapTarget* map = screenAs<FTUMapTarget>();
-        if (const std::optional<Rect> challenge = map ? map->bossChallengeBounds() : std::nullopt)
-            _arrow->setPosition(challenge->x + challenge->width / 2, challenge->y - b / 2);
+    } else if (const auto placer = PLACERS.find(target); placer != PLACERS.end()) {
+        (this->*placer->second)();
     }
+}
+
+void FTUView::pointAtInbox() {
+    if (!_btnLetter)
+        return;
+    const Rect mail = boundsOf(_btnLetter->ui);
+    _arrow->setPosition(mail.x + mail.width / 2, mail.y + 1.65 * mail.height);
+}
+
+void FTUView::pointAtInboxAccept() {
+    if (!_inboxPopup)
+        return;
+    // The popup builds once its atlas is there.
+    if (!_inboxPopup->btnAccept())
+        return showArrowLater("inBoxPopup", POPUP_WAIT);
+    hideInboxControls();
+    const Rect accept = boundsOf(_inboxPopup->btnAccept()->ui);
+    _arrow->setPosition(accept.x + accept.width / 2, accept.y - _arrow->height() / 2);
+}
+
+void FTUView::pointAtSecondBoss() {
+    if (FTUMapTarget* map = screenAs<FTUMapTarget>()) {
+        const Point point = globalToLocal(map->bossPointOnStage(SECOND_BOSS));
+        _arrow->setPosition(point.x - _arrow->width(), point.y);
+    }
+}
+
+void FTUView::pointAtCollectionTab() {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    const Rect tab = boundsOf(labo ? labo->ftuControl("btnCollection") : nullptr);
+    _arrow->setPosition(tab.x - _arrow->width() / 2, tab.y + tab.height / 2);
+}
+
+void FTUView::pointAtRemovedCard() {
+    if (_removeDeckCard)
+        placeArrowBelow(boundsOf(_removeDeckCard));
+}
+
+void FTUView::pointAtWhiteCard() {
+    if (_whiteCard)
+        placeArrowBelow(boundsOf(_whiteCard));
+}
+
+void FTUView::pointAtWhiteCardLater() {
+    showArrowLater("whiteCard", WHITE_CARD2_ARROW);
+}
+
+void FTUView::pointAtDuelButton() {
+    FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>();
+    const Ref<WhiskoraBtn> button = lobby ? lobby->getBtnDuel() : nullptr;
+    if (!button || !button->ui)
+        return;
+    _arrow->setScale(DUEL_ARROW_SCALE);
+    const Rect duel = boundsOf(button->ui);
+    _arrow->setPosition(duel.x + duel.width + _arrow->width() / 2, duel.y + 0.6 * duel.height);
+}
+
+void FTUView::showArrowLate() {
+    _arrow->setAlpha(0);
+    later(LATE_ARROW, callback([](FTUView& self) {
+              if (self._arrow)
+                  self._arrow->setAlpha(1);
+          }));
+}
+
+void FTUView::pointAtPopupClose() {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    if (const std::optional<Rect> close = labo ? labo->popupControlBounds("btnClose") : std::nullopt)
+        _arrow->setPosition(close->x - _arrow->width() / 2, close->y + close->height / 2);
+}
+
+void FTUView::pointBesideUpgradeCard() {
+    if (!_upgradeCardBtn)
+        return;
+    const Rect copy = boundsOf(_upgradeCardBtn->ui);
+    _arrow->setPosition(copy.x + copy.width + _arrow->width() / 2, copy.y + copy.height / 2);
+}
+
+void FTUView::pointBelowUpgradeCard() {
+    if (_upgradeCardBtn)
+        placeArrowBelow(boundsOf(_upgradeCardBtn->ui));
+}
+
+void FTUView::pointAtPassUpgradeLater() {
+    _arrow->setAlpha(0);
+    showArrowLater("btnPassUpgrade", LATE_ARROW);
+}
+
+void FTUView::pointAtPopupUpgrade() {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    if (!labo)
+        return;
+    if (const std::optional<Rect> upgrade = labo->popupControlBounds("btnUpgrade"))
+        placeArrowBelow(*upgrade);
+    _arrow->setAlpha(1);
+}
+
+void FTUView::pointAtChallenge() {
+    FTUMapTarget* map = screenAs<FTUMapTarget>();
+    if (const std::optional<Rect> challenge = map ? map->bossChallengeBounds() : std::nullopt)
+        _arrow->setPosition(challenge->x + challenge->width / 2, challenge->y - _arrow->height() / 2);
 }
 
 void FTUView::showArrowLater(const std::string& target, double delay) {

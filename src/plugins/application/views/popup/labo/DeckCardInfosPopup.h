@@ -40,7 +40,6 @@ public:
 
     const Ref<Card>& card() const { return _card; }
     const Ref<WhiskoraBtn>& btnUpgrade() const { return _btnUpgrade; }
-    const std::string& typeUpgrade() const { return _typeUpgrade; }
     bool evolveState() const { return _evolveState; }
 
     void tick() override;

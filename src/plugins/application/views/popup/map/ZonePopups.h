@@ -53,7 +53,7 @@ private:
     Ref<WhiskoraBtn> _buy;
 };
 
-/// The campaign ends here for now.
+/// Said when the player asks for the zone after the last one: more zones are to come.
 class WorkInProgressPopup : public Popup {
 public:
     static constexpr const char* ID = "workInProgressPopup";

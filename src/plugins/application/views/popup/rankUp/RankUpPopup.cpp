@@ -103,20 +103,21 @@ void RankUpPopup::swing(const Ref<UIStar>& star, int swingsLeft, double towards,
         .onComplete(callback(&RankUpPopup::swing, star, swingsLeft - 1, back, towards));
 }
 
-WhiskoraShareVO RankUpPopup::shareRecord() const {
+WhiskoraShareVO RankUpPopup::sharePost() const {
     const std::string rank = std::to_string(_newRank);
     std::string name = replaceAll(GetTrad::getString("SHAREFB_GAME_RANKUP"), "%2$@", rank);
     name = replaceAll(name, "%3$@", GetTrad::getString("APPLICATION_NAME"));
-    WhiskoraShareVO record(Datas::URL_TAB, name, {}, Datas::URL_BASE + "images/share_rankup.png",
-                           GetTrad::getString("SHAREFB_DESCRIPTION"));
-    record.type = "rankup";
-    record.insightType = 2;
-    return record;
+    WhiskoraShareVO post(Datas::URL_TAB, name);
+    post.description = GetTrad::getString("SHAREFB_DESCRIPTION");
+    post.picture = Datas::URL_BASE + "images/share_rankup.png";
+    post.type = "rankup";
+    post.insightType = 2;
+    return post;
 }
 
 void RankUpPopup::share() {
     _btnShare->hide();
-    callEvent(SHARE, shareRecord());
+    callEvent(SHARE, sharePost());
 }
 
 } // namespace game

@@ -21,7 +21,7 @@ public:
 
     int newRank() const { return _newRank; }
     /// The post that the share button sends.
-    WhiskoraShareVO shareRecord() const;
+    WhiskoraShareVO sharePost() const;
 
 protected:
     void _buildUI() override;

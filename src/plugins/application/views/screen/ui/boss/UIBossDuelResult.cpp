@@ -84,7 +84,7 @@ UIBossDuelResult::Outcome UIBossDuelResult::outcomeOf(const GameResult& result) 
 }
 
 WhiskoraShareVO UIBossDuelResult::sharePost(const GameResult& result, const PlayersVO& players) {
-    return makeWinPost(players, result.nbWinCards, *players.opponentVO);
+    return makeWinPost(players, result.nbWinCards, players.opponentVO.get());
 }
 
 void UIBossDuelResult::_buildUI() {

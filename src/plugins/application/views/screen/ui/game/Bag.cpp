@@ -109,13 +109,10 @@ void UIBonusPop::_buildUI() {
 }
 
 void UIBonusPop::showPop(const std::string& message) {
-    if (_counting) {
-        Ticker::getInstance().removeListener(this);
-        _counting = false;
-    } else {
-        Ticker::getInstance().addListener(static_cast<CountTickerListener*>(this), POP_COUNT);
-        _counting = true;
-    }
+    // Each message has its own time on screen: one that comes while another is shown starts the count again,
+    // so that the pop never stays behind.
+    Ticker::getInstance().removeListener(this);
+    Ticker::getInstance().addListener(static_cast<CountTickerListener*>(this), POP_COUNT);
     if (_text)
         UtilsDisplayGpu::destroyGpuUI(_text);
     // The plate above the picture's pointer holds the words.
@@ -138,7 +135,6 @@ void UIBonusPop::showPop(const std::string& message) {
 
 void UIBonusPop::hidePop() {
     Ticker::getInstance().removeListener(this);
-    _counting = false;
     displayClock().removeTweens(ui);
     tween(ui, POP_SECONDS).to(prop::scale, 0).ease(Ease::In).onComplete(callback([](UIBonusPop& self) {
         self.callEvent(HIDDEN);

@@ -68,7 +68,6 @@ protected:
 private:
     Ref<Image> _picture;
     Ref<Image> _text;
-    bool _counting = false;
 };
 
 class Bag : public SpriteRemovable {

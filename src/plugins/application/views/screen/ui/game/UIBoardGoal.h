@@ -16,7 +16,6 @@ class UIBoardGoal : public BasicStUI {
 public:
     UIBoardGoal(Ref<Sprite> container, Ref<BossVO> boss);
 
-    bool isOpen() const { return _open; }
     /// Slides open when closed, and back.
     void toggle();
 

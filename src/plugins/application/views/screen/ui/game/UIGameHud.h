@@ -24,8 +24,6 @@ public:
     void updateScore(int own, int other);
     void showBossPortrait(const Ref<Texture>& portrait);
 
-    const Ref<UIPlayerHud>& ownFlag() const { return _own; }
-    const Ref<UIPlayerHud>& opponentFlag() const { return _opponent; }
     /// The band's own height, whatever hangs below it.
     double bandHeight() const;
 

@@ -76,43 +76,63 @@ void UIRatAttack::onParticle(int element, const Ref<ParticleSystem>& system) {
 void UIRatAttack::showAnimation(int cid, int element, bool own) {
     _element = std::clamp(element, 0, 3);
     _own = own;
-    const double width = stageWidth();
     _speed = (own ? 5 : -5) * DisplayScale::scale;
+    const Color color = ELEMENT_COLORS[_element];
+    placeRay(color);
+    placeRat(cid);
+    placeTitle(cid, _element == 0 ? NEUTRAL_TITLE : color);
+    startEffect();
+    ui->setVisible(true);
+    ui->addEventListener(NodeEvent::ENTER_FRAME, callback(&UIRatAttack::moveRay));
+    enter();
+}
+
+/// The element's ray, flat, and the circle that grows from the player's corner.
+void UIRatAttack::placeRay(Color color) {
     for (const auto& ray : _rays)
         ray->setVisible(false);
-    const auto& ray = _rays[static_cast<std::size_t>(_element)];
+    const auto& ray = currentRay();
     ray->setVisible(true);
     ray->setScaleY(0);
-    ray->setX(own ? -2 * width : 0);
-    const Color color = ELEMENT_COLORS[_element];
-
+    ray->setX(_own ? -2 * stageWidth() : 0);
     _circle->setScale(0);
     _circle->setAlpha(1);
     _circle->setColor(color);
-    _circle->setPosition(own ? 0 : width, stageHeight());
+    _circle->setPosition(_own ? 0 : stageWidth(), stageHeight());
+}
 
+/// The rat stands on the ray, off the screen on its player's side.
+void UIRatAttack::placeRat(int cid) {
     ManagerRats::getRat(cid, _rat);
     const double ratBottom = _rayCentre + _rayHeight / 2 - 5 * DisplayScale::scale;
-    _rat->setPosition(own ? -_rat->width() : width, ratBottom - _rat->height());
+    _rat->setPosition(_own ? -_rat->width() : stageWidth(), ratBottom - _rat->height());
+}
 
-    auto style = titleStyle(_element == 0 ? NEUTRAL_TITLE : color);
+/// The title waits off the screen on the other side.
+void UIRatAttack::placeTitle(int cid, Color color) {
+    const double width = stageWidth();
+    auto style = titleStyle(color);
     style.maxWidth = width / 2;
     style.maxHeight = _rayHeight;
     redrawText(*_title, GetTrad::getString(fmt::format("CARD{}_TITLE", cid), "cards"), style);
-    _title->setPosition(own ? width : -_title->width(), _rayCentre - _title->height() / 2);
+    _title->setPosition(_own ? width : -_title->width(), _rayCentre - _title->height() / 2);
+}
 
+/// The element's particles burst now, and show once the rat has arrived.
+void UIRatAttack::startEffect() {
     _particles->setVisible(false);
-    if (const auto& effect = _effects[static_cast<std::size_t>(_element)]) {
-        effect->setPosition(own ? 0 : width, stageHeight() / 2);
+    if (const auto& effect = currentEffect()) {
+        effect->setPosition(_own ? 0 : stageWidth(), stageHeight() / 2);
         effect->setSpeed(500);
         effect->setLifespan(10);
         effect->start(0.5);
         displayClock().add(effect);
     }
+}
 
-    ui->setVisible(true);
-    ui->addEventListener(NodeEvent::ENTER_FRAME, callback(&UIRatAttack::moveRay));
-    const double ratX = own ? 20 * DisplayScale::scale : width - 20 * DisplayScale::scale - _rat->width();
+void UIRatAttack::enter() {
+    const double width = stageWidth();
+    const double ratX = _own ? 20 * DisplayScale::scale : width - 20 * DisplayScale::scale - _rat->width();
     tween(_rat, ENTER_SECONDS)
         .to(prop::x, ratX)
         .delay(ENTER_AT)
@@ -125,12 +145,20 @@ void UIRatAttack::showAnimation(int cid, int element, bool own) {
         .to(prop::alpha, 0)
         .delay(ENTER_AT)
         .ease(Ease::Out);
-    tween(ray, 1).to(prop::scaleY, 1).delay(ENTER_AT).ease(Ease::OutElastic);
+    tween(currentRay(), 1).to(prop::scaleY, 1).delay(ENTER_AT).ease(Ease::OutElastic);
     gpuDelayCall(callback(&UIRatAttack::leave), LEAVE_AT);
 }
 
+const Ref<Sprite>& UIRatAttack::currentRay() const {
+    return _rays[static_cast<std::size_t>(_element)];
+}
+
+const Ref<ParticleSystem>& UIRatAttack::currentEffect() const {
+    return _effects[static_cast<std::size_t>(_element)];
+}
+
 void UIRatAttack::moveRay() {
-    const auto& ray = _rays[static_cast<std::size_t>(_element)];
+    const auto& ray = currentRay();
     ray->setX(ray->x() + _speed);
 }
 
@@ -142,15 +170,12 @@ void UIRatAttack::leave() {
     const double width = stageWidth();
     tween(_title, LEAVE_SECONDS).to(prop::x, _own ? width : -_title->width()).ease(Ease::In);
     tween(_rat, LEAVE_SECONDS).to(prop::x, _own ? -_rat->width() : width);
-    tween(_rays[static_cast<std::size_t>(_element)], LEAVE_SECONDS)
-        .to(prop::scaleY, 0)
-        .ease(Ease::In)
-        .onComplete(callback(&UIRatAttack::finish));
+    tween(currentRay(), LEAVE_SECONDS).to(prop::scaleY, 0).ease(Ease::In).onComplete(callback(&UIRatAttack::finish));
 }
 
 void UIRatAttack::finish() {
     ui->removeEventListener(NodeEvent::ENTER_FRAME, callback(&UIRatAttack::moveRay));
-    if (const auto& effect = _effects[static_cast<std::size_t>(_element)]) {
+    if (const auto& effect = currentEffect()) {
         effect->stop(true);
         displayClock().remove(effect);
     }

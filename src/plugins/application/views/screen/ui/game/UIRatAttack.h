@@ -31,6 +31,13 @@ protected:
 private:
     void buildRay(int element);
     void onParticle(int element, const Ref<ParticleSystem>& system);
+    void placeRay(Color color);
+    void placeRat(int cid);
+    void placeTitle(int cid, Color color);
+    void startEffect();
+    void enter();
+    const Ref<Sprite>& currentRay() const;
+    const Ref<ParticleSystem>& currentEffect() const;
     void moveRay();
     void showParticles();
     void leave();

@@ -3,6 +3,7 @@
 #include "fw/tools/insights/InsightEventCodes.h"
 #include "fw/tools/insights/TrackerManager.h"
 #include "platform/display/Image.h"
+#include "platform/display/QuadBatch.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/time/WallClock.h"
 #include "platform/uikit/ScrollContainer.h"
@@ -16,6 +17,8 @@
 #include "utils/ui/WhiskoraTheme.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -24,6 +27,8 @@ namespace {
 constexpr const char* BACK_CARDS = "backCards";
 constexpr const char* RATS_NAME = "ratsName";
 constexpr const char* LVL = "lvl";
+constexpr const char* NAME_FONT = "VezeduRavurBmp";
+constexpr const char* LEVEL_FONT = "ArialBmp";
 constexpr const char* BACK_RATS = "backRats";
 constexpr const char* POWERS = "ratsPowers";
 constexpr const char* BUTTONS = "buttonsContainer";
@@ -33,12 +38,13 @@ constexpr const char* TILE = "laboCardBg";
 constexpr double BACK_SHARE = 1 / 1.07;
 constexpr double RAT_SHARE = 0.66;
 constexpr double BUTTON_SHARE = 0.85;
-constexpr double SLIDE_SECONDS = 0.3;
 /// Where the card stands in its tile, as shares of the tile's height.
 constexpr double BACK_TOP = 0.11;
 constexpr double TEXT_INSET = 0.04;
-/// The name's share of the tile's top line; the level takes the rest.
-constexpr double NAME_SHARE = 0.58;
+/// Wide enough for any text on one line.
+constexpr double MEASURING_WIDTH = 1e5;
+/// How far the level may shrink to leave room for a long name, before the name shrinks too.
+constexpr double LEVEL_FLOOR = 0.6;
 constexpr double ONE_LINE = 1.3;
 
 // On the design canvas.
@@ -68,6 +74,15 @@ std::string levelText(const Card& card) {
            std::to_string(card.maxUpgrade);
 }
 
+/// The width of a text on one line. The grid draws the same names and levels again and again, so each is measured once.
+double lineWidth(const BitmapFont& font, const std::string& fontName, const BitmapText& text) {
+    static std::map<std::tuple<std::string, std::string, double>, double> widths;
+    const auto key = std::tuple(fontName, text.text, text.size);
+    if (const auto known = widths.find(key); known != widths.end())
+        return known->second;
+    return widths[key] = font.createText(text)->width();
+}
+
 /// The end of the card's running step, or 0.
 std::int64_t timerEnd(const Card& card) {
     return card.upgradeTime != 0 ? card.upgradeTime : card.evolveTime;
@@ -76,7 +91,7 @@ std::int64_t timerEnd(const Card& card) {
 } // namespace
 
 UILaboUserCards::UILaboUserCards(Ref<ScrollContainer> scroll, double topOffset)
-    : BasicStUI(scroll, false), _scroll(std::move(scroll)), _topOffset(topOffset) {}
+    : SlidingPanel(scroll, false, Ease::InOut), _scroll(std::move(scroll)), _topOffset(topOffset) {}
 
 void UILaboUserCards::_buildUI() {
     const NavigationAlign& align = navigationAlign();
@@ -180,28 +195,39 @@ void UILaboUserCards::buildUICard(const Card& card, std::size_t index, const cha
 }
 
 void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
+    const auto nameFont = FontsManager::getInstance().getBitmapFont(NAME_FONT);
+    const auto levelFont = FontsManager::getInstance().getBitmapFont(LEVEL_FONT);
+    if (!nameFont || !levelFont)
+        return;
     const double inset = tile.width * TEXT_INSET;
     const double lineHeight = tile.height * BACK_TOP;
-    // One line each: a long text is drawn smaller rather than wrapped, and the name keeps an inset clear of the level.
-    const double nameHeight = std::min(lineHeight, ScaleFactor::resize(NAME_SIZE) * ONE_LINE);
-    const double levelHeight = std::min(lineHeight, ScaleFactor::resize(LEVEL_SIZE) * ONE_LINE);
-    const std::string name = GetTrad::getString("CARD" + std::to_string(card.cid) + "_TITLE", "cards");
-    if (const auto font = FontsManager::getInstance().getBitmapFont("VezeduRavurBmp"))
-        font->fillQuadBatch(*batch(RATS_NAME),
-                            {.width = tile.width * NAME_SHARE - 2 * inset,
-                             .height = nameHeight,
-                             .text = name,
-                             .size = ScaleFactor::resize(NAME_SIZE),
-                             .hAlign = HAlign::Left},
-                            tile.x + inset, tile.y + wholeHalf(lineHeight - nameHeight));
-    if (const auto font = FontsManager::getInstance().getBitmapFont("ArialBmp"))
-        font->fillQuadBatch(*batch(LVL),
-                            {.width = tile.width * (1 - NAME_SHARE) - inset,
-                             .height = levelHeight,
-                             .text = levelText(card),
-                             .size = ScaleFactor::resize(LEVEL_SIZE),
-                             .hAlign = HAlign::Right},
-                            tile.x + tile.width * NAME_SHARE, tile.y + wholeHalf(lineHeight - levelHeight));
+    // One line each, the name at the left and the level at the right, with an inset between them. Both are measured
+    // on a line long enough for either.
+    BitmapText name{.width = MEASURING_WIDTH,
+                    .height = std::min(lineHeight, ScaleFactor::resize(NAME_SIZE) * ONE_LINE),
+                    .text = GetTrad::getString("CARD" + std::to_string(card.cid) + "_TITLE", "cards"),
+                    .size = ScaleFactor::resize(NAME_SIZE),
+                    .hAlign = HAlign::Left,
+                    .autoScale = false};
+    BitmapText level{.width = MEASURING_WIDTH,
+                     .height = std::min(lineHeight, ScaleFactor::resize(LEVEL_SIZE) * ONE_LINE),
+                     .text = levelText(card),
+                     .size = ScaleFactor::resize(LEVEL_SIZE),
+                     .hAlign = HAlign::Right,
+                     .autoScale = false};
+    // When both do not fit, the level gives way first, down to a floor; then both shrink alike.
+    const double room = tile.width - 3 * inset;
+    const double fullName = lineWidth(*nameFont, NAME_FONT, name);
+    const double fullLevel = std::max(1.0, lineWidth(*levelFont, LEVEL_FONT, level));
+    double levelScale = std::clamp((room - fullName) / fullLevel, LEVEL_FLOOR, 1.0);
+    const double nameScale = std::min(1.0, room / (fullName + fullLevel * levelScale));
+    levelScale *= nameScale;
+    // Drawn at the sizes found, in boxes too wide to wrap, the level's ending at the line's right inset.
+    name.size *= nameScale;
+    level.size *= levelScale;
+    nameFont->fillQuadBatch(*batch(RATS_NAME), name, tile.x + inset, tile.y + wholeHalf(lineHeight - name.height));
+    levelFont->fillQuadBatch(*batch(LVL), level, tile.x + tile.width - inset - MEASURING_WIDTH,
+                             tile.y + wholeHalf(lineHeight - level.height));
 }
 
 Rect UILaboUserCards::drawBack(const Card& card, const Rect& tile, const char* state) {
@@ -274,27 +300,6 @@ void UILaboUserCards::drawStatus(const Card& card, const Rect& back) {
     _stamp->setScale(1);
     _stamp->setPosition(back.right() - _stamp->width() * 0.8, back.bottom() - _stamp->height() * 0.8);
     batch(UPGRADES)->add(_stamp);
-}
-
-BasicStUI& UILaboUserCards::show() {
-    if (_isShown)
-        return *this;
-    _isShown = true;
-    displayClock().removeTweens(ui);
-    setVisible(true);
-    tween(ui, SLIDE_SECONDS).to(prop::x, 0).ease(Ease::InOut);
-    return *this;
-}
-
-BasicStUI& UILaboUserCards::hide() {
-    if (!_isShown)
-        return *this;
-    _isShown = false;
-    displayClock().removeTweens(ui);
-    tween(ui, SLIDE_SECONDS).to(prop::x, stageWidth()).ease(Ease::Out).onComplete(callback([](UILaboUserCards& self) {
-        self.setVisible(false);
-    }));
-    return *this;
 }
 
 void UILaboUserCards::updateCard(const Ref<Card>& card) {
@@ -381,7 +386,7 @@ void UILaboUserCards::touchUpgrade(const std::string& uid) {
 
 void UILaboUserCards::tearDown() {
     clearLayers();
-    BasicStUI::tearDown();
+    SlidingPanel::tearDown();
 }
 
 } // namespace game

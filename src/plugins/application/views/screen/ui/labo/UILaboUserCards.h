@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plugins/application/Prelude.h"
-#include "utils/ui/BasicStUI.h"
+#include "utils/ui/SlidingPanel.h"
 
 #include <map>
 
@@ -20,7 +20,7 @@ class LaboCardButton;
 /// A grid of the player's cards, five to a row, strongest first. A tap on a card puts it into the deck or takes it
 /// out; its Upgrade button asks for the card's popup. Whatever does not take touches is drawn into a few shared
 /// batches, so that hundreds of cards cost a handful of draws.
-class UILaboUserCards : public BasicStUI {
+class UILaboUserCards : public SlidingPanel {
 public:
     static constexpr EventType<std::string> SELECT{"UILaboUserCards.select"};
     /// With the card that was touched; the screen decides.
@@ -36,9 +36,6 @@ public:
     /// Sorts the list in place and draws it. The grid keeps the list itself, not a copy.
     void setUserCards(Cards& cards);
     void refresh();
-
-    BasicStUI& show() override;
-    BasicStUI& hide() override;
 
     void updateCard(const Ref<Card>& card);
     void deleteCard(std::string_view uid);
@@ -57,7 +54,6 @@ public:
     /// The top left corner of cell `index`, in the grid's coordinates, and the cell's size.
     Rect cellBounds(std::size_t index) const;
     const std::vector<Ref<LaboCardButton>>& cardsBg() const { return _cardsBg; }
-    bool isShown() const { return _isShown; }
 
 protected:
     void _buildUI() override;
@@ -96,7 +92,6 @@ private:
     int _nbTeamCards = 0;
     std::int64_t _now = 0;
     bool _canSelect = true;
-    bool _isShown = false;
 };
 
 } // namespace game

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* PANEL = "LibraryBackground";
 constexpr const char* BORDER = "LibraryBorder";
-constexpr double SLIDE_SECONDS = 0.3;
 constexpr Color INK = 0x4F2944;
 constexpr Color DISCOVERED_TINT = 0xF7F7F7;
 constexpr double UNDISCOVERED_ALPHA = 0.3;
@@ -33,7 +32,7 @@ constexpr double PANEL_INSET = 10;
 } // namespace
 
 UILibrary::UILibrary(Ref<Sprite> container, double topOffset)
-    : BasicStUI(std::move(container), false), _topOffset(topOffset) {}
+    : SlidingPanel(std::move(container), false, Ease::Out), _topOffset(topOffset) {}
 
 void UILibrary::_buildUI() {
     drawFrame();
@@ -156,31 +155,10 @@ void UILibrary::onTouchZone(const Touch& touch) {
     }
 }
 
-BasicStUI& UILibrary::show() {
-    if (_isShown)
-        return *this;
-    _isShown = true;
-    displayClock().removeTweens(ui);
-    setVisible(true);
-    tween(ui, SLIDE_SECONDS).to(prop::x, 0).ease(Ease::Out);
-    return *this;
-}
-
-BasicStUI& UILibrary::hide() {
-    if (!_isShown)
-        return *this;
-    _isShown = false;
-    displayClock().removeTweens(ui);
-    tween(ui, SLIDE_SECONDS).to(prop::x, stageWidth()).ease(Ease::Out).onComplete(callback([](UILibrary& self) {
-        self.setVisible(false);
-    }));
-    return *this;
-}
-
 void UILibrary::tearDown() {
     _ratsPositions.clear();
     _ratBatches.clear();
-    BasicStUI::tearDown();
+    SlidingPanel::tearDown();
 }
 
 } // namespace game

@@ -2,7 +2,7 @@
 
 #include "platform/display/Touch.h"
 #include "plugins/application/model/vo/LibraryCard.h"
-#include "utils/ui/BasicStUI.h"
+#include "utils/ui/SlidingPanel.h"
 
 namespace platform {
 class ScrollContainer;
@@ -12,7 +12,7 @@ namespace game {
 
 /// Every card of the game on a lit shelf, six to a row: the discovered ones in colour, the others as dark
 /// silhouettes. One touch area and a list of rectangles stand for the cells.
-class UILibrary : public BasicStUI {
+class UILibrary : public SlidingPanel {
 public:
     /// The card and whether the player has discovered it.
     static constexpr EventType<LibraryCard, bool> GET_COLLECTION_CARD_INFOS{"getCollectionCardInfos"};
@@ -23,9 +23,6 @@ public:
 
     /// Draws once the small spinner has gone.
     void showLibrary(const LibraryCards& cards);
-
-    BasicStUI& show() override;
-    BasicStUI& hide() override;
 
     /// False until the first drawing starts: the screen asks for the library while it is false.
     bool libraryIsEmpty = false;
@@ -59,7 +56,6 @@ private:
     Ref<QuadBatch> _names;
     std::vector<Cell> _ratsPositions;
     bool _isScrolling = false;
-    bool _isShown = false;
 };
 
 } // namespace game

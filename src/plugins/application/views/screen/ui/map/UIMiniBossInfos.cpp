@@ -60,22 +60,34 @@ void UIMiniBossInfos::update(const Ref<BossVO>& boss, const std::string& type) {
     _boss = boss;
     if (!boss)
         return;
-    const Rect box = _background->bounds();
     const bool undone = type == UNDONE;
-    if (boss->portrait) {
-        _portrait = uiContainer()->addChild(make<Image>(boss->portrait));
-        _portrait->setPosition(_frame->x(), _frame->y());
-        _portrait->setSize(_frame->width(), _frame->height());
-        if (undone) {
-            _portrait->setColor(BLACK);
-            _portrait->setAlpha(SILHOUETTE_ALPHA);
-        }
+    showPortrait(*boss, undone);
+    showTexts(undone ? "???" : boss->name, type);
+    _tick->setVisible(!undone);
+    _lock->setVisible(undone);
+    uiContainer()->addChild(_tick);
+    uiContainer()->addChild(_lock);
+}
+
+/// A boss not yet beaten shows as a dark silhouette.
+void UIMiniBossInfos::showPortrait(const BossVO& boss, bool undone) {
+    if (!boss.portrait)
+        return;
+    _portrait = uiContainer()->addChild(make<Image>(boss.portrait));
+    _portrait->setPosition(_frame->x(), _frame->y());
+    _portrait->setSize(_frame->width(), _frame->height());
+    if (undone) {
+        _portrait->setColor(BLACK);
+        _portrait->setAlpha(SILHOUETTE_ALPHA);
     }
-    const std::string name = undone ? "???" : boss->name;
-    const TextStyle titleStyle{.size = TITLE_SIZE, .color = TITLE_COLOR, .bold = true};
+}
+
+/// The name over its shadow at the top, the description of the boss's state beside the portrait.
+void UIMiniBossInfos::showTexts(const std::string& name, const std::string& type) {
+    const Rect box = _background->bounds();
     _shadow = addText(uiContainer(), name, {.size = TITLE_SIZE, .color = BLACK, .bold = true});
     _shadow->setAlpha(SHADOW_ALPHA);
-    _title = addText(uiContainer(), name, titleStyle);
+    _title = addText(uiContainer(), name, {.size = TITLE_SIZE, .color = TITLE_COLOR, .bold = true});
     _description = addText(uiContainer(), GetTrad::getString("BOSS_ROLLOVER_DESCRIPTION_" + type, "story"),
                            {.font = "Arial",
                             .size = DESCRIPTION_SIZE,
@@ -92,10 +104,6 @@ void UIMiniBossInfos::update(const Ref<BossVO>& boss, const std::string& type) {
     _shadow->setScale(_title->scaleX());
     centerIn(_title, {box.x + box.width * 0.58 - 1, box.y + box.height * 0.15 - 1, 2, 2});
     _shadow->setPosition(_title->x(), _title->y() + DisplayScale::scaleFactor);
-    _tick->setVisible(!undone);
-    _lock->setVisible(undone);
-    uiContainer()->addChild(_tick);
-    uiContainer()->addChild(_lock);
 }
 
 void UIMiniBossInfos::clearBoss() {

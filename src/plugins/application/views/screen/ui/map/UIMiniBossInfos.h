@@ -32,6 +32,8 @@ protected:
     void tearDown() override;
 
 private:
+    void showPortrait(const BossVO& boss, bool undone);
+    void showTexts(const std::string& name, const std::string& type);
     void clearBoss();
     void onHidden();
 

@@ -14,7 +14,6 @@ constexpr double RAY_TURNS_DEGREES = 720;
 constexpr double RAY_OUT_DELAY = 2.8;
 constexpr double SHRINK_DELAY = 0.5;
 constexpr double SHRINK_SECONDS = 0.8;
-constexpr double SWAP_AT = 1.3;
 constexpr double GROW_SECONDS = 0.8;
 constexpr double SPARKS_EMIT_SECONDS = 0.2;
 constexpr double SPARKS_SHOWN_AFTER = 0.16;
@@ -36,21 +35,35 @@ void UIPoint::change(const std::string& textureName, double anchorY) {
     Container* parentNode = parent();
     if (!parentNode)
         return;
-    _sparks = ParticleManager::getInstance().getParticle(StaticParticle::KEY);
-    if (_sparks) {
-        parentNode->addChildAt(_sparks, parentNode->childIndex(*this));
-        _sparks->setPosition(x(), y());
-        _sparks->setVisible(false);
-        displayClock().add(_sparks);
-    }
+    addSparksUnder(*parentNode);
     parentNode->addChild(refOf(this));
+    addRayUnder(*parentNode);
+    tween(this, SHRINK_SECONDS)
+        .delay(SHRINK_DELAY)
+        .to(prop::scale, 0)
+        .ease(Ease::InBack)
+        .onComplete(callback(&UIPoint::swapPicture, textureName, anchorY));
+}
 
+/// Hidden until the new picture has grown.
+void UIPoint::addSparksUnder(Container& parentNode) {
+    _sparks = ParticleManager::getInstance().getParticle(StaticParticle::KEY);
+    if (!_sparks)
+        return;
+    parentNode.addChildAt(_sparks, parentNode.childIndex(*this));
+    _sparks->setPosition(x(), y());
+    _sparks->setVisible(false);
+    displayClock().add(_sparks);
+}
+
+/// The ray turns and grows behind the point, then fades.
+void UIPoint::addRayUnder(Container& parentNode) {
     _ray = makeImage("mapRayon");
     _ray->alignPivot();
     _ray->setPosition(x(), y());
     _ray->setScale(0);
     _ray->setAlpha(0);
-    parentNode->addChildAt(_ray, parentNode->childIndex(*this));
+    parentNode.addChildAt(_ray, parentNode.childIndex(*this));
     tween(_ray, RAY_SECONDS)
         .delay(RAY_DELAY)
         .to(prop::rotation, radians(RAY_TURNS_DEGREES))
@@ -62,12 +75,6 @@ void UIPoint::change(const std::string& textureName, double anchorY) {
         .to(prop::scale, 0)
         .to(prop::alpha, 0)
         .onComplete(callback(&UIPoint::removeRay));
-
-    tween(this, SHRINK_SECONDS)
-        .delay(SHRINK_DELAY)
-        .to(prop::scale, 0)
-        .ease(Ease::InBack)
-        .onComplete(callback(&UIPoint::swapPicture, textureName, anchorY));
 }
 
 void UIPoint::swapPicture(const std::string& textureName, double anchorY) {

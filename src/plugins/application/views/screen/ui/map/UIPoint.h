@@ -21,6 +21,8 @@ public:
     int id = 0;
 
 private:
+    void addSparksUnder(Container& parentNode);
+    void addRayUnder(Container& parentNode);
     void swapPicture(const std::string& textureName, double anchorY);
     void startSparks();
     void endSparks();

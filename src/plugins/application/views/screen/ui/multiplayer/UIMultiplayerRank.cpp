@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr double SPOTS_TOP = 348;
+constexpr double SPOTS_TOP = 332;
 constexpr double SPOT_SPACING = 1.1;
 constexpr double FIRST_SPOT_DELAY = 0.5;
 constexpr double SPOT_STAGGER = 0.1;

@@ -48,11 +48,13 @@ void UIGainCard::setUp() {
     BasicStUI::setUp();
     // The largest definition is never loaded for this one animation.
     _definition = DisplayScale::isSD() ? "SD" : "HD";
-    _atlasHeld = true;
-    loadAtlas(ATLAS, callback(&UIGainCard::onAtlas), {.definition = _definition, .useClipData = true});
+    // Without its pictures the gain does not play, and the card comes as soon as the title is in.
+    loadAtlas(ATLAS, callback(&UIGainCard::reveal, true),
+              {.definition = _definition, .useClipData = true, .onFailure = callback(&UIGainCard::reveal, false)});
 }
 
-void UIGainCard::onAtlas() {
+void UIGainCard::reveal(bool withGain) {
+    _withGain = withGain;
     if (_bossID == -1) {
         const auto cover = addQuad(uiContainer(), stageRect(), BLACK, COVER_ALPHA);
         cover->setName("gainCover");
@@ -76,12 +78,14 @@ void UIGainCard::onAtlas() {
 }
 
 void UIGainCard::playGain() {
+    if (!_withGain)
+        return showCard();
     gpuDelayCall(callback([](UIGainCard&) { AudioEngine::playSound(StaticSound::fx_animGain); }), GAIN_SOUND_DELAY);
     const Xml clip = GpuAssets::getXML(ATLAS);
     try {
         _gain = ClipImporter::importFromATF(clip, _definition == "SD" ? 2 : 1);
     } catch (const std::exception& error) {
-        Log::e(std::string("The gain animation cannot be built: ") + error.what());
+        Log::e(std::string("The gain animation cannot be built: ") + error.what(), this);
         showCard();
         return;
     }

@@ -35,8 +35,8 @@ protected:
     void tearDown() override;
 
 private:
-    void onAtlas();
-    void titleIn();
+    /// Once the atlas has come, or has failed.
+    void reveal(bool withGain);
     void playGain();
     void onGainFrame();
     void showCard();
@@ -52,7 +52,7 @@ private:
     int _bossID;
     bool _topTitle;
     std::string _definition;
-    bool _atlasHeld = false;
+    bool _withGain = true;
     Ref<Image> _title;
     Ref<ConvertedClip> _gain;
     Ref<Sprite> _raysLayer;

@@ -40,10 +40,12 @@ UIOpenBooster::UIOpenBooster(Ref<Container> dpo, Cards cards, std::string type, 
 
 void UIOpenBooster::setUp() {
     BasicStUI::setUp();
-    loadAtlas(ATLAS, callback(&UIOpenBooster::onAtlas), {.subPath = "animations"});
+    // Without its pictures the booster does not burst, and the cards come at once.
+    loadAtlas(ATLAS, callback(&UIOpenBooster::open, true),
+              {.subPath = "animations", .onFailure = callback(&UIOpenBooster::open, false)});
 }
 
-void UIOpenBooster::onAtlas() {
+void UIOpenBooster::open(bool withAnimation) {
     if (!ui)
         return;
     showBackground();
@@ -55,6 +57,8 @@ void UIOpenBooster::onAtlas() {
     title->setAlpha(0);
     tween(title, APPEAR_SECONDS).to(prop::alpha, 1);
 
+    if (!withAnimation)
+        return;
     const auto stand = addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2);
     stand->setTouchable(false);
     _animation = own<clips::UIRigmesh>(stand, ATLAS);
@@ -80,21 +84,27 @@ void UIOpenBooster::showBackground() {
 }
 
 void UIOpenBooster::onBackgroundShown() {
+    // The atlas is here by now, so a player that is not ready never will be: its skeleton is damaged, and the
+    // animation would never end.
+    if (!_animation || !_animation->isReady())
+        return showCards();
     gpuDelayCall([] { AudioEngine::playSound("animBooster"); }, SOUND_DELAY);
-    if (_animation && _animation->content()) {
-        _animation->content()->setVisible(true);
-        if (!_animation->isPlaying())
-            _animation->play();
-    }
+    _animation->content()->setVisible(true);
+    if (!_animation->isPlaying())
+        _animation->play();
 }
 
 void UIOpenBooster::onAnimationComplete() {
     if (!ui)
         return;
-    own<UIRayon>(addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2));
-    buildCards();
+    showCards();
     _animation->stop();
     _animation->content()->setVisible(false);
+}
+
+void UIOpenBooster::showCards() {
+    own<UIRayon>(addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2));
+    buildCards();
 }
 
 void UIOpenBooster::buildCards() {
@@ -104,6 +114,23 @@ void UIOpenBooster::buildCards() {
         addEndButtons();
         return;
     }
+    buildCardRow();
+    const Ref<Sprite>& first = _cardSprites.front();
+    first->setScale(0.5);
+    first->setAlpha(0);
+    if (_cards.size() > 1)
+        buildCounter(*first);
+    AudioEngine::playSound("magicEffect");
+    tween(first, MOVE_SECONDS)
+        .to(prop::scaleX, CURRENT_SCALE)
+        .to(prop::scaleY, CURRENT_SCALE)
+        .to(prop::alpha, 1)
+        .ease(Ease::Out)
+        .onComplete(callback(&UIOpenBooster::showButtons));
+}
+
+/// Each card with its name above it, a quarter of the stage apart, the first one in the middle.
+void UIOpenBooster::buildCardRow() {
     _row = addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2);
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         const auto holder = addSprite(_row, stageWidth() / 4 * static_cast<double>(i));
@@ -115,22 +142,13 @@ void UIOpenBooster::buildCards() {
         name->setY(card->bounds().y - name->height());
         _cardSprites.push_back(holder);
     }
-    const Ref<Sprite>& first = _cardSprites.front();
-    first->setScale(0.5);
-    first->setAlpha(0);
-    if (_cards.size() > 1) {
-        _counter = addText(uiContainer(), counterText(0, _cards.size()), boldWhite(NAME_SIZE));
-        centerHorizontally(_counter, stageWidth() / 2);
-        // Under the card as it stands once grown, so that it covers none of its values.
-        _counter->setY(stageHeight() / 2 + first->height() / 0.5 * CURRENT_SCALE / 2 + _counter->height() / 4);
-    }
-    AudioEngine::playSound("magicEffect");
-    tween(first, MOVE_SECONDS)
-        .to(prop::scaleX, CURRENT_SCALE)
-        .to(prop::scaleY, CURRENT_SCALE)
-        .to(prop::alpha, 1)
-        .ease(Ease::Out)
-        .onComplete(callback(&UIOpenBooster::showButtons));
+}
+
+/// Under the card as it stands once grown, so that it covers none of its values; `first` is still at half size.
+void UIOpenBooster::buildCounter(const Sprite& first) {
+    _counter = addText(uiContainer(), counterText(0, _cards.size()), boldWhite(NAME_SIZE));
+    centerHorizontally(_counter, stageWidth() / 2);
+    _counter->setY(stageHeight() / 2 + first.height() / 0.5 * CURRENT_SCALE / 2 + _counter->height() / 4);
 }
 
 void UIOpenBooster::showButtons() {
@@ -221,11 +239,11 @@ void UIOpenBooster::share() {
     displayClock().removeTweens(_continue->ui);
     _continue->setX(stageWidth() / 2);
     const bool promo = _type == "promo";
-    WhiskoraShareVO post(
-        Datas::URL_TAB,
-        replaceAll(GetTrad::getString(promo ? "SHAREFB_GETPROMOCARD_TITLE" : "SHAREFB_BUY_BOOSTER_TITLE"), "%2$@",
-                   GetTrad::getString("APPLICATION_NAME")),
-        {}, Datas::URL_BASE + "images/share_buy_" + _type + ".png", GetTrad::getString("SHAREFB_DESCRIPTION"));
+    WhiskoraShareVO post(Datas::URL_TAB, replaceAll(GetTrad::getString(promo ? "SHAREFB_GETPROMOCARD_TITLE"
+                                                                             : "SHAREFB_BUY_BOOSTER_TITLE"),
+                                                    "%2$@", GetTrad::getString("APPLICATION_NAME")));
+    post.description = GetTrad::getString("SHAREFB_DESCRIPTION");
+    post.picture = Datas::URL_BASE + "images/share_buy_" + _type + ".png";
     post.type = promo ? "buyPromo" : "buyBooster";
     post.insightType = promo ? 9 : 8;
     callEvent(SHARE, post);

@@ -33,11 +33,15 @@ protected:
     void setUp() override;
 
 private:
-    void onAtlas();
+    /// Once the atlas has come, or has failed.
+    void open(bool withAnimation);
     void showBackground();
     void onBackgroundShown();
     void onAnimationComplete();
+    void showCards();
     void buildCards();
+    void buildCardRow();
+    void buildCounter(const Sprite& first);
     void showButtons();
     void addCarouselButtons();
     void addEndButtons();

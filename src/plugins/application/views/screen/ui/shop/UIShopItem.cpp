@@ -55,6 +55,40 @@ Color tabColor(int tabId) {
     }
 }
 
+Rect drawShopPlate(Sprite& canvas, double width, double height) {
+    const Rect plate{resize(4), 0, width - resize(8), height - resize(20)};
+    Bitmap bitmap(static_cast<int>(plate.width), static_cast<int>(plate.height));
+    const double border = resize(6);
+    Drawing()
+        .roundRect({border / 2, border / 2, plate.width - border, plate.height - border}, resize(40),
+                   Fill::solid(FRAME_FILL), {.thickness = border, .color = FRAME_BORDER})
+        .drawInto(bitmap);
+    addAt(canvas, Image::fromBitmap(std::move(bitmap)), plate.x);
+    return plate;
+}
+
+Ref<Image> flattenShopPanel(const Ref<Sprite>& canvas, double width, double height) {
+    const auto texture = make<RenderTexture>(width, height);
+    texture->draw(canvas);
+    UtilsDisplayGpu::destroyGpuUI(canvas);
+    return make<Image>(texture);
+}
+
+Ref<QuadBatch> makeShopHeader(double width, Color tint) {
+    const Ref<QuadBatch> header = GraphicsUtils::create4partsImage(GpuAssets::getTexture("shopHeader"), tint);
+    scaleToWidth(header, width);
+    return header;
+}
+
+void scatterShopOrnaments(Sprite& canvas, const Rect& plate, std::pair<double, double> first,
+                          std::pair<double, double> second) {
+    for (const auto& [name, range] : {std::pair{"shopPopupBottom1", first}, {"shopPopupBottom2", second}}) {
+        const Ref<Image> ornament = addImage(canvas, name);
+        ornament->setPosition(plate.x + randomPlace(plate.width, range.first, range.second) - ornament->width() / 2,
+                              plate.bottom() - ornament->height());
+    }
+}
+
 Ref<Sprite> makePriceLabel(int price, int currency, double buttonWidth, double buttonHeight) {
     const auto label = make<Sprite>();
     label->setTouchable(false);
@@ -89,10 +123,7 @@ void UIShopItem::buildUi() {
     drawPicture(*canvas, layout);
     drawDescription(*canvas, layout);
     drawCardBacks(*canvas, layout);
-    const auto texture = make<RenderTexture>(layout.width, layout.height);
-    texture->draw(canvas);
-    UtilsDisplayGpu::destroyGpuUI(canvas);
-    _back = addChild(make<Image>(texture));
+    _back = addChild(flattenShopPanel(canvas, layout.width, layout.height));
     addBuyButton(layout);
     addCards(layout);
     draw = true;
@@ -104,26 +135,11 @@ void UIShopItem::drawBackground(Sprite& canvas, Layout& layout) const {
     const double w = layout.width;
     const double h = layout.height;
     addQuad(canvas, {w * 0.01, 0, w * 0.98, h}, BLACK, 0.5);
-    layout.frame = {resize(4), 0, w - resize(8), h - resize(20)};
-    Bitmap frame(static_cast<int>(layout.frame.width), static_cast<int>(layout.frame.height));
-    const double border = resize(6);
-    Drawing()
-        .roundRect({border / 2, border / 2, layout.frame.width - border, layout.frame.height - border}, resize(40),
-                   Fill::solid(FRAME_FILL), {.thickness = border, .color = FRAME_BORDER})
-        .drawInto(frame);
-    addAt(canvas, Image::fromBitmap(std::move(frame)), layout.frame.x);
-
-    const Ref<QuadBatch> header =
-        GraphicsUtils::create4partsImage(GpuAssets::getTexture("shopHeader"), tabColor(tabId));
-    scaleToWidth(header, w);
+    layout.frame = drawShopPlate(canvas, w, h);
+    const Ref<QuadBatch> header = makeShopHeader(w, tabColor(tabId));
     addAt(canvas, header, 0, -1);
     layout.headerHeight = header->height();
-
-    for (const auto& [name, from, to] : {std::tuple{"shopPopupBottom1", 0.1, 0.3}, {"shopPopupBottom2", 0.7, 0.9}}) {
-        const Ref<Image> decoration = addImage(canvas, name);
-        decoration->setPosition(layout.frame.x + randomPlace(layout.frame.width, from, to) - decoration->width() / 2,
-                                layout.frame.bottom() - decoration->height());
-    }
+    scatterShopOrnaments(canvas, layout.frame, {0.1, 0.3}, {0.7, 0.9});
 
     const Ref<QuadBatch> buyFrame =
         GraphicsUtils::create4partsImage(GpuAssets::getTexture("keyPopupCadre"), tabColor(tabId), 0.5);

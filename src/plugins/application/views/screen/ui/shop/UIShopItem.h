@@ -66,4 +66,14 @@ Color tabColor(int tabId);
 /// The price and the currency's coin, drawn to fit a button.
 Ref<Sprite> makePriceLabel(int price, int currency, double buttonWidth, double buttonHeight);
 
+/// What every shop panel stands on: a cream plate with a dark border, inset from the panel's edges. Returns its place.
+Rect drawShopPlate(Sprite& canvas, double width, double height);
+/// The band that heads a panel, in the tab's colour and the panel's width.
+Ref<QuadBatch> makeShopHeader(double width, Color tint);
+/// Draws the canvas into one picture of the panel's size, and frees the canvas.
+Ref<Image> flattenShopPanel(const Ref<Sprite>& canvas, double width, double height);
+/// The two ornaments along the plate's lower edge, each at random between two fractions of its width.
+void scatterShopOrnaments(Sprite& canvas, const Rect& plate, std::pair<double, double> first,
+                          std::pair<double, double> second);
+
 } // namespace game

@@ -26,6 +26,13 @@ protected:
     void setUp() override;
 
 private:
+    struct Layout;
+
+    void drawBackground(Sprite& canvas, Layout& layout) const;
+    void drawPriceFrame(Sprite& canvas, Layout& layout) const;
+    void drawCard(Sprite& canvas, Layout& layout) const;
+    void drawTexts(Sprite& canvas, const Layout& layout) const;
+    void addBuyButton(const Layout& layout);
     void onBuy();
 
     Ref<Card> _card;
