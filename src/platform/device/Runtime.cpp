@@ -5,6 +5,7 @@
 #include "platform/device/CommandLine.h"
 #include "platform/device/Device.h"
 #include "platform/device/Links.h"
+#include "platform/device/Memory.h"
 #include "platform/device/NativeAlert.h"
 #include "platform/display/Display.h"
 #include "platform/display/Window.h"
@@ -78,7 +79,9 @@ void Runtime::showFatalError(const std::string& message) {
 }
 
 Runtime::Runtime(LaunchOptions options, Screen screen)
-    : _options(std::move(options)), _screen(screen), _dataLock(takeDataFolder(_options.dataDirectory)) {}
+    : _options(std::move(options)), _screen(screen), _dataLock(takeDataFolder(_options.dataDirectory)) {
+    mapLargeBlocksApart();
+}
 
 Runtime::~Runtime() {
     Mixer::close();

@@ -24,6 +24,8 @@ public:
 
     /// Reads a PNG or a JPEG. Gives nothing for other or damaged bytes, and for a picture with a side above maxSide.
     static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes, int maxSide = MAX_SIDE);
+    /// The size that decode would give, read from the file's header alone; nothing where it would refuse the header.
+    static std::optional<PixelSize> inspect(std::span<const std::uint8_t> bytes, int maxSide = MAX_SIDE);
     std::vector<std::uint8_t> encodePng() const;
     /// False when the file could not be written.
     bool savePng(const std::string& path) const;

@@ -20,14 +20,6 @@ namespace {
 constexpr int CHANNELS = 4;
 constexpr unsigned OPAQUE = 0xFF;
 
-bool fitsWithin(std::span<const std::uint8_t> bytes, int maxSide) {
-    int width = 0;
-    int height = 0;
-    return !bytes.empty() && bytes.size() <= std::numeric_limits<int>::max() &&
-           stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr) != 0 &&
-           width <= maxSide && height <= maxSide;
-}
-
 cairo_status_t appendBytes(void* target, const unsigned char* data, unsigned length) {
     auto& bytes = *static_cast<std::vector<std::uint8_t>*>(target);
     bytes.insert(bytes.end(), data, data + length);
@@ -37,7 +29,7 @@ cairo_status_t appendBytes(void* target, const unsigned char* data, unsigned len
 } // namespace
 
 std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, int maxSide) {
-    if (!fitsWithin(bytes, std::min(maxSide, MAX_SIDE)))
+    if (!inspect(bytes, maxSide))
         return std::nullopt;
 
     int width = 0;
@@ -63,6 +55,16 @@ std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, int ma
         channels += count;
     }
     return bitmap;
+}
+
+std::optional<PixelSize> Bitmap::inspect(std::span<const std::uint8_t> bytes, int maxSide) {
+    int width = 0;
+    int height = 0;
+    if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max() ||
+        stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr) == 0 ||
+        width > std::min(maxSide, MAX_SIDE) || height > std::min(maxSide, MAX_SIDE))
+        return std::nullopt;
+    return PixelSize{width, height};
 }
 
 std::vector<std::uint8_t> Bitmap::encodePng() const {

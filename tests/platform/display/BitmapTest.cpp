@@ -1,4 +1,5 @@
 #include "platform/display/Bitmap.h"
+#include "platform/data/Bytes.h"
 #include "platform/display/Atf.h"
 #include "platform/display/Drawing.h"
 #include "platform/time/Random.h"
@@ -61,6 +62,11 @@ TEST(Bitmap, ReadsThePngItWritesWithinASizeBound) {
     EXPECT_FALSE(Bitmap::decode(png, 39));
     EXPECT_FALSE(Bitmap::decode(std::span(png).first(png.size() / 2)));
     EXPECT_FALSE(Bitmap::decode({}));
+
+    // The header alone tells the size, and what decode would refuse for it.
+    EXPECT_EQ(Bitmap::inspect(std::span(png).first(png.size() / 2)), (PixelSize{40, 3}));
+    EXPECT_FALSE(Bitmap::inspect(png, 39));
+    EXPECT_FALSE(Bitmap::inspect(asBytes("torn")));
 }
 
 TEST(Bitmap, BlursEvenlyAndOnlyAsFarAsAsked) {

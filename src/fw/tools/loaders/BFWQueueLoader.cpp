@@ -3,7 +3,6 @@
 #include "fw/tools/loaders/LibraryMovies.h"
 #include "platform/NeverDestroyed.h"
 #include "platform/audio/Sound.h"
-#include "platform/display/Bitmap.h"
 #include "platform/time/Loop.h"
 
 #include <fmt/format.h>
@@ -43,11 +42,11 @@ Status readSound(const File& file, LoadedContent& content) {
     return keep(Sound::decode(file.url, file.bytes), content.sound);
 }
 
+/// Decoded only when read: see PackedBitmap.
 Status readPicture(const File& file, LoadedContent& content) {
-    auto bitmap = Bitmap::decode(file.bytes);
-    if (!bitmap)
+    content.bitmap = PackedBitmap(file.bytes);
+    if (!content.bitmap)
         return Failure{"not a picture that can be read"};
-    content.bitmap = std::make_shared<const Bitmap>(std::move(*bitmap));
     return Done{};
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "fw/Prelude.h"
+#include "fw/tools/loaders/PackedBitmap.h"
 #include "platform/data/Xml.h"
 
 namespace platform {
-class Bitmap;
 class Sound;
 } // namespace platform
 
@@ -13,7 +13,7 @@ namespace fw {
 /// What a queue made of one file. Only the member of the file's kind is set, and none when it failed to load.
 struct LoadedContent {
     Xml xml;
-    Ref<const Bitmap> bitmap;
+    PackedBitmap bitmap;
     Ref<Sound> sound;
     /// The root object of a library movie.
     Ref<Object> movie;

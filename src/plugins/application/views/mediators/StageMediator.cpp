@@ -3,6 +3,7 @@
 #include "fw/tools/callbacks/PublicChannel.h"
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/text/UtilsString.h"
+#include "platform/device/Memory.h"
 #include "platform/mvc/Context.h"
 #include "plugins/application/ApplicationGpu.h"
 #include "plugins/application/ApplicationNav.h"
@@ -126,7 +127,11 @@ void StageMediator::cleanView() {
 void StageMediator::buildNextView() {
     if (!_next)
         return;
-    destroyAndReset(_currentView);
+    if (_currentView) {
+        destroyAndReset(_currentView);
+        // What the old screen held is free now, before the next one is built.
+        giveBackFreePages();
+    }
     const Destination destination = *std::exchange(_next, std::nullopt);
     const Ref<StNavigationView> screen = entryOf(destination.name).view();
     screen->popupContainer = _popupContainer;
