@@ -5,7 +5,6 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
 #include "platform/time/Loop.h"
-#include "platform/uikit/Dialog.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Toolkit.h"
 #include "utils/loader/BinManager.h"
@@ -203,10 +202,7 @@ TEST_F(Assets, AnApplicationAtlasThatCannotBeBuiltEndsTheGameWithADialog) {
                 HasSubstr("whiskora: A file of the game is missing or damaged"));
     EXPECT_TRUE(log.empty());
     EXPECT_THAT(takeReported(), ElementsAre(HasSubstr("application")));
-    ASSERT_FALSE(Display::overlay().children().empty());
-    const auto dialog = as<Dialog>(Display::overlay().children().back());
-    ASSERT_TRUE(dialog);
-    dialog->destroy();
+    test::Toolkit::closeDialog();
 }
 
 TEST_F(Assets, PicturesAreSharedAndWaitersAreCalledLastFirst) {

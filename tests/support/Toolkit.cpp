@@ -9,6 +9,7 @@
 #include "platform/storage/Folders.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/time/Loop.h"
+#include "platform/uikit/Dialog.h"
 #include "utils/popup/PopupManager.h"
 #include "utils/text/FontsManager.h"
 
@@ -109,6 +110,13 @@ void Toolkit::release(AnyNode node) {
 
 void Toolkit::tap(AnyNode node) {
     Display::touches().tap(node.pointer->stageBounds().center());
+}
+
+void Toolkit::closeDialog() {
+    ASSERT_FALSE(Display::overlay().children().empty());
+    const auto dialog = as<Dialog>(Display::overlay().children().back());
+    ASSERT_TRUE(dialog);
+    dialog->destroy();
 }
 
 } // namespace test

@@ -22,6 +22,9 @@ public:
     static void release(platform::AnyNode node);
     static void tap(platform::AnyNode node);
 
+    /// Fails the test unless a dialog stands above everything, as when a file of the game is damaged; closes it.
+    static void closeDialog();
+
     /// A sprite on the stage, and the layer for popups above it. The popup manager switches the first one's touches.
     platform::Ref<platform::Sprite> screens;
     platform::Ref<platform::Sprite> popups;

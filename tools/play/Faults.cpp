@@ -42,11 +42,17 @@ constexpr NamedMoment MOMENTS[] = {
     {"leave", LeaveRoomMessage::TYPE},
 };
 
-WrongAnswer answerNamed(const std::string& name) {
-    const auto found = std::ranges::find(ANSWERS, name, &NamedAnswer::first);
-    if (found == std::end(ANSWERS))
-        throw StepFailure("a wrong answer is fault, null or wrong");
+/// The value that a word of a script names in one of the tables above; `choices` says what the script may write.
+template <typename Value, std::size_t count>
+Value named(const std::pair<std::string_view, Value> (&table)[count], const std::string& name, const char* choices) {
+    const auto found = std::ranges::find(table, name, &std::pair<std::string_view, Value>::first);
+    if (found == std::end(table))
+        throw StepFailure(choices);
     return found->second;
+}
+
+WrongAnswer answerNamed(const std::string& name) {
+    return named(ANSWERS, name, "a wrong answer is fault, null or wrong");
 }
 
 void answerNext(const ServerOf& server, const Step& step) {
@@ -54,10 +60,7 @@ void answerNext(const ServerOf& server, const Step& step) {
 }
 
 MessageId momentNamed(const std::string& name) {
-    const auto found = std::ranges::find(MOMENTS, name, &NamedMoment::first);
-    if (found == std::end(MOMENTS))
-        throw StepFailure("the moments are login, room, deck, ready, card, turn and leave");
-    return found->second;
+    return named(MOMENTS, name, "the moments are login, room, deck, ready, card, turn and leave");
 }
 
 void cutDuelLink(const ServerOf& server, const Step& step) {

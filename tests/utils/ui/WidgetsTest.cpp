@@ -5,7 +5,6 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/display/TouchRouter.h"
 #include "platform/time/Loop.h"
-#include "platform/uikit/Dialog.h"
 #include "tests/support/Toolkit.h"
 #include "utils/buttons/BtnBuilder.h"
 #include "utils/buttons/BtnNavigation.h"
@@ -114,10 +113,7 @@ TEST_F(Widgets, AScreenWhoseAtlasIsDamagedEndsTheGameWithADialog) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("missing or damaged: timeLess.atf"));
     EXPECT_TRUE(log.empty());
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("timeLess")));
-    ASSERT_FALSE(Display::overlay().children().empty());
-    const auto dialog = as<Dialog>(Display::overlay().children().back());
-    ASSERT_TRUE(dialog);
-    dialog->destroy();
+    closeDialog();
 }
 
 TEST(NavigationMap, RefusesANameTwiceAndChangesToUnknownNames) {
