@@ -236,6 +236,37 @@ TEST_F(Rendering, LayersFromLastingAtlasesAndTheScreensPicturesTakeOneDrawCall) 
     expectPixels({{184, 104, 0x404040}, {5, 5, RED}});
 }
 
+TEST_F(Rendering, AScreensPictureTakesTheRoomThatTheLastScreenLeftBehind) {
+    const auto font = Texture::fromBitmap(Bitmap(8, 8, BLUE));
+    font->markLasting();
+    // Each nearly fills the room below the lasting pictures, so that only one of them fits there at a time.
+    const auto lastScreens = Texture::fromBitmap(Bitmap(1000, 600, RED));
+    const auto nextScreens = Texture::fromBitmap(Bitmap(1000, 600, GREEN));
+    const auto shown = [&](const Ref<Texture>& texture, double x) {
+        const auto image = put(make<Image>(texture), x, 0);
+        image->setScale(0.05);
+        return image;
+    };
+    put(make<Image>(font), 0, 40);
+    const auto leaving = shown(lastScreens, 0);
+    EXPECT_TRUE(window.draw());
+
+    // The last screen is off the stage, but something still holds its picture.
+    leaving->removeFromParent();
+    shown(nextScreens, 60);
+    put(make<Image>(font), 20, 40);
+    EXPECT_TRUE(window.draw());
+    EXPECT_EQ(window.counters().drawCalls, 1);
+
+    // What moved out of the room still shows, and a picture on show is never moved out for another: the green one
+    // keeps its place between the two pieces of text, and the newcomer gets a texture of its own.
+    shown(lastScreens, 120);
+    shown(Texture::fromBitmap(Bitmap(1000, 600, WHITE)), 0);
+    EXPECT_TRUE(window.draw());
+    EXPECT_EQ(window.counters().drawCalls, 3);
+    expectPixels({{125, 5, RED}, {65, 5, GREEN}, {5, 5, WHITE}, {5, 45, BLUE}, {25, 45, BLUE}});
+}
+
 TEST_F(Rendering, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
     Random random(7);
     const auto texture = Texture::fromBitmap(quarters());

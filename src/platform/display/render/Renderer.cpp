@@ -220,6 +220,11 @@ bool Renderer::prepareNextState() {
 }
 
 void Renderer::prepareSurfaces(const DrawList& list) {
+    // All are marked first, so that none that the list shows is moved out of the room for another.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.state.surface)
+            batch.state.surface->_lastPrepared = _framesDrawn;
+    }
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.state.surface)
             prepare(*batch.state.surface);
@@ -300,15 +305,40 @@ void Renderer::placeLasting() {
 
 bool Renderer::placeInRoom(Surface& surface, const Bitmap& pixels) {
     for (const auto& page : _pages) {
-        if (const auto slot = page->place(surface.size())) {
+        std::optional<PageSlot> slot = page->place(surface.size());
+        if (!slot)
+            slot = makeRoom(*page, surface.size());
+        if (slot) {
             page->write(*slot, pixels);
             surface._page = page;
             surface._slot = *slot;
             surface._isInRoom = true;
+            Surface::inRoom().push_back(&surface);
             return true;
         }
     }
     return false;
+}
+
+std::optional<PageSlot> Renderer::makeRoom(TexturePage& page, PixelSize size) {
+    // A screen that has gone may leave pictures behind, held by whatever has not let go of them yet: the screen that
+    // comes is worth the room more than they are.
+    std::vector<Surface*> unseen;
+    for (Surface* held : Surface::inRoom()) {
+        if (held->_lastPrepared != _framesDrawn && held->_page.lock().get() == &page)
+            unseen.push_back(held);
+    }
+    const auto areaOf = [](const Surface* surface) { return 1L * surface->size().width * surface->size().height; };
+    std::stable_sort(unseen.begin(), unseen.end(),
+                     [&](const Surface* one, const Surface* other) { return areaOf(one) > areaOf(other); });
+    for (Surface* moved : unseen) {
+        if (!moved->_gpuTexture)
+            copyOutOfPage(*moved);
+        moved->leavePage();
+        if (auto slot = page.place(size))
+            return slot;
+    }
+    return std::nullopt;
 }
 
 void Renderer::copyOutOfPage(Surface& surface) {

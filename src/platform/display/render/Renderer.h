@@ -81,6 +81,9 @@ private:
     void placeLasting();
     /// False when no page has room for it.
     bool placeInRoom(Surface& surface, const Bitmap& pixels);
+    /// Moves pictures that the frame being drawn does not show out of the page's room, the largest first, until a
+    /// picture of this size finds a slot there.
+    std::optional<PageSlot> makeRoom(TexturePage& page, PixelSize size);
     /// Gives the surface a texture of its own with the picture that it has in a page.
     void copyOutOfPage(Surface& surface);
     Source sourceFor(const DrawState& state);

@@ -59,6 +59,8 @@ private:
     void leavePage();
     /// Those marked lasting that are not in a page yet.
     static std::vector<Surface*>& unplacedLasting();
+    /// Those that hold a slot in a page's room.
+    static std::vector<Surface*>& inRoom();
 
     PixelSize _size;
     std::variant<Bitmap, std::shared_ptr<const Bytes>> _source;
@@ -71,6 +73,8 @@ private:
     bool _isLasting = false;
     /// Its slot is in a page's room, and goes back to it with the surface.
     bool _isInRoom = false;
+    /// The renderer's count of frames when it was last readied for drawing.
+    int _lastPrepared = -1;
 };
 
 } // namespace platform
