@@ -294,22 +294,22 @@ void Renderer::placeLasting() {
         std::make_shared<TexturePage>(_context, PixelSize{best->size.width, pageHeight}, best->slots.back(), rooms));
     for (std::size_t index = 0; index < placed.size(); ++index) {
         Surface& surface = *placed[index];
-        const Bitmap pixels = surface.takeSource();
+        Bitmap pixels = surface.takeSource();
         if (pixels.isEmpty())
             continue;
-        page->write(best->slots[index], pixels);
+        page->write(best->slots[index], std::move(pixels));
         surface._page = page;
         surface._slot = best->slots[index];
     }
 }
 
-bool Renderer::placeInRoom(Surface& surface, const Bitmap& pixels) {
+bool Renderer::placeInRoom(Surface& surface, Bitmap& pixels) {
     for (const auto& page : _pages) {
         std::optional<PageSlot> slot = page->place(surface.size());
         if (!slot)
             slot = makeRoom(*page, surface.size());
         if (slot) {
-            page->write(*slot, pixels);
+            page->write(*slot, std::move(pixels));
             surface._page = page;
             surface._slot = *slot;
             surface._isInRoom = true;

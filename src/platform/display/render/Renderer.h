@@ -79,8 +79,8 @@ private:
     void prepare(Surface& surface);
     /// Lays out in a new page the lasting pictures that have none.
     void placeLasting();
-    /// False when no page has room for it.
-    bool placeInRoom(Surface& surface, const Bitmap& pixels);
+    /// Takes the pixels into a page that has room for them; false, and leaves them, when none has.
+    bool placeInRoom(Surface& surface, Bitmap& pixels);
     /// Moves pictures that the frame being drawn does not show out of the page's room, the largest first, until a
     /// picture of this size finds a slot there.
     std::optional<PageSlot> makeRoom(TexturePage& page, PixelSize size);

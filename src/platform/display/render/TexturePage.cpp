@@ -6,17 +6,20 @@
 namespace platform {
 namespace {
 
-Bitmap withBorder(const Bitmap& picture) {
+/// The picture's edge, with its corners repeated at both ends: a row when `isRow`, else a column.
+Bitmap edgeOf(const Bitmap& picture, bool isRow, int at) {
     constexpr int BORDER = TexturePage::BORDER;
-    const int width = picture.width();
-    const int height = picture.height();
-    Bitmap framed(width + 2 * BORDER, height + 2 * BORDER);
-    framed.copyPixels(picture, BORDER, BORDER);
-    framed.copyPixels(picture.cropped(0, 0, width, 1), BORDER, 0);
-    framed.copyPixels(picture.cropped(0, height - 1, width, 1), BORDER, height + BORDER);
-    framed.copyPixels(framed.cropped(BORDER, 0, 1, height + 2 * BORDER), 0, 0);
-    framed.copyPixels(framed.cropped(width, 0, 1, height + 2 * BORDER), width + BORDER, 0);
-    return framed;
+    const int length = isRow ? picture.width() : picture.height();
+    Bitmap edge(isRow ? length + 2 * BORDER : 1, isRow ? 1 : length + 2 * BORDER);
+    const Bitmap inner = isRow ? picture.cropped(0, at, length, 1) : picture.cropped(at, 0, 1, length);
+    edge.copyPixels(inner, isRow ? BORDER : 0, isRow ? 0 : BORDER);
+    const Pixel first = inner.pixel(0, 0);
+    const Pixel last = isRow ? inner.pixel(length - 1, 0) : inner.pixel(0, length - 1);
+    for (int step = 0; step < BORDER; ++step) {
+        edge.setPixel(isRow ? step : 0, isRow ? 0 : step, first);
+        edge.setPixel(isRow ? length + BORDER + step : 0, isRow ? 0 : length + BORDER + step, last);
+    }
+    return edge;
 }
 
 } // namespace
@@ -145,8 +148,17 @@ void TexturePage::release(const PageSlot& slot) {
         shelves.pop_back();
 }
 
-void TexturePage::write(const PageSlot& slot, const Bitmap& picture) {
-    _texture.write(slot.x, slot.y, withBorder(picture));
+void TexturePage::write(const PageSlot& slot, Bitmap picture) {
+    // The edges go on their own, so that a large picture is never copied whole to be framed.
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int step = 0; step < BORDER; ++step) {
+        _texture.write(slot.x, slot.y + step, edgeOf(picture, true, 0));
+        _texture.write(slot.x, slot.y + height + BORDER + step, edgeOf(picture, true, height - 1));
+        _texture.write(slot.x + step, slot.y, edgeOf(picture, false, 0));
+        _texture.write(slot.x + width + BORDER + step, slot.y, edgeOf(picture, false, width - 1));
+    }
+    _texture.write(slot.x + BORDER, slot.y + BORDER, std::move(picture));
 }
 
 Point TexturePage::toPage(const PageSlot& slot, Point texCoords) const {
