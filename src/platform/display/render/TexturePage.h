@@ -24,7 +24,7 @@ public:
     struct Layout {
         std::vector<PageSlot> slots;
         PixelSize size;
-        /// What the slots leave free above the bottom row.
+        /// What the slots leave free of the page, in areas that do not overlap.
         std::vector<PageSlot> pockets;
     };
     static Layout layOut(const std::vector<PixelSize>& sizes, int width);
