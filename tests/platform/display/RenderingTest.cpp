@@ -267,6 +267,31 @@ TEST_F(Rendering, AScreensPictureTakesTheRoomThatTheLastScreenLeftBehind) {
     expectPixels({{125, 5, RED}, {65, 5, GREEN}, {5, 5, WHITE}, {5, 45, BLUE}, {25, 45, BLUE}});
 }
 
+TEST_F(Rendering, ShrunkenPartsOfALastingAtlasShowWhatTheyHoldAndNothingBeside) {
+    // Red all over, with lines in one place and green beside blue in another, as icons in a large atlas.
+    Bitmap pixels(512, 512, RED);
+    pixels.copyPixels(Bitmap(64, 64, BLACK), 256, 256);
+    for (int x = 256; x < 320; x += 4)
+        pixels.copyPixels(Bitmap(1, 64, WHITE), x, 256);
+    pixels.copyPixels(Bitmap(32, 64, GREEN), 64, 0);
+    pixels.copyPixels(Bitmap(32, 64, BLUE), 96, 0);
+    const auto atlas = make<TextureAtlas>(Texture::fromBitmap(std::move(pixels)), *Xml::parse(R"(
+        <TextureAtlas>
+            <SubTexture name="lines" x="256" y="256" width="64" height="64"/>
+            <SubTexture name="halves" x="64" y="0" width="64" height="64"/>
+        </TextureAtlas>)"));
+    atlas->texture()->markLasting();
+    // Each on a badge of its own, as on a card.
+    for (const auto& [name, x, scale] : {std::tuple{"lines", 0, 0.125}, {"halves", 20, 0.25}, {"lines", 40, 0.125}}) {
+        put(make<Quad>(4, 4, WHITE), x, 100);
+        const auto icon = put(make<Image>(atlas->getTexture(name)), x, 0);
+        icon->setScale(scale);
+        icon->setSmoothing(Smoothing::Trilinear);
+    }
+    put(make<Image>(atlas->getTexture("halves")), 100, 0)->setScale(0.5);
+    expectPixels({{4, 4, 0x404040}, {22, 8, GREEN}, {33, 8, BLUE}, {44, 4, 0x404040}, {104, 8, GREEN}, {128, 8, BLUE}});
+}
+
 TEST_F(Rendering, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
     Random random(7);
     const auto texture = Texture::fromBitmap(quarters());

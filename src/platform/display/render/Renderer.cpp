@@ -234,6 +234,8 @@ void Renderer::prepareSurfaces(const DrawList& list) {
 void Renderer::prepare(Surface& surface) {
     if (surface._isLasting && !surface._gpuTexture && surface._page.expired() && surface._pendingDrawings.empty())
         placeLasting();
+    if (!surface._pendingDrawings.empty())
+        surface._partCopies.clear();
     if (!surface._pendingDrawings.empty() && !surface._page.expired()) {
         if (!surface._gpuTexture)
             copyOutOfPage(surface);
@@ -351,7 +353,8 @@ void Renderer::copyOutOfPage(Surface& surface) {
                               surface.size().height, 0, 0);
 }
 
-Renderer::Source Renderer::sourceFor(const DrawState& state) {
+Renderer::Source Renderer::sourceFor(const DrawList& list, const DrawList::Batch& batch) {
+    const DrawState& state = batch.state;
     Surface* surface = state.surface.get();
     if (!surface)
         return {};
@@ -359,9 +362,59 @@ Renderer::Source Renderer::sourceFor(const DrawState& state) {
     if (page && state.smoothing != Smoothing::Trilinear)
         return {&page->texture(), page.get(), &surface->_slot};
     // Smaller copies of a page would blend neighbours into the picture.
+    if (page && !surface->_gpuTexture) {
+        if (const Surface::PartCopy* part = partCopyFor(*surface, list, batch))
+            return {part->texture.get(), nullptr, nullptr, &part->area};
+    }
     if (!surface->_gpuTexture)
         copyOutOfPage(*surface);
     return {surface->_gpuTexture.get()};
+}
+
+const Surface::PartCopy* Renderer::partCopyFor(Surface& surface, const DrawList& list, const DrawList::Batch& batch) {
+    // A few pixels around the part, so that its edges blend with what lies beside them as in the whole picture.
+    constexpr int MARGIN = 4;
+    constexpr std::size_t MOST_PARTS = 8;
+    constexpr long MOST_SHARE = 16;
+    const PixelSize size = surface.size();
+    float left = 1;
+    float top = 1;
+    float right = 0;
+    float bottom = 0;
+    for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        for (const Vertex& vertex : list.quads()[quad]) {
+            left = std::min(left, vertex.u);
+            top = std::min(top, vertex.v);
+            right = std::max(right, vertex.u);
+            bottom = std::max(bottom, vertex.v);
+        }
+    }
+    const auto pixel = [](float share, int side, int margin) {
+        return std::clamp(static_cast<int>(std::floor(share * static_cast<float>(side))) + margin, 0, side);
+    };
+    const int x0 = pixel(left, size.width, -MARGIN);
+    const int y0 = pixel(top, size.height, -MARGIN);
+    const PageSlot wanted{x0, y0, pixel(right, size.width, MARGIN + 1) - x0,
+                          pixel(bottom, size.height, MARGIN + 1) - y0};
+    // A large part is worth no copy of its own: the whole picture serves it, and the parts beside it.
+    if (wanted.width <= 0 || wanted.height <= 0 ||
+        1L * wanted.width * wanted.height * MOST_SHARE > 1L * size.width * size.height)
+        return nullptr;
+    for (const Surface::PartCopy& part : surface._partCopies) {
+        const PageSlot& area = part.area;
+        if (wanted.x >= area.x && wanted.y >= area.y && wanted.x + wanted.width <= area.x + area.width &&
+            wanted.y + wanted.height <= area.y + area.height)
+            return &part;
+    }
+    if (surface._partCopies.size() == MOST_PARTS)
+        return nullptr;
+    const auto page = surface._page.lock();
+    const int border = TexturePage::BORDER;
+    auto texture = std::make_unique<GpuTexture>(_context, PixelSize{wanted.width, wanted.height}, Bitmap(),
+                                                GpuTexture::Contents::Undefined);
+    texture->copy(page->texture(), surface._slot.x + border + wanted.x, surface._slot.y + border + wanted.y,
+                  wanted.width, wanted.height, 0, 0);
+    return &surface._partCopies.emplace_back(Surface::PartCopy{wanted, std::move(texture)});
 }
 
 bool Renderer::joinable(const Run& run, const DrawList::Batch& batch, const Source& source, double mostPlainArea) {
@@ -386,7 +439,7 @@ void Renderer::gatherRuns(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         const DrawState& state = batch.state;
         Run* run = _runs.empty() ? nullptr : &_runs.back();
-        const Source source = sourceFor(state);
+        const Source source = sourceFor(list, batch);
         const bool joins = run && drawsAlike(*run->state, state) && joinable(*run, batch, source, mostPlainArea);
         if (!joins) {
             _runs.push_back({&state, source.texture, source.page, batch.firstQuad, 0, batch.bounds});
@@ -400,6 +453,18 @@ void Renderer::gatherRuns(const DrawList& list) {
         joined.quadCount += batch.quadCount;
         joined.bounds = joined.bounds.united(batch.bounds);
         placed.emplace_back(_runs.size() - 1, source.slot);
+        if (source.part) {
+            const PixelSize size = state.surface->size();
+            const PageSlot& part = *source.part;
+            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                for (Vertex& vertex : _quads[quad]) {
+                    vertex.u = (vertex.u * static_cast<float>(size.width) - static_cast<float>(part.x)) /
+                               static_cast<float>(part.width);
+                    vertex.v = (vertex.v * static_cast<float>(size.height) - static_cast<float>(part.y)) /
+                               static_cast<float>(part.height);
+                }
+            }
+        }
     }
 
     for (std::size_t index = 0; index < list.batches().size(); ++index) {

@@ -67,6 +67,13 @@ private:
     std::vector<DrawList> _pendingDrawings;
     /// Its own texture, for pictures that are not in a page, or when they are shrunk with trilinear smoothing.
     std::unique_ptr<GpuTexture> _gpuTexture;
+    /// Parts of a picture in a page that are shrunk with trilinear smoothing, each in a texture of its own, so that a
+    /// small icon of a large atlas does not cost a copy of the whole atlas.
+    struct PartCopy {
+        PageSlot area;
+        std::unique_ptr<GpuTexture> texture;
+    };
+    std::vector<PartCopy> _partCopies;
     std::weak_ptr<TexturePage> _page;
     /// Where the picture lies in the page.
     PageSlot _slot{};
