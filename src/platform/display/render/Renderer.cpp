@@ -374,6 +374,7 @@ Renderer::Source Renderer::sourceFor(const DrawList& list, const DrawList::Batch
 const Surface::PartCopy* Renderer::partCopyFor(Surface& surface, const DrawList& list, const DrawList::Batch& batch) {
     // A few pixels around the part, so that its edges blend with what lies beside them as in the whole picture.
     constexpr int MARGIN = 4;
+    constexpr int ALIGNMENT = 16;
     constexpr std::size_t MOST_PARTS = 8;
     constexpr long MOST_SHARE = 16;
     const PixelSize size = surface.size();
@@ -389,8 +390,12 @@ const Surface::PartCopy* Renderer::partCopyFor(Surface& surface, const DrawList&
             bottom = std::max(bottom, vertex.v);
         }
     }
+    // Its corners on a grid of the first levels' blocks, so that its smaller copies average the same pixels as those
+    // of the whole picture would.
     const auto pixel = [](float share, int side, int margin) {
-        return std::clamp(static_cast<int>(std::floor(share * static_cast<float>(side))) + margin, 0, side);
+        const int edge = static_cast<int>(std::floor(share * static_cast<float>(side))) + margin;
+        return std::clamp(margin < 0 ? edge / ALIGNMENT * ALIGNMENT : (edge + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT, 0,
+                          side);
     };
     const int x0 = pixel(left, size.width, -MARGIN);
     const int y0 = pixel(top, size.height, -MARGIN);
