@@ -204,6 +204,25 @@ TEST_F(Overlay, TheMailButtonGoesOnAndTheGiftPopupGoesOnAgainWhenItCloses) {
     EXPECT_THAT(heard, ElementsAre("EventApplication.activeHeader"));
 }
 
+/// The screen beneath keeps its controls: while the mail button waits, a touch anywhere else must reach none of them,
+/// and once the button is pressed they work again.
+TEST_F(Overlay, WhileTheMailButtonWaitsItIsTheOneControlInReach) {
+    start(R"(<step><screen>LaboScreen</screen><topElement>inBox</topElement></step>
+        <step><downElement>inBox</downElement></step><step/>)");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    const Ref<Quad> control = addQuad(find<FakeLabo>("LaboScreen"), {0, 0, stageWidth(), stageHeight()}, WHITE);
+    const Point middle{stageWidth() / 2, stageHeight() / 2};
+    EXPECT_EQ(Display::stage().hitTest(middle), overlay()->catcher().get());
+
+    const Ref<Node> mail = find("ftuMail");
+    ASSERT_NE(mail, nullptr);
+    tap(*mail);
+    Loop::runFor(1);
+    EXPECT_EQ(position(), 1);
+    PopupManager::getInstance().removeAllPopup();
+    EXPECT_EQ(Display::stage().hitTest(middle), control.get());
+}
+
 TEST_F(Overlay, TheMailButtonEndsItsOwnStepOnceEvenWhenItsWaitRunsOutToo) {
     start(R"(<step><topElement>inBox</topElement><anim><action delay="1">autoNext</action></anim></step>
         <step/><step/><step/>)");

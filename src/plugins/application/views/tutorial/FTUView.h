@@ -158,6 +158,8 @@ private:
     void onNickname(const std::string& nickname);
     void showMailButton();
     void onMailPressed(int step);
+    /// The mail button of the step being played still waits for its press.
+    bool mailWaits() const { return _btnLetter && _mailStep == _step; }
     void addBoss2Area();
     void onBoss2Touched(int step);
     void addCardCopy(Ref<UICard>& copy, Ref<UICard> card);
@@ -237,6 +239,8 @@ private:
     Ref<StButton> _btnPlay;
     Ref<Node> _arrow;
     Ref<BtnWhiskora> _btnLetter;
+    /// The step that showed the mail button.
+    int _mailStep = -1;
     Ref<InboxPopup> _inboxPopup;
     Ref<Image> _imgBoss2;
     Ref<Image> _cardElement;
