@@ -183,11 +183,13 @@ void FTUView::makeRoomForPopup() {
     FTULaboTarget* labo = screenAs<FTULaboTarget>();
     const Ref<Node> popup = labo ? labo->shownPopup() : nullptr;
     if (!popup && labo && labo->popupCard()) {
-        // It is still on its way in: look again once it may stand.
-        later(ROOM_RETRY, callback([step = _step](FTUView& self) {
-                  if (self._step == step)
-                      self.makeRoomForPopup();
-              }));
+        // It is still on its way in: look again once it may stand, with one call waiting at a time.
+        destroyAndReset(_roomRetry);
+        _roomRetry = gpuDelayCall(callback([step = _step](FTUView& self) {
+                                      if (self._step == step)
+                                          self.makeRoomForPopup();
+                                  }),
+                                  ROOM_RETRY);
         return;
     }
     if (!popup)
@@ -350,6 +352,7 @@ void FTUView::dropDelayedCalls() {
 void FTUView::tearDown() {
     callEvent(DESTROY);
     dropDelayedCalls();
+    destroyAndReset(_roomRetry);
     // What belongs to other screens goes back before the overlay takes its children with it.
     removeTopElement(std::vector(_liftedButtons));
     removeTopElement({"btnDuel", "board", "cardUpgradeBtn", "deck", "collection"});

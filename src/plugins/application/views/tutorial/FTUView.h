@@ -240,6 +240,7 @@ private:
     Ref<Zuvo> _perso;
     /// Where the host stood before he made room for the card popup.
     std::optional<double> _hostHome;
+    Ref<DelayedCall> _roomRetry;
     Ref<Sprite> _spAnim;
     Ref<Object> _openBooster;
     Ref<BtnWhiskora> _btnNext;
