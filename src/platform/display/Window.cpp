@@ -8,10 +8,14 @@
 #include "platform/display/render/Surface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -83,10 +87,28 @@ SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
     return {window, &SDL_DestroyWindow};
 }
 
+/// Once loaded, the graphics driver stays for the process's life. Closing a window unloads it, only for the next window
+/// to load it again; and the leak checker of the test builds reads the thread storage of every library that ever had
+/// some, which a library that has gone leaves behind as garbage.
+void keepGraphicsDriver() {
+    std::vector<std::string> withThreadStorage;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            if (library->dlpi_tls_modid != 0 && library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &withThreadStorage);
+    // Loaded already, each is only marked to stay; the handle is never closed.
+    for (const std::string& name : withThreadStorage)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 SdlPtr<void> openContext(SDL_Window* window) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context)
         fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
+    keepGraphicsDriver();
     // Frames are paced by the main loop, which waiting for the screen as well would only hold up.
     SDL_GL_SetSwapInterval(0);
     return {context, &SDL_GL_DeleteContext};
