@@ -32,7 +32,9 @@ kill=0
 for moment in $moments; do
     kill=$((kill + 1))
     status=0
-    timeout -s KILL "$moment" "$play" --data-dir "$data" "$work/kill.play" >"$work/kill.out" 2>&1 || status=$?
+    # In the foreground, timeout waits until the killed game has ended and let go of its data folder; otherwise the
+    # kill takes timeout down with it, and a game whose exit is slow can still hold the folder when the check starts.
+    timeout --foreground -s KILL "$moment" "$play" --data-dir "$data" "$work/kill.play" >"$work/kill.out" 2>&1 || status=$?
     [ "$status" = 137 ] && what="killed at $moment s" || what="ended before $moment s with $status"
     if "$play" --data-dir "$data" "$work/check.play" >"$work/check.out" 2>&1; then
         echo "kill $kill: $what; $(sed -n 1p "$work/check.out")"

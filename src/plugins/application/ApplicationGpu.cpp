@@ -21,10 +21,12 @@ void ApplicationGpu::tearDown() {
 }
 
 void ApplicationGpu::prepareAtlas(std::size_t index) {
-    // The first atlases serve every screen, for the whole run.
+    // The first atlases serve every screen, for the whole run: their files are not needed again once they are up.
     if (index > 0) {
-        if (const auto atlas = GpuAssets::getTextureAtlas(FIRST_ATLASES[index - 1]))
+        if (const auto atlas = GpuAssets::getTextureAtlas(FIRST_ATLASES[index - 1])) {
             atlas->texture()->markLasting();
+            GpuAssets::removeByteATF(FIRST_ATLASES[index - 1]);
+        }
     }
     PublicChannel::getInstance().callEvent(PublicChannel::UPDATE_PRELOADER,
                                            FIRST_PROGRESS + PROGRESS_PER_ATLAS * static_cast<int>(index));

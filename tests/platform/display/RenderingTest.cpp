@@ -291,6 +291,62 @@ TEST_F(Rendering, LayersFromLastingAtlasesAndTheScreensPicturesTakeOneDrawCall) 
     expectPixels({{184, 104, 0x404040}, {5, 5, RED}});
 }
 
+TEST_F(Rendering, AScreensPictureTakesTheRoomThatTheLastScreenLeftBehind) {
+    const auto font = Texture::fromBitmap(Bitmap(8, 8, BLUE));
+    font->markLasting();
+    // Each nearly fills the room below the lasting pictures, so that only one of them fits there at a time.
+    const auto lastScreens = Texture::fromBitmap(Bitmap(1000, 600, RED));
+    const auto nextScreens = Texture::fromBitmap(Bitmap(1000, 600, GREEN));
+    const auto shown = [&](const Ref<Texture>& texture, double x) {
+        const auto image = put(make<Image>(texture), x, 0);
+        image->setScale(0.05);
+        return image;
+    };
+    put(make<Image>(font), 0, 40);
+    const auto leaving = shown(lastScreens, 0);
+    EXPECT_TRUE(window.draw());
+
+    // The last screen is off the stage, but something still holds its picture.
+    leaving->removeFromParent();
+    shown(nextScreens, 60);
+    put(make<Image>(font), 20, 40);
+    EXPECT_TRUE(window.draw());
+    EXPECT_EQ(window.counters().drawCalls, 1);
+
+    // What moved out of the room still shows, and a picture on show is never moved out for another: the green one
+    // keeps its place between the two pieces of text, and the newcomer gets a texture of its own.
+    shown(lastScreens, 120);
+    shown(Texture::fromBitmap(Bitmap(1000, 600, WHITE)), 0);
+    EXPECT_TRUE(window.draw());
+    EXPECT_EQ(window.counters().drawCalls, 3);
+    expectPixels({{125, 5, RED}, {65, 5, GREEN}, {5, 5, WHITE}, {5, 45, BLUE}, {25, 45, BLUE}});
+}
+
+TEST_F(Rendering, ShrunkenPartsOfALastingAtlasShowWhatTheyHoldAndNothingBeside) {
+    // Red all over, with lines in one place and green beside blue in another, as icons in a large atlas.
+    Bitmap pixels(512, 512, RED);
+    pixels.copyPixels(Bitmap(64, 64, BLACK), 256, 256);
+    for (int x = 256; x < 320; x += 4)
+        pixels.copyPixels(Bitmap(1, 64, WHITE), x, 256);
+    pixels.copyPixels(Bitmap(32, 64, GREEN), 64, 0);
+    pixels.copyPixels(Bitmap(32, 64, BLUE), 96, 0);
+    const auto atlas = make<TextureAtlas>(Texture::fromBitmap(std::move(pixels)), *Xml::parse(R"(
+        <TextureAtlas>
+            <SubTexture name="lines" x="256" y="256" width="64" height="64"/>
+            <SubTexture name="halves" x="64" y="0" width="64" height="64"/>
+        </TextureAtlas>)"));
+    atlas->texture()->markLasting();
+    // Each on a badge of its own, as on a card.
+    for (const auto& [name, x, scale] : {std::tuple{"lines", 0, 0.125}, {"halves", 20, 0.25}, {"lines", 40, 0.125}}) {
+        put(make<Quad>(4, 4, WHITE), x, 100);
+        const auto icon = put(make<Image>(atlas->getTexture(name)), x, 0);
+        icon->setScale(scale);
+        icon->setSmoothing(Smoothing::Trilinear);
+    }
+    put(make<Image>(atlas->getTexture("halves")), 100, 0)->setScale(0.5);
+    expectPixels({{4, 4, 0x404040}, {22, 8, GREEN}, {33, 8, BLUE}, {44, 4, 0x404040}, {104, 8, GREEN}, {128, 8, BLUE}});
+}
+
 TEST_F(Rendering, RepaintingOnlyWhatChangedGivesTheSamePictureAsRepaintingAll) {
     Random random(7);
     const auto texture = Texture::fromBitmap(quarters());

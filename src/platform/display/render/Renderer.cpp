@@ -220,6 +220,11 @@ bool Renderer::prepareNextState() {
 }
 
 void Renderer::prepareSurfaces(const DrawList& list) {
+    // All are marked first, so that none that the list shows is moved out of the room for another.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.state.surface)
+            batch.state.surface->_lastPrepared = _framesDrawn;
+    }
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.state.surface)
             prepare(*batch.state.surface);
@@ -229,6 +234,8 @@ void Renderer::prepareSurfaces(const DrawList& list) {
 void Renderer::prepare(Surface& surface) {
     if (surface._isLasting && !surface._gpuTexture && surface._page.expired() && surface._pendingDrawings.empty())
         placeLasting();
+    if (!surface._pendingDrawings.empty())
+        surface._partCopies.clear();
     if (!surface._pendingDrawings.empty() && !surface._page.expired()) {
         if (!surface._gpuTexture)
             copyOutOfPage(surface);
@@ -289,26 +296,51 @@ void Renderer::placeLasting() {
         std::make_shared<TexturePage>(_context, PixelSize{best->size.width, pageHeight}, best->slots.back(), rooms));
     for (std::size_t index = 0; index < placed.size(); ++index) {
         Surface& surface = *placed[index];
-        const Bitmap pixels = surface.takeSource();
+        Bitmap pixels = surface.takeSource();
         if (pixels.isEmpty())
             continue;
-        page->write(best->slots[index], pixels);
+        page->write(best->slots[index], std::move(pixels));
         surface._page = page;
         surface._slot = best->slots[index];
     }
 }
 
-bool Renderer::placeInRoom(Surface& surface, const Bitmap& pixels) {
+bool Renderer::placeInRoom(Surface& surface, Bitmap& pixels) {
     for (const auto& page : _pages) {
-        if (const auto slot = page->place(surface.size())) {
-            page->write(*slot, pixels);
+        std::optional<PageSlot> slot = page->place(surface.size());
+        if (!slot)
+            slot = makeRoom(*page, surface.size());
+        if (slot) {
+            page->write(*slot, std::move(pixels));
             surface._page = page;
             surface._slot = *slot;
             surface._isInRoom = true;
+            Surface::inRoom().push_back(&surface);
             return true;
         }
     }
     return false;
+}
+
+std::optional<PageSlot> Renderer::makeRoom(TexturePage& page, PixelSize size) {
+    // A screen that has gone may leave pictures behind, held by whatever has not let go of them yet: the screen that
+    // comes is worth the room more than they are.
+    std::vector<Surface*> unseen;
+    for (Surface* held : Surface::inRoom()) {
+        if (held->_lastPrepared != _framesDrawn && held->_page.lock().get() == &page)
+            unseen.push_back(held);
+    }
+    const auto areaOf = [](const Surface* surface) { return 1L * surface->size().width * surface->size().height; };
+    std::stable_sort(unseen.begin(), unseen.end(),
+                     [&](const Surface* one, const Surface* other) { return areaOf(one) > areaOf(other); });
+    for (Surface* moved : unseen) {
+        if (!moved->_gpuTexture)
+            copyOutOfPage(*moved);
+        moved->leavePage();
+        if (auto slot = page.place(size))
+            return slot;
+    }
+    return std::nullopt;
 }
 
 void Renderer::copyOutOfPage(Surface& surface) {
@@ -321,7 +353,8 @@ void Renderer::copyOutOfPage(Surface& surface) {
                               surface.size().height, 0, 0);
 }
 
-Renderer::Source Renderer::sourceFor(const DrawState& state) {
+Renderer::Source Renderer::sourceFor(const DrawList& list, const DrawList::Batch& batch) {
+    const DrawState& state = batch.state;
     Surface* surface = state.surface.get();
     if (!surface)
         return {};
@@ -329,9 +362,64 @@ Renderer::Source Renderer::sourceFor(const DrawState& state) {
     if (page && state.smoothing != Smoothing::Trilinear)
         return {&page->texture(), page.get(), &surface->_slot};
     // Smaller copies of a page would blend neighbours into the picture.
+    if (page && !surface->_gpuTexture) {
+        if (const Surface::PartCopy* part = partCopyFor(*surface, list, batch))
+            return {part->texture.get(), nullptr, nullptr, &part->area};
+    }
     if (!surface->_gpuTexture)
         copyOutOfPage(*surface);
     return {surface->_gpuTexture.get()};
+}
+
+const Surface::PartCopy* Renderer::partCopyFor(Surface& surface, const DrawList& list, const DrawList::Batch& batch) {
+    // A few pixels around the part, so that its edges blend with what lies beside them as in the whole picture.
+    constexpr int MARGIN = 4;
+    constexpr int ALIGNMENT = 16;
+    constexpr std::size_t MOST_PARTS = 8;
+    constexpr long MOST_SHARE = 16;
+    const PixelSize size = surface.size();
+    float left = 1;
+    float top = 1;
+    float right = 0;
+    float bottom = 0;
+    for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+        for (const Vertex& vertex : list.quads()[quad]) {
+            left = std::min(left, vertex.u);
+            top = std::min(top, vertex.v);
+            right = std::max(right, vertex.u);
+            bottom = std::max(bottom, vertex.v);
+        }
+    }
+    // Its corners on a grid of the first levels' blocks, so that its smaller copies average the same pixels as those
+    // of the whole picture would.
+    const auto pixel = [](float share, int side, int margin) {
+        const int edge = static_cast<int>(std::floor(share * static_cast<float>(side))) + margin;
+        return std::clamp(margin < 0 ? edge / ALIGNMENT * ALIGNMENT : (edge + ALIGNMENT - 1) / ALIGNMENT * ALIGNMENT, 0,
+                          side);
+    };
+    const int x0 = pixel(left, size.width, -MARGIN);
+    const int y0 = pixel(top, size.height, -MARGIN);
+    const PageSlot wanted{x0, y0, pixel(right, size.width, MARGIN + 1) - x0,
+                          pixel(bottom, size.height, MARGIN + 1) - y0};
+    // A large part is worth no copy of its own: the whole picture serves it, and the parts beside it.
+    if (wanted.width <= 0 || wanted.height <= 0 ||
+        1L * wanted.width * wanted.height * MOST_SHARE > 1L * size.width * size.height)
+        return nullptr;
+    for (const Surface::PartCopy& part : surface._partCopies) {
+        const PageSlot& area = part.area;
+        if (wanted.x >= area.x && wanted.y >= area.y && wanted.x + wanted.width <= area.x + area.width &&
+            wanted.y + wanted.height <= area.y + area.height)
+            return &part;
+    }
+    if (surface._partCopies.size() == MOST_PARTS)
+        return nullptr;
+    const auto page = surface._page.lock();
+    const int border = TexturePage::BORDER;
+    auto texture = std::make_unique<GpuTexture>(_context, PixelSize{wanted.width, wanted.height}, Bitmap(),
+                                                GpuTexture::Contents::Undefined);
+    texture->copy(page->texture(), surface._slot.x + border + wanted.x, surface._slot.y + border + wanted.y,
+                  wanted.width, wanted.height, 0, 0);
+    return &surface._partCopies.emplace_back(Surface::PartCopy{wanted, std::move(texture)});
 }
 
 bool Renderer::joinable(const Run& run, const DrawList::Batch& batch, const Source& source, double mostPlainArea) {
@@ -356,7 +444,7 @@ void Renderer::gatherRuns(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         const DrawState& state = batch.state;
         Run* run = _runs.empty() ? nullptr : &_runs.back();
-        const Source source = sourceFor(state);
+        const Source source = sourceFor(list, batch);
         const bool joins = run && drawsAlike(*run->state, state) && joinable(*run, batch, source, mostPlainArea);
         if (!joins) {
             _runs.push_back({&state, source.texture, source.page, batch.firstQuad, 0, batch.bounds});
@@ -370,6 +458,18 @@ void Renderer::gatherRuns(const DrawList& list) {
         joined.quadCount += batch.quadCount;
         joined.bounds = joined.bounds.united(batch.bounds);
         placed.emplace_back(_runs.size() - 1, source.slot);
+        if (source.part) {
+            const PixelSize size = state.surface->size();
+            const PageSlot& part = *source.part;
+            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+                for (Vertex& vertex : _quads[quad]) {
+                    vertex.u = (vertex.u * static_cast<float>(size.width) - static_cast<float>(part.x)) /
+                               static_cast<float>(part.width);
+                    vertex.v = (vertex.v * static_cast<float>(size.height) - static_cast<float>(part.y)) /
+                               static_cast<float>(part.height);
+                }
+            }
+        }
     }
 
     for (std::size_t index = 0; index < list.batches().size(); ++index) {

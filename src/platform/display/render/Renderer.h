@@ -4,6 +4,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/render/DrawList.h"
+#include "platform/display/render/Surface.h"
 
 #include <array>
 #include <memory>
@@ -73,17 +74,25 @@ private:
         GpuTexture* texture = nullptr;
         TexturePage* page = nullptr;
         const PageSlot* slot = nullptr;
+        /// The part of the picture that `texture` holds, when it holds only a part.
+        const PageSlot* part = nullptr;
     };
 
     void prepareSurfaces(const DrawList& list);
     void prepare(Surface& surface);
     /// Lays out in a new page the lasting pictures that have none.
     void placeLasting();
-    /// False when no page has room for it.
-    bool placeInRoom(Surface& surface, const Bitmap& pixels);
+    /// Takes the pixels into a page that has room for them; false, and leaves them, when none has.
+    bool placeInRoom(Surface& surface, Bitmap& pixels);
+    /// Moves pictures that the frame being drawn does not show out of the page's room, the largest first, until a
+    /// picture of this size finds a slot there.
+    std::optional<PageSlot> makeRoom(TexturePage& page, PixelSize size);
     /// Gives the surface a texture of its own with the picture that it has in a page.
     void copyOutOfPage(Surface& surface);
-    Source sourceFor(const DrawState& state);
+    Source sourceFor(const DrawList& list, const DrawList::Batch& batch);
+    /// A texture of its own for the part of a picture in a page that the batch reads, or nothing when the surface
+    /// has too many such parts already.
+    const Surface::PartCopy* partCopyFor(Surface& surface, const DrawList& list, const DrawList::Batch& batch);
     static bool joinable(const Run& run, const DrawList::Batch& batch, const Source& source, double mostPlainArea);
     void gatherRuns(const DrawList& list);
     void draw(const Pass& pass);

@@ -49,8 +49,11 @@ Surface::~Surface() {
 }
 
 void Surface::leavePage() {
-    if (const auto page = _page.lock(); page && _isInRoom)
-        page->release(_slot);
+    if (_isInRoom) {
+        std::erase(inRoom(), this);
+        if (const auto page = _page.lock())
+            page->release(_slot);
+    }
     _page.reset();
     _isInRoom = false;
 }
@@ -63,6 +66,11 @@ void Surface::markLasting() {
 }
 
 std::vector<Surface*>& Surface::unplacedLasting() {
+    static NeverDestroyed<std::vector<Surface*>> surfaces;
+    return *surfaces;
+}
+
+std::vector<Surface*>& Surface::inRoom() {
     static NeverDestroyed<std::vector<Surface*>> surfaces;
     return *surfaces;
 }

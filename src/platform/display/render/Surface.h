@@ -59,18 +59,29 @@ private:
     void leavePage();
     /// Those marked lasting that are not in a page yet.
     static std::vector<Surface*>& unplacedLasting();
+    /// Those that hold a slot in a page's room.
+    static std::vector<Surface*>& inRoom();
 
     PixelSize _size;
     std::variant<Bitmap, std::shared_ptr<const Bytes>> _source;
     std::vector<DrawList> _pendingDrawings;
     /// Its own texture, for pictures that are not in a page, or when they are shrunk with trilinear smoothing.
     std::unique_ptr<GpuTexture> _gpuTexture;
+    /// Parts of a picture in a page that are shrunk with trilinear smoothing, each in a texture of its own, so that a
+    /// small icon of a large atlas does not cost a copy of the whole atlas.
+    struct PartCopy {
+        PageSlot area;
+        std::unique_ptr<GpuTexture> texture;
+    };
+    std::vector<PartCopy> _partCopies;
     std::weak_ptr<TexturePage> _page;
     /// Where the picture lies in the page.
     PageSlot _slot{};
     bool _isLasting = false;
     /// Its slot is in a page's room, and goes back to it with the surface.
     bool _isInRoom = false;
+    /// The renderer's count of frames when it was last readied for drawing.
+    int _lastPrepared = -1;
 };
 
 } // namespace platform

@@ -1,66 +1,156 @@
 #include "platform/display/render/TexturePage.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <numeric>
 
 namespace platform {
 namespace {
 
-Bitmap withBorder(const Bitmap& picture) {
+/// The picture's edge, with its corners repeated at both ends: a row when `isRow`, else a column.
+Bitmap edgeOf(const Bitmap& picture, bool isRow, int at) {
     constexpr int BORDER = TexturePage::BORDER;
-    const int width = picture.width();
-    const int height = picture.height();
-    Bitmap framed(width + 2 * BORDER, height + 2 * BORDER);
-    framed.copyPixels(picture, BORDER, BORDER);
-    framed.copyPixels(picture.cropped(0, 0, width, 1), BORDER, 0);
-    framed.copyPixels(picture.cropped(0, height - 1, width, 1), BORDER, height + BORDER);
-    framed.copyPixels(framed.cropped(BORDER, 0, 1, height + 2 * BORDER), 0, 0);
-    framed.copyPixels(framed.cropped(width, 0, 1, height + 2 * BORDER), width + BORDER, 0);
-    return framed;
+    const int length = isRow ? picture.width() : picture.height();
+    Bitmap edge(isRow ? length + 2 * BORDER : 1, isRow ? 1 : length + 2 * BORDER);
+    const Bitmap inner = isRow ? picture.cropped(0, at, length, 1) : picture.cropped(at, 0, 1, length);
+    edge.copyPixels(inner, isRow ? BORDER : 0, isRow ? 0 : BORDER);
+    const Pixel first = inner.pixel(0, 0);
+    const Pixel last = isRow ? inner.pixel(length - 1, 0) : inner.pixel(0, length - 1);
+    for (int step = 0; step < BORDER; ++step) {
+        edge.setPixel(isRow ? step : 0, isRow ? 0 : step, first);
+        edge.setPixel(isRow ? length + BORDER + step : 0, isRow ? 0 : length + BORDER + step, last);
+    }
+    return edge;
+}
+
+bool contains(const PageSlot& outer, const PageSlot& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool overlap(const PageSlot& one, const PageSlot& other) {
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+           other.y < one.y + one.height;
+}
+
+/// Each picture where its top comes out highest, then furthest left, in one of the largest free areas that are left;
+/// an area that a picture covers in part leaves what lies on each side of it.
+TexturePage::Layout packInOrder(const std::vector<PixelSize>& sizes, const std::vector<std::size_t>& order, int width) {
+    constexpr int BORDER = TexturePage::BORDER;
+    constexpr int OPEN = std::numeric_limits<int>::max() / 4;
+    std::vector<PageSlot> free{{0, 0, width, OPEN}};
+    TexturePage::Layout layout{std::vector<PageSlot>(sizes.size()), {width, 0}, {}};
+    for (const std::size_t index : order) {
+        const int itemWidth = sizes[index].width + 2 * BORDER;
+        const int itemHeight = sizes[index].height + 2 * BORDER;
+        // The open area below everything always fits, as no picture is wider than the page.
+        const PageSlot* chosen = nullptr;
+        for (const PageSlot& area : free) {
+            if (itemWidth <= area.width && itemHeight <= area.height &&
+                (!chosen || std::pair{area.y, area.x} < std::pair{chosen->y, chosen->x}))
+                chosen = &area;
+        }
+        const PageSlot slot{chosen->x, chosen->y, itemWidth, itemHeight};
+        layout.slots[index] = slot;
+        layout.size.height = std::max(layout.size.height, slot.y + slot.height);
+
+        std::vector<PageSlot> left;
+        for (const PageSlot& area : free) {
+            if (!overlap(area, slot)) {
+                left.push_back(area);
+                continue;
+            }
+            if (slot.x > area.x)
+                left.push_back({area.x, area.y, slot.x - area.x, area.height});
+            if (slot.x + slot.width < area.x + area.width)
+                left.push_back({slot.x + slot.width, area.y, area.x + area.width - slot.x - slot.width, area.height});
+            if (slot.y > area.y)
+                left.push_back({area.x, area.y, area.width, slot.y - area.y});
+            if (slot.y + slot.height < area.y + area.height)
+                left.push_back({area.x, slot.y + slot.height, area.width, area.y + area.height - slot.y - slot.height});
+        }
+        free.clear();
+        for (std::size_t one = 0; one < left.size(); ++one) {
+            const bool isInside = std::any_of(left.begin(), left.end(), [&](const PageSlot& other) {
+                const std::size_t at = static_cast<std::size_t>(&other - left.data());
+                return at != one && contains(other, left[one]) && (!contains(left[one], other) || at < one);
+            });
+            if (!isInside)
+                free.push_back(left[one]);
+        }
+    }
+    return layout;
+}
+
+/// What the slots leave free of the page, in areas that do not overlap: rows of the same free stretches become one.
+std::vector<PageSlot> freeAreasOf(const std::vector<PageSlot>& slots, PixelSize size) {
+    std::vector<int> edges{0, size.height};
+    for (const PageSlot& slot : slots) {
+        edges.push_back(slot.y);
+        edges.push_back(slot.y + slot.height);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PageSlot> areas;
+    std::vector<PageSlot> growing;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band];
+        const int bottom = edges[band + 1];
+        std::vector<std::pair<int, int>> taken;
+        for (const PageSlot& slot : slots) {
+            if (slot.y < bottom && slot.y + slot.height > top)
+                taken.emplace_back(slot.x, slot.x + slot.width);
+        }
+        std::sort(taken.begin(), taken.end());
+        std::vector<PageSlot> stretches;
+        int x = 0;
+        for (const auto& [from, to] : taken) {
+            if (from > x)
+                stretches.push_back({x, top, from - x, bottom - top});
+            x = std::max(x, to);
+        }
+        if (x < size.width)
+            stretches.push_back({x, top, size.width - x, bottom - top});
+        std::vector<PageSlot> next;
+        for (PageSlot stretch : stretches) {
+            const auto same = std::find_if(growing.begin(), growing.end(), [&](const PageSlot& area) {
+                return area.x == stretch.x && area.width == stretch.width;
+            });
+            if (same != growing.end()) {
+                stretch.y = same->y;
+                stretch.height += same->height;
+                growing.erase(same);
+            }
+            next.push_back(stretch);
+        }
+        areas.insert(areas.end(), growing.begin(), growing.end());
+        growing = std::move(next);
+    }
+    areas.insert(areas.end(), growing.begin(), growing.end());
+    return areas;
 }
 
 } // namespace
 
 TexturePage::Layout TexturePage::layOut(const std::vector<PixelSize>& sizes, int width) {
-    // The tallest first, each where its top comes out highest, along the line of what lies placed so far.
-    std::vector<std::size_t> order(sizes.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t one, std::size_t other) { return sizes[one].height > sizes[other].height; });
-    std::vector<int> skyline(static_cast<std::size_t>(width), 0);
-    Layout layout{std::vector<PageSlot>(sizes.size()), {width, 0}};
-    for (const std::size_t index : order) {
-        const int itemWidth = sizes[index].width + 2 * BORDER;
-        const int itemHeight = sizes[index].height + 2 * BORDER;
-        int bestX = 0;
-        int bestTop = -1;
-        for (int x = 0; x + itemWidth <= width;) {
-            const auto begin = skyline.begin() + x;
-            const int top = *std::max_element(begin, begin + itemWidth);
-            if (bestTop < 0 || top < bestTop) {
-                bestTop = top;
-                bestX = x;
-            }
-            // The next place worth trying starts where the line changes height.
-            int next = x + 1;
-            while (next < width && skyline[static_cast<std::size_t>(next)] == skyline[static_cast<std::size_t>(x)])
-                ++next;
-            x = next;
-        }
-        std::fill_n(skyline.begin() + bestX, itemWidth, bestTop + itemHeight);
-        layout.slots[index] = {bestX, bestTop, itemWidth, itemHeight};
-        layout.size.height = std::max(layout.size.height, bestTop + itemHeight);
+    // Packed in a few orders, the one that ends highest is kept: which is best depends on the sizes.
+    const auto byHeight = [&](std::size_t one, std::size_t other) { return sizes[one].height > sizes[other].height; };
+    const auto byWidth = [&](std::size_t one, std::size_t other) { return sizes[one].width > sizes[other].width; };
+    const auto byArea = [&](std::size_t one, std::size_t other) {
+        return 1L * sizes[one].width * sizes[one].height > 1L * sizes[other].width * sizes[other].height;
+    };
+    std::optional<Layout> best;
+    for (const auto& comesFirst : {std::function<bool(std::size_t, std::size_t)>(byHeight), {byWidth}, {byArea}}) {
+        std::vector<std::size_t> order(sizes.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), comesFirst);
+        Layout layout = packInOrder(sizes, order, width);
+        if (!best || layout.size.height < best->size.height)
+            best = std::move(layout);
     }
-    for (int x = 0; x < width;) {
-        int next = x + 1;
-        while (next < width && skyline[static_cast<std::size_t>(next)] == skyline[static_cast<std::size_t>(x)])
-            ++next;
-        const int top = skyline[static_cast<std::size_t>(x)];
-        if (top < layout.size.height)
-            layout.pockets.push_back({x, top, next - x, layout.size.height - top});
-        x = next;
-    }
-    return layout;
+    best->pockets = freeAreasOf(best->slots, best->size);
+    return std::move(*best);
 }
 
 TexturePage::TexturePage(const std::shared_ptr<const GpuContext>& context, PixelSize size, const PageSlot& white,
@@ -145,8 +235,17 @@ void TexturePage::release(const PageSlot& slot) {
         shelves.pop_back();
 }
 
-void TexturePage::write(const PageSlot& slot, const Bitmap& picture) {
-    _texture.write(slot.x, slot.y, withBorder(picture));
+void TexturePage::write(const PageSlot& slot, Bitmap picture) {
+    // The edges go on their own, so that a large picture is never copied whole to be framed.
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int step = 0; step < BORDER; ++step) {
+        _texture.write(slot.x, slot.y + step, edgeOf(picture, true, 0));
+        _texture.write(slot.x, slot.y + height + BORDER + step, edgeOf(picture, true, height - 1));
+        _texture.write(slot.x + step, slot.y, edgeOf(picture, false, 0));
+        _texture.write(slot.x + width + BORDER + step, slot.y, edgeOf(picture, false, width - 1));
+    }
+    _texture.write(slot.x + BORDER, slot.y + BORDER, std::move(picture));
 }
 
 Point TexturePage::toPage(const PageSlot& slot, Point texCoords) const {

@@ -24,7 +24,7 @@ public:
     struct Layout {
         std::vector<PageSlot> slots;
         PixelSize size;
-        /// What the slots leave free above the bottom row.
+        /// What the slots leave free of the page, in areas that do not overlap.
         std::vector<PageSlot> pockets;
     };
     static Layout layOut(const std::vector<PixelSize>& sizes, int width);
@@ -41,7 +41,7 @@ public:
     void release(const PageSlot& slot);
 
     /// Puts the picture into its slot, with its border.
-    void write(const PageSlot& slot, const Bitmap& picture);
+    void write(const PageSlot& slot, Bitmap picture);
 
     /// From coordinates of a picture, from 0 to 1, to those of the page.
     Point toPage(const PageSlot& slot, Point texCoords) const;

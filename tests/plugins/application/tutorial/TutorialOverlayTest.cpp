@@ -34,6 +34,11 @@ namespace {
 
 using testing::ElementsAre;
 
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.right() <= outer.right() + 0.5 &&
+           inner.bottom() <= outer.bottom() + 0.5;
+}
+
 /// A laboratory with a grid of six cards, of which those at the given places are in the deck.
 struct FakeLabo : StNavigationView, FTULaboTarget {
     FakeLabo() : StNavigationView("LaboScreen") {
@@ -75,8 +80,10 @@ struct FakeLabo : StNavigationView, FTULaboTarget {
     void closePopup() override {}
     std::optional<Rect> popupControlBounds(const std::string&) override { return std::nullopt; }
     void hookPopupUpgrade(Callback<>) override {}
+    Ref<Node> shownPopup() override { return popup; }
 
     Cards cards;
+    Ref<Node> popup;
     static inline std::vector<std::string> log;
 };
 
@@ -204,6 +211,25 @@ TEST_F(Overlay, TheMailButtonGoesOnAndTheGiftPopupGoesOnAgainWhenItCloses) {
     EXPECT_THAT(heard, ElementsAre("EventApplication.activeHeader"));
 }
 
+/// The screen beneath keeps its controls: while the mail button waits, a touch anywhere else must reach none of them,
+/// and once the button is pressed they work again.
+TEST_F(Overlay, WhileTheMailButtonWaitsItIsTheOneControlInReach) {
+    start(R"(<step><screen>LaboScreen</screen><topElement>inBox</topElement></step>
+        <step><downElement>inBox</downElement></step><step/>)");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    const Ref<Quad> control = addQuad(find<FakeLabo>("LaboScreen"), {0, 0, stageWidth(), stageHeight()}, WHITE);
+    const Point middle{stageWidth() / 2, stageHeight() / 2};
+    EXPECT_EQ(Display::stage().hitTest(middle), overlay()->catcher().get());
+
+    const Ref<Node> mail = find("ftuMail");
+    ASSERT_NE(mail, nullptr);
+    tap(*mail);
+    Loop::runFor(1);
+    EXPECT_EQ(position(), 1);
+    PopupManager::getInstance().removeAllPopup();
+    EXPECT_EQ(Display::stage().hitTest(middle), control.get());
+}
+
 TEST_F(Overlay, TheMailButtonEndsItsOwnStepOnceEvenWhenItsWaitRunsOutToo) {
     start(R"(<step><topElement>inBox</topElement><anim><action delay="1">autoNext</action></anim></step>
         <step/><step/><step/>)");
@@ -316,6 +342,44 @@ TEST_F(Overlay, LaboControlsAreLiftedAtTheirPlaceOnStageAndGoBackHome) {
     EXPECT_EQ(find("btnDeck")->parent()->name(), "buttonContainer");
     EXPECT_EQ(find("btnDeck")->position(), (Point{0, 0}));
     EXPECT_EQ(find("btnCollection")->parent()->name(), "buttonContainer");
+}
+
+/// The card popup fills most of a 3:2 stage: the host, his bubble and the popup each need a part of their own, and
+/// once the popup has gone the host stands on the bottom edge again.
+TEST_F(Overlay, BesideTheCardPopupTheHostHisBubbleAndThePopupShareTheStage) {
+    const std::string talk = R"(<anim><perso enter="true" pos="1">1</perso>
+        <bubble pos="1" x="310" y="170">FTU_A</bubble><action>btnNext</action></anim>)";
+    start("<step><screen>LaboScreen</screen>" + talk + "</step><step>" + talk + "</step><step>" + talk +
+          "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("LaboScreen"));
+    Loop::runFor(1.5);
+    const double standing = overlay()->perso()->y();
+
+    const Ref<FakeLabo> labo = find<FakeLabo>("LaboScreen");
+    const auto popup = make<Sprite>();
+    addQuad(popup, {0, 0, 0.9 * stageWidth(), 0.85 * stageHeight()}, WHITE);
+    popup->setPosition(0.05 * stageWidth(), 0.1 * stageHeight());
+    labo->addChild(popup);
+    labo->popup = popup;
+    tap(*overlay()->catcher());
+    Loop::runFor(1);
+    ASSERT_EQ(position(), 1);
+    const Rect shown = popup->stageBounds();
+    const Rect host = overlay()->perso()->stageBounds();
+    const Rect bubble = overlay()->bubble()->stageBounds();
+    EXPECT_TRUE(within(shown, stageRect()));
+    EXPECT_TRUE(within(bubble, stageRect()));
+    EXPECT_FALSE(shown.intersects(host));
+    EXPECT_FALSE(shown.intersects(bubble));
+    EXPECT_LE(bubble.bottom(), host.y + 1);
+    EXPECT_GT(shown.width, 0.6 * stageWidth());
+
+    labo->popup = nullptr;
+    popup->removeFromParent();
+    tap(*overlay()->catcher());
+    Loop::runFor(1);
+    EXPECT_EQ(position(), 2);
+    EXPECT_DOUBLE_EQ(overlay()->perso()->y(), standing);
 }
 
 TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {

@@ -75,6 +75,7 @@ public:
     void closePopup() override;
     std::optional<Rect> popupControlBounds(const std::string& control) override;
     void hookPopupUpgrade(Callback<> onPress) override;
+    Ref<Node> shownPopup() override;
 
 protected:
     void _buildView() override;

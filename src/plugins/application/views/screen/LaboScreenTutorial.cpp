@@ -71,6 +71,11 @@ std::optional<Rect> LaboScreen::popupControlBounds(const std::string& control) {
     return node ? std::optional(node->stageBounds()) : std::nullopt;
 }
 
+Ref<Node> LaboScreen::shownPopup() {
+    // The popup manager hides the popup behind a picture of it while it opens or closes.
+    return popupDeckInfos && popupDeckInfos->ui && popupDeckInfos->ui->visible() ? popupDeckInfos->ui : nullptr;
+}
+
 void LaboScreen::hookPopupUpgrade(Callback<> onPress) {
     if (!popupDeckInfos || !popupDeckInfos->btnUpgrade())
         return;

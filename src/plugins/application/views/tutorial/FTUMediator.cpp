@@ -200,6 +200,7 @@ void FTUMediator::showStep(const FTUStep& step) {
     else
         overlay->clearPersoFTU(step.persoDir);
     showBubble(step);
+    overlay->makeRoomForPopup();
     if (step.topElements)
         overlay->addTopElement(*step.topElements);
     if (step.arrow)

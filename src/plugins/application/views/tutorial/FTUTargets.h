@@ -96,6 +96,8 @@ public:
     virtual std::optional<Rect> popupControlBounds(const std::string& control) = 0;
     /// Adds `onPress` to the upgrade button's own handling.
     virtual void hookPopupUpgrade(Callback<> onPress) = 0;
+    /// The card popup's node while it stands shown, neither opening nor closing; null otherwise.
+    virtual Ref<Node> shownPopup() = 0;
 
 protected:
     ~FTULaboTarget() = default;

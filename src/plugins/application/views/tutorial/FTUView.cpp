@@ -28,6 +28,11 @@ constexpr double BUBBLE_SPACE_HEIGHT = 600;
 /// How far the bubble's centre keeps from the host, in bubble widths.
 constexpr double BUBBLE_GAP = 0.58;
 constexpr double PERSO_HEIGHT = 0.76;
+/// Beside the laboratory's card popup: the gap between the host's column, the popup and the stage's edges, in design
+/// pixels, and how long the host and the popup take to make room.
+constexpr double ROOM_MARGIN = 8;
+constexpr double ROOM_SECONDS = 0.3;
+constexpr double ROOM_RETRY = 0.1;
 constexpr double GIVE_CARDS_X = 0.38;
 constexpr double GIVE_CARDS_Y = 0.3;
 constexpr int HOST = 1;
@@ -136,10 +141,13 @@ void FTUView::onPersoHidden() {
     if (_perso && _perso->status() == "Zuvo.hidden") {
         _perso->removeFromParent();
         destroyAndReset(_perso);
+        _hostHome.reset();
     }
 }
 
 void FTUView::addBubble(const std::string& text, int direction, std::optional<Point> position, bool next) {
+    _bubbleText = text;
+    _bubbleNext = next;
     if (!_bubble || _bubble->status() == "hidden") {
         _bubble = make<UIBubble>(text, _bubbleSizeWidth, _bubbleSizeHeight, direction, true, next);
         onTop(_bubble);
@@ -167,6 +175,78 @@ void FTUView::placeBubble(std::optional<Point> position) {
             x = width + gap;
     }
     _bubble->setPosition(x, y);
+}
+
+void FTUView::makeRoomForPopup() {
+    if (!_perso || !stage() || _perso->status() == Zuvo::HIDDEN.name)
+        return;
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    const Ref<Node> popup = labo ? labo->shownPopup() : nullptr;
+    if (!popup && labo && labo->popupCard()) {
+        // It is still on its way in: look again once it may stand, with one call waiting at a time.
+        destroyAndReset(_roomRetry);
+        _roomRetry = gpuDelayCall(callback([step = _step](FTUView& self) {
+                                      if (self._step == step)
+                                          self.makeRoomForPopup();
+                                  }),
+                                  ROOM_RETRY);
+        return;
+    }
+    if (!popup)
+        return moveHostHome();
+
+    const double margin = ROOM_MARGIN * DisplayScale::scale;
+    const bool right = _perso->direction() != Zuvo::FROM_LEFT;
+    const bool talking = _bubble && _bubble->status() != UIBubble::HIDDEN.name;
+    const double column = std::max(_perso->width(), talking ? _bubble->maxWidth : 0.0);
+    if (talking) {
+        // The bubble at the top of the column speaks down to the host, who stands lower to make way for it.
+        const int direction = right ? UIBubble::BOTTOM_RIGHT : UIBubble::BOTTOM_LEFT;
+        if (_bubble->direction() != direction) {
+            _bubble->update(direction);
+            _bubble->updateTxt(_bubbleText, _bubbleNext);
+        }
+        _bubble->setPosition(right ? stageWidth() - margin - column / 2 : margin + column / 2,
+                             margin + _bubble->maxHeight / 2);
+    }
+    if (talking)
+        moveHostTo(margin + _bubble->maxHeight);
+    else
+        moveHostHome();
+    const double top = navigationAlign().headerHeight;
+    fitPopupInto(popup, {right ? margin : column + 2 * margin, top, stageWidth() - column - 3 * margin,
+                         stageHeight() - top - margin});
+}
+
+void FTUView::moveHostTo(double y) {
+    if (!_hostHome)
+        _hostHome = _perso->y();
+    displayClock().removeTweens(_perso);
+    tween(_perso, ROOM_SECONDS).to(prop::y, y).ease(Ease::InOut);
+}
+
+void FTUView::moveHostHome() {
+    if (const std::optional<double> home = std::exchange(_hostHome, std::nullopt)) {
+        displayClock().removeTweens(_perso);
+        tween(_perso, ROOM_SECONDS).to(prop::y, *home).ease(Ease::InOut);
+    }
+}
+
+/// Centred in the area, as large as it fits and never larger than it was made.
+void FTUView::fitPopupInto(const Ref<Node>& popup, const Rect& area) {
+    const Rect own = popup->localBounds();
+    if (own.width <= 0 || own.height <= 0 || !popup->parent())
+        return;
+    const double scale = std::min({1.0, area.width / own.width, area.height / own.height});
+    const Point corner{std::floor(area.x + (area.width - scale * own.width) / 2),
+                       std::floor(area.y + (area.height - scale * own.height) / 2)};
+    const Point place = popup->parent()->globalToLocal(corner);
+    displayClock().removeTweens(popup);
+    tween(popup, ROOM_SECONDS)
+        .to(prop::scale, scale)
+        .to(prop::x, place.x - scale * (own.x - popup->pivotX()))
+        .to(prop::y, place.y - scale * (own.y - popup->pivotY()))
+        .ease(Ease::InOut);
 }
 
 void FTUView::clearBubbleFTU() {
@@ -272,6 +352,7 @@ void FTUView::dropDelayedCalls() {
 void FTUView::tearDown() {
     callEvent(DESTROY);
     dropDelayedCalls();
+    destroyAndReset(_roomRetry);
     // What belongs to other screens goes back before the overlay takes its children with it.
     removeTopElement(std::vector(_liftedButtons));
     removeTopElement({"btnDuel", "board", "cardUpgradeBtn", "deck", "collection"});

@@ -88,6 +88,9 @@ public:
     void clearPersoFTU(int side);
     void addBubble(const std::string& text, int direction, std::optional<Point> position, bool next = true);
     void clearBubbleFTU();
+    /// While the laboratory's card popup is shown, the host and his bubble stand in a column of their own beside it,
+    /// and the popup takes the rest of the stage; otherwise the host stands on the bottom edge again.
+    void makeRoomForPopup();
     void addTopElement(const std::vector<std::string>& names);
     void addArrow(std::optional<Point> position, double rotation, const std::string& target = {});
     void removeArrow();
@@ -139,6 +142,10 @@ private:
     void slideOut(int side);
     void onPersoHidden();
     void placeBubble(std::optional<Point> position);
+    /// The host steps down under his bubble beside the card popup, and back to where he stood.
+    void moveHostTo(double y);
+    void moveHostHome();
+    void fitPopupInto(const Ref<Node>& popup, const Rect& area);
     void onBubbleHidden();
 
     // Lifting and putting back.
@@ -158,6 +165,8 @@ private:
     void onNickname(const std::string& nickname);
     void showMailButton();
     void onMailPressed(int step);
+    /// The mail button of the step being played still waits for its press.
+    bool mailWaits() const { return _btnLetter && _mailStep == _step; }
     void addBoss2Area();
     void onBoss2Touched(int step);
     void addCardCopy(Ref<UICard>& copy, Ref<UICard> card);
@@ -225,7 +234,13 @@ private:
     double _bubbleSizeWidth = 0;
     double _bubbleSizeHeight = 0;
     Ref<UIBubble> _bubble;
+    /// What the bubble says, for a redraw.
+    std::string _bubbleText;
+    bool _bubbleNext = false;
     Ref<Zuvo> _perso;
+    /// Where the host stood before he made room for the card popup.
+    std::optional<double> _hostHome;
+    Ref<DelayedCall> _roomRetry;
     Ref<Sprite> _spAnim;
     Ref<Object> _openBooster;
     Ref<BtnWhiskora> _btnNext;
@@ -237,6 +252,8 @@ private:
     Ref<StButton> _btnPlay;
     Ref<Node> _arrow;
     Ref<BtnWhiskora> _btnLetter;
+    /// The step that showed the mail button.
+    int _mailStep = -1;
     Ref<InboxPopup> _inboxPopup;
     Ref<Image> _imgBoss2;
     Ref<Image> _cardElement;

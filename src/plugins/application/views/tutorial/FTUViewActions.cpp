@@ -28,7 +28,8 @@ constexpr double HOME_BOTTOM = 0.92;
 constexpr double GLOW_MARGIN = 5;
 constexpr double GLOW_PADDING = 10;
 
-/// What the catcher does during each action; an action that is not listed lets touches through.
+/// What the catcher does during each action; an action that is not listed lets touches through, unless the step waits
+/// for the press of the mail button, which alone stays in reach.
 const std::map<std::string, Catcher, std::less<>> CATCHERS{
     {"btnNext", Catcher::Listening}, {"closePopup", Catcher::Listening},    {"btnNextVisible", Catcher::Listening},
     {"autoNext", Catcher::Blocking}, {"btnRanking", Catcher::Blocking},     {"btnLabo", Catcher::Blocking},
@@ -51,7 +52,7 @@ void FTUView::setAction(int, const std::string& action, const std::string&, int 
     const auto catcher = CATCHERS.find(action);
     if (catcher != CATCHERS.end() && catcher->second == Catcher::Listening)
         listenOnCatcher();
-    else if (catcher != CATCHERS.end())
+    else if (catcher != CATCHERS.end() || mailWaits())
         _all->setTouchable(true);
 
     startAction(action, delay);

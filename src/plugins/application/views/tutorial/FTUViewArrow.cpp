@@ -25,6 +25,8 @@ constexpr double WHITE_CARD2_ARROW = 0.4;
 constexpr double DUEL_ARROW_SCALE = 1.2;
 constexpr int SECOND_BOSS = 2;
 constexpr double POPUP_WAIT = 0.2;
+/// Between the challenge button and the tip of the arrow, in design pixels.
+constexpr double CHALLENGE_GAP = 6;
 
 const std::map<std::string, const char*, std::less<>> HEADER_TARGETS{
     {"btnLabo", NavButtons::LABO}, {"btnMap", NavButtons::MAP}, {"btnRanking", NavButtons::MULTIPLAYER}};
@@ -181,10 +183,13 @@ void FTUView::pointAtPopupUpgrade() {
     _arrow->setAlpha(1);
 }
 
+/// From the right, across the empty end of the panel: above the button lies the boss's goal, whose line runs as long
+/// as its words.
 void FTUView::pointAtChallenge() {
     FTUMapTarget* map = screenAs<FTUMapTarget>();
     if (const std::optional<Rect> challenge = map ? map->bossChallengeBounds() : std::nullopt)
-        _arrow->setPosition(challenge->x + challenge->width / 2, challenge->y - _arrow->height() / 2);
+        _arrow->setPosition(challenge->right() + CHALLENGE_GAP * DisplayScale::scale + _arrow->width() / 2,
+                            challenge->y + challenge->height / 2);
 }
 
 void FTUView::showArrowLater(const std::string& target, double delay) {

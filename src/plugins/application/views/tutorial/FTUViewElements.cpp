@@ -369,6 +369,8 @@ void FTUView::nicknameAnswered(bool accepted) {
 void FTUView::showMailButton() {
     if (_btnLetter)
         return;
+    // Added after the catcher, it stays the one control in reach while the catcher holds every other touch.
+    _mailStep = _step;
     const Ref<Sprite> container = addSprite(this);
     _btnLetter = make<BtnWhiskora>(container, GpuAssets::getTexture("mail"), callback(&FTUView::onMailPressed, _step));
     _btnLetter->ui->setName("ftuMail");
