@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 int livingNodes = 0;
+std::vector<Node*> frameHearers;
 
 constexpr void (Node::*SET_BOTH_SCALES)(double) = &Node::setScale;
 
@@ -34,6 +35,8 @@ Node::Node() {
 
 Node::~Node() {
     --livingNodes;
+    if (_mayHearFrames)
+        std::erase(frameHearers, this);
 }
 
 int Node::liveCount() {
@@ -128,6 +131,15 @@ Rect Node::boundsIn(const Node& space) const {
     for (; node && node != &space; node = node->_parent)
         matrix = matrix.then(node->transform());
     return boundsUnder(node ? matrix : matrix.then(space.globalTransform().inverted()));
+}
+
+const std::vector<Node*>& Node::mayHearFrames() {
+    return frameHearers;
+}
+
+void Node::channelOpened(const AnyEventType& type) {
+    if (type.name == NodeEvent::ENTER_FRAME.name && !std::exchange(_mayHearFrames, true))
+        frameHearers.push_back(this);
 }
 
 Rect Node::boundsUnder(const Matrix& matrix) const {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -127,14 +128,18 @@ protected:
     virtual void render(Painter&) {}
     /// `hitTest` for a node known to be visible and touchable. By default, anywhere in its bounds.
     virtual Node* hitTestContent(Point local);
+    void channelOpened(const AnyEventType& type) override;
 
 private:
     friend class Container;
     friend class Painter;
+    friend class Stage;
 
     /// Gives whatever notices are owed since the node's way to a stage has changed.
     virtual void announceStage();
     virtual Stage* asStage() { return nullptr; }
+    /// Every node in memory that has had a listener of ENTER_FRAME, so that a frame needs no walk of the whole tree.
+    static const std::vector<Node*>& mayHearFrames();
     void resizeAlong(double Point::*axis, double Rect::*extent, double size);
 
     std::string _name;
@@ -155,6 +160,8 @@ private:
     bool _visible = true;
     bool _touchable = true;
     bool _useHandCursor = false;
+    /// Is among `mayHearFrames()`.
+    bool _mayHearFrames = false;
 };
 
 /// A parameter that takes a node however the caller holds it: by `Ref`, pointer or reference.

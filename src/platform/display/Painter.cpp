@@ -50,6 +50,17 @@ void Painter::clipTo(const Rect& rect) {
     _state.clip = _state.clip ? _state.clip->intersection(clip) : clip;
 }
 
+std::optional<Rect> Painter::visibleArea() const {
+    const std::optional<Rect> shown = shownArea();
+    const Matrix& matrix = _state.matrix;
+    // Only an upright matrix turns the rectangle around a tile into the one around its corners, which is what the
+    // target weighs.
+    if (!shown || matrix.b != 0 || matrix.c != 0 || matrix.determinant() == 0)
+        return std::nullopt;
+    // The room covers the rounding of corners into the target's single precision.
+    return matrix.inverted().boundsOf(shown->inflated(1));
+}
+
 std::vector<Caption> captionsOf(Node& node, const Matrix& matrix) {
     CaptionCollector collector;
     collector.paint(node, matrix);

@@ -24,6 +24,9 @@ public:
     virtual void label(const Caption&) {}
     /// Holds for the rest of the node, children included.
     void clipTo(const Rect& rect);
+    /// Where the node being painted could still show anything, in its own coordinates, with some room to spare; none
+    /// when the painter keeps whatever it is given. A node with many tiles may leave out those that lie wholly outside.
+    std::optional<Rect> visibleArea() const;
 
 protected:
     struct State {
@@ -38,6 +41,8 @@ protected:
     ~Painter() = default;
 
     const State& state() const { return _state; }
+    /// In the target's coordinates: what the painter leaves out anyway beyond it, clip included.
+    virtual std::optional<Rect> shownArea() const { return std::nullopt; }
 
 private:
     State _state;

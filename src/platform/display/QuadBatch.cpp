@@ -39,8 +39,10 @@ void QuadBatch::add(AnyNode node, const Matrix& matrix, double alpha) {
 }
 
 void QuadBatch::addTile(Tile tile) {
-    _bounds = _tiles.empty() ? tile.bounds() : _bounds.united(tile.bounds());
+    const Rect bounds = tile.bounds();
+    _bounds = _tiles.empty() ? bounds : _bounds.united(bounds);
     _tiles.push_back(std::move(tile));
+    _tileBounds.push_back(bounds);
 }
 
 void QuadBatch::addCaption(std::string text, const Rect& bounds) {
@@ -49,6 +51,7 @@ void QuadBatch::addCaption(std::string text, const Rect& bounds) {
 
 void QuadBatch::reset() {
     _tiles.clear();
+    _tileBounds.clear();
     _captions.clear();
     _bounds = {};
 }
@@ -59,8 +62,12 @@ void QuadBatch::tearDown() {
 }
 
 void QuadBatch::render(Painter& painter) {
-    for (const Tile& tile : _tiles)
-        painter.draw(tile);
+    // A long list, such as a scrolled grid, mostly lies out of sight.
+    const std::optional<Rect> visible = painter.visibleArea();
+    for (std::size_t index = 0; index < _tiles.size(); ++index) {
+        if (!visible || _tileBounds[index].intersects(*visible))
+            painter.draw(_tiles[index]);
+    }
     for (const Caption& caption : _captions)
         painter.label(caption);
 }

@@ -33,6 +33,8 @@ protected:
 
 private:
     std::vector<Tile> _tiles;
+    /// Around each tile, for leaving out of a frame those that cannot show.
+    std::vector<Rect> _tileBounds;
     std::vector<Caption> _captions;
     Rect _bounds;
 };

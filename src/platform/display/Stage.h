@@ -21,7 +21,7 @@ public:
 
 private:
     Stage* asStage() override { return this; }
-    void collectFrameListeners(Node& node);
+    void collectFrameListeners();
 
     PixelSize _size;
     std::vector<Ref<Node>> _frameListeners;

@@ -30,8 +30,9 @@ void EventDispatcher::removeEventListenersOf(const Object& owner, const AnyEvent
 }
 
 bool EventDispatcher::hasEventListener(const AnyEventType& type) const {
-    const auto listeners = find(type);
-    return listeners && listeners->size() > 0;
+    // The stage asks every node of the tree at each frame.
+    const Channel* channel = channelFor(type);
+    return channel && channel->listeners->size() > 0;
 }
 
 void EventDispatcher::addAny(const AnyEventType& type, const AnyCallback& listener, int priority, bool once) {
@@ -39,6 +40,7 @@ void EventDispatcher::addAny(const AnyEventType& type, const AnyCallback& listen
     if (!listeners) {
         listeners = std::make_shared<CallbackList>();
         _channels.push_back({std::string(type.name), type.payload, listeners});
+        channelOpened(type);
     }
     listeners->add(listener, priority, once);
 }
@@ -61,12 +63,17 @@ void EventDispatcher::tearDown() {
 }
 
 std::shared_ptr<CallbackList> EventDispatcher::find(const AnyEventType& type) const {
+    const Channel* channel = channelFor(type);
+    return channel ? channel->listeners : nullptr;
+}
+
+const EventDispatcher::Channel* EventDispatcher::channelFor(const AnyEventType& type) const {
     for (const Channel& channel : _channels) {
         if (channel.name != type.name)
             continue;
-        if (*channel.payload != *type.payload)
+        if (channel.payload != type.payload && *channel.payload != *type.payload)
             throw std::logic_error("The event \"" + channel.name + "\" is declared with two different payloads.");
-        return channel.listeners;
+        return &channel;
     }
     return nullptr;
 }

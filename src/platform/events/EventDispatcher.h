@@ -56,6 +56,8 @@ public:
 
 protected:
     void tearDown() override;
+    /// Hears that this type has its first listener, or its first since all of them were removed.
+    virtual void channelOpened(const AnyEventType&) {}
 
 private:
     struct Channel {
@@ -65,6 +67,8 @@ private:
     };
 
     std::shared_ptr<CallbackList> find(const AnyEventType& type) const;
+    /// The same without sharing it, for a look that keeps nothing.
+    const Channel* channelFor(const AnyEventType& type) const;
 
     std::vector<Channel> _channels;
 };

@@ -9,6 +9,7 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Window.h"
+#include "platform/display/render/DrawList.h"
 #include "platform/time/Loop.h"
 #include "platform/time/Random.h"
 
@@ -109,6 +110,60 @@ TEST_F(Rendering, MirrorsAndClipsInsideClips) {
 
     expectPixels({{5, 5, GREEN}, {35, 5, RED}, {5, 65, BLUE}, {5, 95, RED}, {185, 105, BLUE}});
     expectPixels({{120, 20, RED}, {139, 39, RED}, {119, 20, GROUND}, {140, 39, GROUND}, {139, 40, GROUND}});
+}
+
+TEST_F(Rendering, ABatchSeenThroughAClipLosesNoTileThatShowsHoweverItIsTurned) {
+    const auto view = put(make<Sprite>(), 20, 20);
+    view->setClipRect(Rect{0, 0, 50, 30});
+    const auto batch = view->addChild(make<QuadBatch>());
+    for (int row = 0; row < 100; ++row)
+        for (int column = 0; column < 5; ++column)
+            batch->add(make<Quad>(10, 10, (row + column) % 2 == 0 ? RED : BLUE),
+                       Matrix::translation(column * 10, row * 10));
+    // A scroll, a mirror and a shrinking, each with the rows that the clip shows whole or in part.
+    const std::tuple<Matrix, std::size_t, Probe> cases[] = {
+        {Matrix::translation(0, 0), 3, {21, 49, RED}},
+        {Matrix::translation(0, -25), 4, {21, 21, RED}},
+        {Matrix::scaling(1, -1).then(Matrix::translation(0, 1000)), 3, {21, 21, BLUE}},
+        {Matrix::scaling(0.5, 0.5).then(Matrix::translation(0, -1)), 7, {21, 49, RED}},
+    };
+    for (const auto& [matrix, rows, probe] : cases) {
+        batch->setTransform(matrix);
+        EXPECT_EQ(Display::record().quads().size(), 5 * rows);
+        expectPixels({probe, {20, 51, GROUND}});
+    }
+    batch->setRotation(0.3);
+    EXPECT_GT(Display::record().quads().size(), 0U);
+}
+
+TEST_F(Rendering, WhatAnOpaqueGroundHidesIsLeftOutOfTheFrame) {
+    const auto plain = [](Sprite& layer) { return put(make<Quad>(200, 120, BLUE), 0, 0, layer); };
+    const auto picture = [](Sprite& layer) { return put(Image::fromBitmap(Bitmap(200, 120, BLUE)), 0, 0, layer); };
+    // A picture and a square under a layer that starts with a ground over the whole stage, and a square above it.
+    const std::tuple<const char*, std::function<void(Sprite&)>, std::size_t, Color> cases[] = {
+        {"opaque", [&](Sprite& layer) { plain(layer); }, 2, BLUE},
+        {"translucent", [&](Sprite& layer) { plain(layer)->setAlpha(0.9); }, 4, 0x1900E6},
+        {"short of an edge", [&](Sprite& layer) { plain(layer)->setWidth(199); }, 4, BLUE},
+        {"turned", [&](Sprite& layer) { plain(layer)->setRotation(0.01); }, 4, BLUE},
+        {"clipped",
+         [&](Sprite& layer) {
+             plain(layer);
+             layer.setClipRect(Rect{0, 0, 200, 100});
+         },
+         4, BLUE},
+        {"a picture, blended", [&](Sprite& layer) { picture(layer); }, 4, BLUE},
+        {"a picture that replaces", [&](Sprite& layer) { picture(layer)->setBlendMode(BlendMode::None); }, 2, BLUE},
+    };
+    for (const auto& [what, addGround, quads, seen] : cases) {
+        put(Image::fromBitmap(quarters()), 0, 0);
+        put(make<Quad>(10, 10, RED), 50, 50);
+        const auto layer = put(make<Sprite>(), 0, 0);
+        addGround(*layer);
+        put(make<Quad>(10, 10, GREEN), 60, 60, *layer);
+        EXPECT_EQ(Display::record().quads().size(), quads) << what;
+        expectPixels({{5, 5, seen}, {55, 55, seen}, {65, 65, GREEN}});
+        Display::stage().destroyChildren();
+    }
 }
 
 TEST_F(Rendering, RegionsFollowTheirTextureThroughUploadAndDisposal) {

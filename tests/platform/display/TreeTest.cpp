@@ -165,6 +165,30 @@ TEST_F(DisplayTree, ADestroyedTreeIsFreedAndAnOrphanKnowsNoParent) {
     EXPECT_EQ(orphan->parent(), nullptr);
 }
 
+TEST_F(DisplayTree, FramesComeParentsFirstInTheTreesOrderToTheNodesOnTheStageOnly) {
+    const auto back = addSprite(stage, "back");
+    const auto front = addSprite(stage, "front");
+    const auto deep = addQuad(*addSprite(*back, "middle"), "deep", {0, 0, 1, 1});
+    const auto orphan = make<Sprite>();
+    // Listeners come in another order than the tree's.
+    note(*front, NodeEvent::ENTER_FRAME, "front");
+    note(*deep, NodeEvent::ENTER_FRAME, "deep");
+    note(*orphan, NodeEvent::ENTER_FRAME, "orphan");
+    note(*back, NodeEvent::ENTER_FRAME, "back");
+    Loop::frame();
+    EXPECT_THAT(takeHeard(), ElementsAre("back", "deep", "front"));
+
+    stage.swapChildren(back, front);
+    back->addChild(orphan);
+    front->removeEventListeners();
+    Loop::frame();
+    EXPECT_THAT(takeHeard(), ElementsAre("back", "deep", "orphan"));
+    deep->destroy();
+    note(*front, NodeEvent::ENTER_FRAME, "front again");
+    Loop::frame();
+    EXPECT_THAT(takeHeard(), ElementsAre("front again", "back", "orphan"));
+}
+
 TEST_F(DisplayTree, AStoppedDisplayFreezesTheStageButNotTheOverlay) {
     const auto quad = addQuad(stage, "quad", {0, 0, 10, 10});
     note(*quad, NodeEvent::ENTER_FRAME, "stage");

@@ -13,6 +13,22 @@ Rect visibleBoundsOf(const QuadVertices& quad, const DrawState& state) {
     return state.clip ? bounds.intersection(*state.clip) : bounds;
 }
 
+/// True when the quad replaces every pixel of the area, so that nothing drawn before it can show: it covers the area
+/// as an upright rectangle, and writes its own colour whatever lies beneath.
+bool hidesAll(const QuadVertices& quad, const DrawState& state, const Rect& visible, const Rect& area) {
+    const bool isUpright =
+        quad[0].x == quad[2].x && quad[1].x == quad[3].x && quad[0].y == quad[1].y && quad[2].y == quad[3].y;
+    const bool covers = visible.x <= area.x && visible.y <= area.y && visible.right() >= area.right() &&
+                        visible.bottom() >= area.bottom();
+    if (!isUpright || !covers)
+        return false;
+    if (state.blendMode == BlendMode::None)
+        return true;
+    // Blended, only plain colour is known to be opaque.
+    return state.blendMode == BlendMode::Normal && !state.surface && !state.colorMatrix &&
+           std::ranges::all_of(quad, [](const Vertex& corner) { return alphaOf(corner.tint) == 0xFF; });
+}
+
 } // namespace
 
 void DrawList::reset(const Rect& area) {
@@ -26,6 +42,13 @@ void DrawList::add(const QuadVertices& quad, const DrawState& state) {
     const Rect bounds = visibleBoundsOf(quad, state);
     if (!bounds.intersects(_area))
         return;
+    // A screen over another one often starts with a ground of its own, under which the one below would be painted
+    // for nothing.
+    if (hidesAll(quad, state, bounds, _area)) {
+        _quads.clear();
+        _batchOfQuad.clear();
+        _batches.clear();
+    }
     if (_batches.empty() || _batches.back().state != state)
         _batches.push_back({state, _quads.size(), 0, bounds});
     Batch& batch = _batches.back();

@@ -53,7 +53,8 @@ public:
 
     /// Empties the list, keeping its memory, for a picture that covers this area.
     void reset(const Rect& area);
-    /// A quad that lies outside the area or its clip rectangle is left out.
+    /// A quad that lies outside the area or its clip rectangle is left out, and so is all that came before a quad that
+    /// hides the whole area.
     void add(const QuadVertices& quad, const DrawState& state);
 
     const Rect& area() const { return _area; }

@@ -22,6 +22,10 @@ void ListPainter::draw(const Tile& tile) {
                      state().filter});
 }
 
+std::optional<Rect> ListPainter::shownArea() const {
+    return state().clip ? state().clip->intersection(_list.area()) : _list.area();
+}
+
 Vertex ListPainter::placed(const Tile::Vertex& corner, const Rect& surfaceArea) const {
     const Point position = state().matrix.apply(corner.position);
     return {static_cast<float>(position.x), static_cast<float>(position.y),

@@ -12,6 +12,9 @@ public:
 
     void draw(const Tile& tile) override;
 
+protected:
+    std::optional<Rect> shownArea() const override;
+
 private:
     Vertex placed(const Tile::Vertex& corner, const Rect& surfaceArea) const;
 

@@ -38,6 +38,10 @@ void GameScreen::initialize() {
 
 /// One atlas after the other, each asked for once the previous one is there.
 void GameScreen::loadNextAtlas(std::size_t index) {
+    // The banners of the turns cost a frame their gradients and outlined texts; the board and its first turn come in
+    // one frame, so they are made while the atlases load.
+    if (index == 1 && !_turn)
+        _turn = own<UITurnAnimation>(make<Sprite>(), 0);
     if (index == ATLASES.size())
         return StNavigationView::initialize();
     loadAtlas(ATLASES[index], callback([index](GameScreen& self) { self.loadNextAtlas(index + 1); }));
@@ -109,7 +113,10 @@ void GameScreen::drawGame(int side, int currentPlayerId) {
     if (Datas::DUEL_TYPE == Datas::GAME_TYPE_BOSS && bossInfos)
         _goal = own<UIBoardGoal>(addSprite(this), bossInfos);
     _attack = own<UIRatAttack>(addSprite(this));
-    _turn = own<UITurnAnimation>(addSprite(this), currentPlayerId);
+    if (!_turn)
+        _turn = own<UITurnAnimation>(make<Sprite>(), 0);
+    addChild(_turn->ui);
+    _turn->setLocalIndex(currentPlayerId);
     _veil = addQuad(this, stageRect(), BLACK, 0);
     _veil->setTouchable(false);
     normalOrder();

@@ -102,6 +102,7 @@ void UILaboUserCards::_buildUI() {
     _scroll->setHeight(height);
     _scroll->addEventListener(ScrollContainer::SCROLL_START, callback(&UILaboUserCards::onScrollStart));
     _scroll->addEventListener(ScrollContainer::SCROLL_COMPLETE, callback(&UILaboUserCards::onScrollComplete));
+    _scroll->addEventListener(NodeEvent::ENTER_FRAME, callback(&UILaboUserCards::showRowsInSight));
     setVisible(false);
     setX(stageWidth());
 }
@@ -136,6 +137,7 @@ void UILaboUserCards::draw() {
     }
     _stamp->destroy();
     _stamp = nullptr;
+    showRowsInSight();
 }
 
 void UILaboUserCards::createLayers() {
@@ -160,6 +162,7 @@ void UILaboUserCards::clearLayers() {
         target->destroy();
     _buttons.clear();
     _cardsBg.clear();
+    _rows.clear();
     for (auto& [name, layer] : _batchs) {
         layer->removeFromParent();
         layer->destroy();
@@ -169,6 +172,27 @@ void UILaboUserCards::clearLayers() {
 
 Ref<QuadBatch> UILaboUserCards::batch(const std::string& name) const {
     return as<QuadBatch>(_batchs.at(name));
+}
+
+const UILaboUserCards::Row& UILaboUserCards::rowOf(std::size_t index) {
+    const std::size_t row = index / NB_CARDS_PER_LINE;
+    while (_rows.size() <= row)
+        _rows.push_back(
+            {addSprite(as<Container>(_batchs.at(BACK_RATS))), addSprite(as<Container>(_batchs.at(BUTTONS)))});
+    return _rows[row];
+}
+
+/// Rows out of sight are hidden, so that a frame does not walk the hundreds of cards that the viewport cuts away. A
+/// row just beyond each edge stays, for whatever of its cards reaches over.
+void UILaboUserCards::showRowsInSight() {
+    const double top = _scroll->verticalScrollPosition() - _tileHeight;
+    const double bottom = _scroll->verticalScrollPosition() + _scroll->localBounds().height + _tileHeight;
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+        const Rect cell = cellBounds(row * NB_CARDS_PER_LINE);
+        const bool inSight = cell.bottom() > top && cell.y < bottom;
+        _rows[row].backs->setVisible(inSight);
+        _rows[row].buttons->setVisible(inSight);
+    }
 }
 
 Rect UILaboUserCards::cellBounds(std::size_t index) const {
@@ -187,10 +211,11 @@ void UILaboUserCards::buildUICard(const Card& card, std::size_t index, const cha
     batch(BACK_CARDS)->add(_stamp);
 
     drawTexts(card, tile);
-    const Rect back = drawBack(card, tile, state);
+    const Row row = rowOf(index);
+    const Rect back = drawBack(card, tile, state, row.backs);
     drawRat(card, back);
     drawValues(card, back, state);
-    addUpgradeButton(card, back);
+    addUpgradeButton(card, back, row.buttons);
     drawStatus(card, back);
 }
 
@@ -230,10 +255,10 @@ void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
                              tile.y + wholeHalf(lineHeight - level.height));
 }
 
-Rect UILaboUserCards::drawBack(const Card& card, const Rect& tile, const char* state) {
+Rect UILaboUserCards::drawBack(const Card& card, const Rect& tile, const char* state, const Ref<Sprite>& row) {
     const std::string name =
         std::string("backCard") + STRING_ELEMENT.at(static_cast<std::size_t>(card.element())) + state;
-    const auto back = addImage(as<Container>(_batchs.at(BACK_RATS)), name);
+    const auto back = addImage(row, name);
     const double width = _backSize * BACK_SHARE;
     back->setScale(width / back->texture()->width());
     back->setPosition(tile.x + wholeHalf(tile.width - back->width()), tile.y + tile.height * BACK_TOP);
@@ -273,10 +298,9 @@ void UILaboUserCards::drawValues(const Card& card, const Rect& back, const char*
                             corners[side].x, corners[side].y);
 }
 
-void UILaboUserCards::addUpgradeButton(const Card& card, const Rect& back) {
-    const auto button =
-        make<BtnBuilder>(as<Container>(_batchs.at(BUTTONS)), GetTrad::getString("LAB_ACTIONPOPUP_MAIN_UPGRADE"),
-                         callback(&UILaboUserCards::touchUpgrade, card.id), BtnBuilder::TYPE_60_VERT);
+void UILaboUserCards::addUpgradeButton(const Card& card, const Rect& back, const Ref<Sprite>& row) {
+    const auto button = make<BtnBuilder>(row, GetTrad::getString("LAB_ACTIONPOPUP_MAIN_UPGRADE"),
+                                         callback(&UILaboUserCards::touchUpgrade, card.id), BtnBuilder::TYPE_60_VERT);
     button->data = card.id;
     if (button->width() > BUTTON_SHARE * _backSize) {
         button->setScale(BUTTON_SHARE * _backSize / button->width());

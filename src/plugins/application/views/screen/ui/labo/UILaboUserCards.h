@@ -19,7 +19,8 @@ class LaboCardButton;
 
 /// A grid of the player's cards, five to a row, strongest first. A tap on a card puts it into the deck or takes it
 /// out; its Upgrade button asks for the card's popup. Whatever does not take touches is drawn into a few shared
-/// batches, so that hundreds of cards cost a handful of draws.
+/// batches, so that hundreds of cards cost a handful of draws; what does is kept by rows, and only the rows in sight
+/// are walked each frame.
 class UILaboUserCards : public SlidingPanel {
 public:
     static constexpr EventType<std::string> SELECT{"UILaboUserCards.select"};
@@ -60,19 +61,26 @@ protected:
     void tearDown() override;
 
 private:
-    struct Cell;
+    /// The nodes of one row of cards that take touches.
+    struct Row {
+        Ref<Sprite> backs;
+        Ref<Sprite> buttons;
+    };
 
     void createLayers();
     void clearLayers();
     void draw();
     void buildUICard(const Card& card, std::size_t index, const char* state);
     void drawTexts(const Card& card, const Rect& tile);
-    Rect drawBack(const Card& card, const Rect& tile, const char* state);
+    Rect drawBack(const Card& card, const Rect& tile, const char* state, const Ref<Sprite>& row);
     void drawRat(const Card& card, const Rect& back);
     void drawValues(const Card& card, const Rect& back, const char* state);
-    void addUpgradeButton(const Card& card, const Rect& back);
+    void addUpgradeButton(const Card& card, const Rect& back, const Ref<Sprite>& row);
     void drawStatus(const Card& card, const Rect& back);
     Ref<QuadBatch> batch(const std::string& name) const;
+    /// The row of cell `index`, made when first needed.
+    const Row& rowOf(std::size_t index);
+    void showRowsInSight();
 
     void onScrollStart();
     void onScrollComplete();
@@ -86,6 +94,7 @@ private:
     std::vector<Ref<BtnBuilder>> _buttons;
     std::vector<Ref<LaboCardButton>> _cardsBg;
     std::map<std::string, Ref<Node>> _batchs;
+    std::vector<Row> _rows;
     Ref<Image> _stamp;
     double _backSize = 0;
     double _tileHeight = 0;
