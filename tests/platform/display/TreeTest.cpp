@@ -207,6 +207,44 @@ TEST_F(DisplayTree, AStoppedDisplayFreezesTheStageButNotTheOverlay) {
     EXPECT_EQ(quad->bounds(), (Rect{60, 0, 20, 20}));
 }
 
+TEST_F(DisplayTree, FramesReachWhoeverListensNowInTheOrderOfTheTree) {
+    const auto group = addSprite(stage, "group");
+    const auto inner = addSprite(*group, "inner");
+    const auto box = addSprite(stage, "box");
+    note(*box, NodeEvent::ENTER_FRAME, "box");
+    const auto frame = [this] {
+        Loop::frame(1);
+        return takeHeard();
+    };
+    EXPECT_THAT(frame(), ElementsAre("box"));
+
+    note(*inner, NodeEvent::ENTER_FRAME, "inner");
+    EXPECT_THAT(frame(), ElementsAre("inner", "box"));
+    stage.swapChildren(group, box);
+    EXPECT_THAT(frame(), ElementsAre("box", "inner"));
+    stage.setChildIndex(box, 1);
+    EXPECT_THAT(frame(), ElementsAre("inner", "box"));
+
+    inner->removeEventListeners(NodeEvent::ENTER_FRAME);
+    EXPECT_THAT(frame(), ElementsAre("box"));
+    note(*inner, NodeEvent::ENTER_FRAME, "inner again");
+    EXPECT_THAT(frame(), ElementsAre("inner again", "box"));
+    inner->removeEventListeners();
+    note(*inner, NodeEvent::ENTER_FRAME, "inner anew");
+    EXPECT_THAT(frame(), ElementsAre("inner anew", "box"));
+
+    inner->removeFromParent();
+    EXPECT_THAT(frame(), ElementsAre("box"));
+    Display::overlay().addChild(inner);
+    EXPECT_THAT(frame(), ElementsAre("box", "inner anew"));
+    box->addChild(group);
+    EXPECT_THAT(frame(), ElementsAre("box", "inner anew"));
+    group->addChild(inner);
+    EXPECT_THAT(frame(), ElementsAre("box", "inner anew"));
+    group->destroy();
+    EXPECT_THAT(frame(), ElementsAre("box"));
+}
+
 TEST_F(DisplayTree, TheTopmostTouchableNodeIsHit) {
     addQuad(stage, "floor", {0, 0, 100, 100});
     const auto group = addSprite(stage, "group");
