@@ -42,6 +42,9 @@ void ShopBonusPopup::_buildUI() {
 }
 
 void ShopBonusPopup::updateBonuses(const Bonuses& bonuses) {
+    // A purchase may be answered after the popup has gone with the screen that showed it.
+    if (destroyed())
+        return;
     for (std::size_t i = 0; i < bonuses.size() && i < _items.size(); ++i)
         if (bonuses[i]->available && _items[i])
             _items[i]->updateStock(bonuses[i]->currentValue);
