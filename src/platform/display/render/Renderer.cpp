@@ -406,9 +406,7 @@ const Surface::PartCopy* Renderer::partCopyFor(Surface& surface, const DrawList&
         1L * wanted.width * wanted.height * MOST_SHARE > 1L * size.width * size.height)
         return nullptr;
     for (const Surface::PartCopy& part : surface._partCopies) {
-        const PageSlot& area = part.area;
-        if (wanted.x >= area.x && wanted.y >= area.y && wanted.x + wanted.width <= area.x + area.width &&
-            wanted.y + wanted.height <= area.y + area.height)
+        if (part.area.contains(wanted))
             return &part;
     }
     if (surface._partCopies.size() == MOST_PARTS)

@@ -25,6 +25,11 @@ struct PageSlot {
     int y = 0;
     int width = 0;
     int height = 0;
+
+    bool contains(const PageSlot& inner) const {
+        return inner.x >= x && inner.y >= y && inner.x + inner.width <= x + width &&
+               inner.y + inner.height <= y + height;
+    }
 };
 
 class Surface {

@@ -24,11 +24,6 @@ Bitmap edgeOf(const Bitmap& picture, bool isRow, int at) {
     return edge;
 }
 
-bool contains(const PageSlot& outer, const PageSlot& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 bool overlap(const PageSlot& one, const PageSlot& other) {
     return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
            other.y < one.y + one.height;
@@ -74,7 +69,7 @@ TexturePage::Layout packInOrder(const std::vector<PixelSize>& sizes, const std::
         for (std::size_t one = 0; one < left.size(); ++one) {
             const bool isInside = std::any_of(left.begin(), left.end(), [&](const PageSlot& other) {
                 const std::size_t at = static_cast<std::size_t>(&other - left.data());
-                return at != one && contains(other, left[one]) && (!contains(left[one], other) || at < one);
+                return at != one && other.contains(left[one]) && (!left[one].contains(other) || at < one);
             });
             if (!isInside)
                 free.push_back(left[one]);
