@@ -55,7 +55,11 @@ protected:
     void TearDown() override {
         Display::stage().destroyChildren();
         Display::overlay().destroyChildren();
+        // The window gave the display its own size, which the tests that come after do not expect.
+        Display::setSize(sizeBefore);
     }
+
+    const PixelSize sizeBefore = Display::size();
 
     template <class T>
     static Ref<T> put(Ref<T> node, double x, double y, Container& parent = Display::stage()) {
