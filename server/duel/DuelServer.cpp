@@ -87,7 +87,13 @@ void DuelServer::cutLinks() {
         client->destroy();
 }
 
+int DuelServer::heard(MessageId type) const {
+    const auto found = _heard.find({type.channel, type.id});
+    return found == _heard.end() ? 0 : found->second;
+}
+
 void DuelServer::onFrame(Client& client, const Frame& frame) {
+    ++_heard[{frame.type.channel, frame.type.id}];
     if (_cutOn == frame.type) {
         _cutOn.reset();
         return client.destroy();

@@ -5,6 +5,8 @@
 #include "server/Catalogue.h"
 #include "server/duel/Client.h"
 
+#include <map>
+
 namespace server {
 
 class Challenges;
@@ -26,6 +28,8 @@ public:
     /// Closes the connection that next sends a message of this type, before the message is read.
     void cutLinkOn(MessageId type) { _cutOn = type; }
     bool isCutPending() const { return _cutOn.has_value(); }
+    /// How many messages of this type the clients have sent so far.
+    int heard(MessageId type) const;
 
 protected:
     void tearDown() override;
@@ -63,6 +67,8 @@ private:
     /// Oldest first.
     std::vector<Ref<Client>> _clients;
     std::optional<MessageId> _cutOn;
+    /// Messages received so far, by channel and id.
+    std::map<std::pair<int, int>, int> _heard;
 };
 
 } // namespace server

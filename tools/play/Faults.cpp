@@ -69,6 +69,13 @@ void cutDuelLink(const ServerOf& server, const Step& step) {
     server().duels().cutLinkOn(momentNamed(step.text(0)));
 }
 
+void expectSent(const ServerOf& server, const Step& step) {
+    const int sent = server().duels().heard(momentNamed(step.text(0)));
+    const int expected = static_cast<int>(step.number(1));
+    if (sent != expected)
+        throw StepFailure(fmt::format("the game sent {} {} messages, not {}", sent, step.text(0), expected));
+}
+
 void printCalls(const ServerOf& server) {
     for (const std::string& call : server().calls().answered())
         fmt::print("{}\n", call);
@@ -154,6 +161,9 @@ void addFaultCommands(CommandTable& commands, ServerOf server, TableFiller addOw
     commands.add({"cut-duel-link [MOMENT]",
                   "Cuts the duel link now, or when the game next sends: login, room, deck, ready, card, turn or leave",
                   [server](Player&, const Step& step) { cutDuelLink(server, step); }});
+    commands.add({"expect-sent MOMENT COUNT",
+                  "The game has sent the duel server COUNT messages of that moment so far: login, room, deck, ready...",
+                  [server](Player&, const Step& step) { expectSent(server, step); }});
     commands.add({"calls-answered", "Prints the remote calls answered so far, once each",
                   [server](Player&, const Step&) { printCalls(server); }});
     commands.add({"expect-usable [SECONDS]",

@@ -20,6 +20,9 @@ void TurnReadyCommand::execute() {
 }
 
 void SendPlayerReadyCommand::execute() {
+    // A tutorial duel is played on the device: no server waits for this client.
+    if (inject<ModelGame>().vsType == ModelGame::VS_FTU)
+        return;
     inject<CommunicationManager>().sendPlayerReady();
 }
 
