@@ -338,6 +338,11 @@ void GameScreen::onStepShown() {
     callEvent(STEP_FINISHED);
 }
 
+void GameScreen::showRulesPicture(bool shown) {
+    if (_hud)
+        _hud->showRules(shown);
+}
+
 Ref<UICard> GameScreen::getCardByCID(int cid) {
     return _ownHand ? _ownHand->getCardByCID(cid) : nullptr;
 }

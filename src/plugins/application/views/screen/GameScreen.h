@@ -83,6 +83,7 @@ public:
     void activeBox(int box);
     void showMaskFTUDegrad() override;
     void hideMaskFTUDegrad() override;
+    void showRulesPicture(bool shown) override;
     /// The local player's hand card of that catalogue id, or null.
     Ref<UICard> getCardByCID(int cid) override;
     int tutoMode() const { return _tutoMode; }

@@ -39,6 +39,8 @@ public:
     virtual Ref<UICard> getCardByCID(int cid) = 0;
     virtual void showMaskFTUDegrad() = 0;
     virtual void hideMaskFTUDegrad() = 0;
+    /// Shows or hides the header's element rules, which the tutorial's pulsing copy stands in for.
+    virtual void showRulesPicture(bool shown) = 0;
 
 protected:
     ~FTUGameTarget() = default;

@@ -355,7 +355,7 @@ void FTUView::tearDown() {
     destroyAndReset(_roomRetry);
     // What belongs to other screens goes back before the overlay takes its children with it.
     removeTopElement(std::vector(_liftedButtons));
-    removeTopElement({"btnDuel", "board", "cardUpgradeBtn", "deck", "collection"});
+    removeTopElement({"btnDuel", "board", "rappel", "cardUpgradeBtn", "deck", "collection"});
     if (_collectionHooked)
         if (FTULaboTarget* labo = screenAs<FTULaboTarget>())
             labo->unhookCollection();

@@ -76,6 +76,8 @@ public:
     Ref<StNavigationView> currentScreen() const { return _currentScreen.lock(); }
     void setCurrentScreen(const Ref<StNavigationView>& screen) {
         _currentScreen = screen;
+        if (_shifumiRules)
+            standInForHeaderRules();
         callEvent(SCREEN_SHOWN);
     }
     bool getDestroyed() const { return destroyed(); }
@@ -137,6 +139,7 @@ private:
     }
     void onTop(AnyNode node);
     void characterAndBubbleOnTop();
+    void standInForHeaderRules();
 
     // The character and the bubble.
     void slideOut(int side);

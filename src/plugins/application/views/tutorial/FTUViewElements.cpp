@@ -144,6 +144,7 @@ void FTUView::putBack(const std::string& name) {
     } else if (name == "rappel") {
         destroyAndReset(_uiFtuEffect);
         UtilsDisplayGpu::destroyGpuUI(std::exchange(_shifumiRules, nullptr));
+        standInForHeaderRules();
     } else if (name == "btnContinue") {
         if (_btnHome) {
             if (_glowContainer)
@@ -299,6 +300,13 @@ void FTUView::showRules() {
     _shifumiRules->setPosition(std::floor(stageWidth() / 2 - _shifumiRules->width() / 2) + _shifumiRules->width() / 2,
                                _shifumiRules->height() / 2);
     _uiFtuEffect = make<UIFtuEffect>(_shifumiRules, RULES_PULSE, 0.5);
+    standInForHeaderRules();
+}
+
+/// The board may still be on its way in: it hides its own rules once the overlay knows it (`setCurrentScreen`).
+void FTUView::standInForHeaderRules() {
+    if (FTUGameTarget* board = screenAs<FTUGameTarget>())
+        board->showRulesPicture(!_shifumiRules);
 }
 
 void FTUView::showCardElement() {

@@ -38,6 +38,10 @@ double UIGameHud::bandHeight() const {
     return _back->height();
 }
 
+void UIGameHud::showRules(bool shown) {
+    _rules->setVisible(shown);
+}
+
 void UIGameHud::initPlayers(const Ref<MyUserVo>& player, const Ref<MyUserVo>& opponent) {
     for (auto* flag : {&_own, &_opponent})
         if (*flag)
