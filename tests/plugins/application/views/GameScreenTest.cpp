@@ -207,6 +207,9 @@ TEST_F(Screen, AGuidedStepTakesOnlyTheForcedCardOnTheForcedCell) {
     const auto forced = screen->playerHand()->cards().front();
     screen->activeCardIdFTU(true, forced->cid(), 0);
     screen->activeBox(4);
+    // The veil darkens the rest of the screen, beneath the board and the hands, so the forced cell and card show.
+    for (const auto& lifted : {screen->board()->ui, screen->playerHand()->ui, screen->opponentHand()->ui})
+        EXPECT_GT(screen->childIndex(lifted), screen->childIndex(screen->veil()));
     test::Toolkit::tap(screen->playerHand()->cards()[3]);
     EXPECT_FALSE(screen->playerHand()->selectedCard());
     test::Toolkit::tap(forced);

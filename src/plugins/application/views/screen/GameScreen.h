@@ -96,6 +96,7 @@ public:
     const Ref<UIBoard>& board() const { return _board; }
     const Ref<Bag>& bag() const { return _bag; }
     const Ref<UIGameHud>& hud() const { return _hud; }
+    const Ref<Quad>& veil() const { return _veil; }
     int selectedBonus() const { return _selectedBonus; }
     bool gameDrawn() const { return _board != nullptr; }
 
@@ -132,7 +133,8 @@ private:
     void onTrapCell();
     void bonusChosen(const BonusUse& use);
     void cancelBonus();
-    void showVeil();
+    /// Brought to the front, for a bonus's target to be lifted above it, unless told otherwise.
+    void showVeil(bool toFront = true);
     void hideVeil();
     void normalOrder();
     void tutorialOrder();

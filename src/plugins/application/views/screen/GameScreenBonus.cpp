@@ -108,10 +108,11 @@ void GameScreen::cancelBonus() {
     _selectedBonus = -1;
 }
 
-void GameScreen::showVeil() {
+void GameScreen::showVeil(bool toFront) {
     if (!_veil)
         return;
-    setChildIndex(_veil, numChildren() - 1);
+    if (toFront)
+        setChildIndex(_veil, numChildren() - 1);
     displayClock().removeTweens(_veil);
     tween(_veil, VEIL_SECONDS).to(prop::alpha, VEIL_ALPHA).ease(Ease::Out);
 }
@@ -241,7 +242,8 @@ void GameScreen::activeCards(bool value, int player) {
 
 void GameScreen::activeCardIdFTU(bool value, int cardId, int) {
     tutorialOrder();
-    showVeil();
+    // Beneath the board and the hands, where the tutorial's order put it.
+    showVeil(false);
     if (_opponentHand)
         _opponentHand->activeMask();
     if (_ownHand)
@@ -257,7 +259,7 @@ void GameScreen::activeBox(int box) {
 
 void GameScreen::showMaskFTUDegrad() {
     tutorialOrder();
-    showVeil();
+    showVeil(false);
     if (_ownHand)
         _ownHand->activeMask();
     if (_opponentHand)
