@@ -91,14 +91,34 @@ struct FakeMediator : MediatorOf<FakeLabo> {
     void onRegister() override { view().initialize(); }
 };
 
+/// A duel board that asks the bubble to leave `keep` in sight.
+struct FakeBoard : FakeLabo, FTUGameTarget {
+    Ref<UICard> getCardByCID(int) override { return nullptr; }
+    void showMaskFTUDegrad() override {}
+    void hideMaskFTUDegrad() override {}
+    void showRulesPicture(bool) override {}
+    std::vector<Rect> lessonKeepClear() const override { return keep; }
+    std::vector<Rect> cardsInSight() const override { return {}; }
+
+    static inline std::vector<Rect> keep;
+};
+
+struct FakeBoardMediator : MediatorOf<FakeBoard> {
+    void onRegister() override { view().initialize(); }
+};
+
 struct Overlay : RunningGameTest {
     Overlay() {
         NavigationMap& navigation = *ApplicationNav::getInstance().map;
-        for (const char* screen : {"LaboScreen", "GameScreen", "BossDialogScreen"}) {
+        for (const char* screen : {"LaboScreen", "BossDialogScreen"}) {
             navigation.setViewClass(screen, [] { return Ref<StNavigationView>(make<FakeLabo>()); });
             navigation.setMediatorClass(screen, [](MediatorMap& map) { map.mapView<FakeLabo, FakeMediator>(); });
         }
+        navigation.setViewClass("GameScreen", [] { return Ref<StNavigationView>(make<FakeBoard>()); });
+        navigation.setMediatorClass("GameScreen",
+                                    [](MediatorMap& map) { map.mapView<FakeBoard, FakeBoardMediator>(); });
         context->mediatorMap().mapView<FakeLabo, FakeMediator>();
+        context->mediatorMap().mapView<FakeBoard, FakeBoardMediator>();
         FTUView::widgets.makeArrow = [](int rotation) {
             rotations.push_back(rotation);
             const auto arrow = make<Sprite>();
@@ -106,6 +126,7 @@ struct Overlay : RunningGameTest {
             return arrow;
         };
         FakeLabo::log.clear();
+        FakeBoard::keep.clear();
         rotations.clear();
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
     }
@@ -380,6 +401,35 @@ TEST_F(Overlay, BesideTheCardPopupTheHostHisBubbleAndThePopupShareTheStage) {
     Loop::runFor(1);
     EXPECT_EQ(position(), 2);
     EXPECT_DOUBLE_EQ(overlay()->perso()->y(), standing);
+}
+
+TEST_F(Overlay, OnTheBoardTheBubbleLeavesInSightWhatTheLessonIsAbout) {
+    // Where the script puts it: low on the right, beside the host.
+    const std::string talk = R"(<anim><perso enter="true" pos="1">1</perso>
+        <bubble pos="1" x="600" y="453">FTU_A</bubble><action>btnNext</action></anim>)";
+    start("<step><screen>GameScreen</screen>" + talk + "</step><step>" + talk + "</step><step/>");
+    const double width = stageWidth();
+    const double height = stageHeight();
+    const Rect header{0, 0, width, 0.125 * height};
+    const std::vector<Rect> cases[] = {
+        // The header, the banners' band and the cell that the move asks for: the tall bubble finds room higher.
+        {header, {0, 0.72 * height, width, 0.28 * height}, {0.6 * width, 0.15 * height, 0.18 * width, 0.27 * height}},
+        // Only a strip between the header and the banners: a bubble as tall as its words.
+        {{0, 0, width, 0.3 * height}, {0, 0.56 * height, width, 0.44 * height}},
+    };
+    for (std::size_t step = 0; step < std::size(cases); ++step) {
+        FakeBoard::keep = cases[step];
+        if (step == 0)
+            raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+        else
+            tap(*overlay()->catcher());
+        Loop::runFor(1.5);
+        ASSERT_EQ(position(), static_cast<int>(step));
+        const Rect bubble = overlay()->bubble()->stageBounds();
+        EXPECT_TRUE(within(bubble, stageRect())) << "step " << step;
+        for (const Rect& kept : cases[step])
+            EXPECT_FALSE(bubble.intersects(kept)) << "step " << step << ": " << kept.x << "," << kept.y;
+    }
 }
 
 TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {

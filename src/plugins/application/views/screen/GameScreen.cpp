@@ -343,6 +343,31 @@ void GameScreen::showRulesPicture(bool shown) {
         _hud->showRules(shown);
 }
 
+std::vector<Rect> GameScreen::lessonKeepClear() const {
+    if (!_board || !_hud)
+        return {};
+    std::vector<Rect> keep = _board->lessonCells();
+    keep.push_back({0, 0, stageWidth(), _hud->bandHeight()});
+    if (_ownHand)
+        keep.push_back(_ownHand->ui->stageBounds());
+    if (_turn)
+        keep.push_back(_turn->band());
+    if (_attack)
+        keep.push_back(_attack->band());
+    return keep;
+}
+
+std::vector<Rect> GameScreen::cardsInSight() const {
+    std::vector<Rect> cards;
+    if (_board)
+        for (int cell = 0; cell < static_cast<int>(_board->cards().size()); ++cell)
+            if (!_board->isFreeBox(cell))
+                cards.push_back(_board->boxRect(cell));
+    if (_opponentHand)
+        cards.push_back(_opponentHand->ui->stageBounds());
+    return cards;
+}
+
 Ref<UICard> GameScreen::getCardByCID(int cid) {
     return _ownHand ? _ownHand->getCardByCID(cid) : nullptr;
 }

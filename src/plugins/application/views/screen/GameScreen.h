@@ -84,6 +84,8 @@ public:
     void showMaskFTUDegrad() override;
     void hideMaskFTUDegrad() override;
     void showRulesPicture(bool shown) override;
+    std::vector<Rect> lessonKeepClear() const override;
+    std::vector<Rect> cardsInSight() const override;
     /// The local player's hand card of that catalogue id, or null.
     Ref<UICard> getCardByCID(int cid) override;
     int tutoMode() const { return _tutoMode; }

@@ -41,6 +41,13 @@ public:
     virtual void hideMaskFTUDegrad() = 0;
     /// Shows or hides the header's element rules, which the tutorial's pulsing copy stands in for.
     virtual void showRulesPicture(bool shown) = 0;
+    /// What the host's bubble must leave in sight, in stage coordinates: the header with the scores, the player's
+    /// hand with the card that a guided move asks for, the cells that the move concerns and the band where the turn
+    /// and attack banners play.
+    virtual std::vector<Rect> lessonKeepClear() const = 0;
+    /// The cards on the board and the opponent's hand, which the bubble had better not hide either, in stage
+    /// coordinates.
+    virtual std::vector<Rect> cardsInSight() const = 0;
 
 protected:
     ~FTUGameTarget() = default;

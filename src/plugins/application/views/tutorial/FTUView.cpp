@@ -16,7 +16,9 @@
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnNavigation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 namespace {
@@ -28,6 +30,8 @@ constexpr double BUBBLE_SPACE_HEIGHT = 600;
 /// How far the bubble's centre keeps from the host, in bubble widths.
 constexpr double BUBBLE_GAP = 0.58;
 constexpr double PERSO_HEIGHT = 0.76;
+/// Places tried for a bubble on the duel board: this many across the stage's width, as many per that step down.
+constexpr double BUBBLE_GRID = 48;
 /// Beside the laboratory's card popup: the gap between the host's column, the popup and the stage's edges, in design
 /// pixels, and how long the host and the popup take to make room.
 constexpr double ROOM_MARGIN = 8;
@@ -53,6 +57,16 @@ FTUView::Widgets FTUView::widgets{
     }};
 
 FTUView::FTUView(const Ref<StNavigationView>& currentScreen) : StNavigationView(ID), _currentScreen(currentScreen) {}
+
+/// What waited for the screen to be known is done now: the board's rules hidden, the bubble moved clear.
+void FTUView::setCurrentScreen(const Ref<StNavigationView>& screen) {
+    _currentScreen = screen;
+    if (_shifumiRules)
+        standInForHeaderRules();
+    if (_bubble && screenAs<FTUGameTarget>())
+        placeBubble(_bubblePosition);
+    callEvent(SCREEN_SHOWN);
+}
 
 void FTUView::init(const FTUStatus& status, bool pushMode) {
     _push = pushMode;
@@ -161,7 +175,8 @@ void FTUView::addBubble(const std::string& text, int direction, std::optional<Po
 }
 
 void FTUView::placeBubble(std::optional<Point> position) {
-    if (!stage())
+    _bubblePosition = position;
+    if (!stage() || !_bubble)
         return;
     const Point spot = position.value_or(Point{BUBBLE_SPACE_WIDTH / 2, BUBBLE_SPACE_HEIGHT / 2});
     double x = spot.x / BUBBLE_SPACE_WIDTH * stageWidth();
@@ -174,7 +189,88 @@ void FTUView::placeBubble(std::optional<Point> position) {
         else if (_perso->direction() == Zuvo::FROM_LEFT)
             x = width + gap;
     }
+    if (const FTUGameTarget* board = screenAs<FTUGameTarget>())
+        return _bubble->setPosition(roomOnBoard(*board, {x, y}));
     _bubble->setPosition(x, y);
+}
+
+namespace {
+
+double overlap(const Rect& a, const Rect& b) {
+    const double width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const double height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+double covered(const std::vector<Rect>& rects, const Rect& box) {
+    double area = 0;
+    for (const Rect& rect : rects)
+        area += overlap(box, rect);
+    return area;
+}
+
+/// What a bubble should leave in sight: above all `keep`, then the rest of the board's cards.
+struct Clearance {
+    std::vector<Rect> keep;
+    std::vector<Rect> rather;
+
+    /// How badly a bubble of this box hides them: whatever it hides of `keep` outweighs all of `rather`.
+    double cost(const Rect& box) const { return KEEP_WEIGHT * covered(keep, box) + covered(rather, box); }
+    static constexpr double KEEP_WEIGHT = 1000;
+};
+
+Rect boxAround(Point centre, double width, double height) {
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+/// The centre, on a grid over the stage, of the box that hides the least; ties go to the nearer to `wanted`.
+Point leastCovering(const Clearance& clear, Point wanted, double width, double height, Point stage) {
+    Point best = wanted;
+    double bestCost = clear.cost(boxAround(wanted, width, height));
+    double bestDistance = 0;
+    const double step = stage.x / BUBBLE_GRID;
+    for (double y = height / 2; y <= stage.y - height / 2; y += step)
+        for (double x = width / 2; x <= stage.x - width / 2; x += step) {
+            const double cost = clear.cost(boxAround({x, y}, width, height));
+            const double distance = std::hypot(x - wanted.x, y - wanted.y);
+            if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+                best = {x, y};
+                bestCost = cost;
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
+} // namespace
+
+/// The bubble as the script places it, unless it would hide the scores, the asked card or cell, what the move takes,
+/// the banners or the board's cards; then the place that hides least of them, nearest to the script's, in a bubble
+/// only as tall as its words when the tall one still hides what the lesson is about.
+Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
+    const Clearance clear{board.lessonKeepClear(), board.cardsInSight()};
+    const Point stage{stageWidth(), stageHeight()};
+    // A short bubble of the last step does not hold these words: each step starts from the tall one.
+    if (_bubble->bodyHeight() != _bubbleSizeHeight)
+        remakeBubble(_bubbleSizeHeight);
+    Point spot = leastCovering(clear, wanted, _bubble->maxWidth, _bubble->maxHeight, stage);
+    if (covered(clear.keep, boxAround(spot, _bubble->maxWidth, _bubble->maxHeight)) == 0)
+        return spot;
+    const double height = _bubble->fittedHeight();
+    if (height < _bubbleSizeHeight && std::abs(height - _bubble->maxHeight) > 1) {
+        remakeBubble(height);
+        spot = leastCovering(clear, wanted, _bubble->maxWidth, _bubble->maxHeight, stage);
+    }
+    return spot;
+}
+
+void FTUView::remakeBubble(double height) {
+    const int direction = _bubble->direction();
+    _bubble->removeFromParent();
+    destroyAndReset(_bubble);
+    _bubble = make<UIBubble>(_bubbleText, _bubbleSizeWidth, height, direction, true, _bubbleNext);
+    onTop(_bubble);
+    _bubble->show();
 }
 
 void FTUView::makeRoomForPopup() {

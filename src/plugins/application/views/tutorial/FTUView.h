@@ -24,6 +24,8 @@ class StButton;
 
 namespace game {
 
+class FTUGameTarget;
+
 class Header;
 class InboxPopup;
 class UIBubble;
@@ -74,12 +76,7 @@ public:
     /// A step of any lesson is played: what earlier steps showed or armed no longer ends a step.
     void beginStep() { ++_step; }
     Ref<StNavigationView> currentScreen() const { return _currentScreen.lock(); }
-    void setCurrentScreen(const Ref<StNavigationView>& screen) {
-        _currentScreen = screen;
-        if (_shifumiRules)
-            standInForHeaderRules();
-        callEvent(SCREEN_SHOWN);
-    }
+    void setCurrentScreen(const Ref<StNavigationView>& screen);
     bool getDestroyed() const { return destroyed(); }
     bool push() const { return _push; }
     const Ref<UIBubble>& bubble() const { return _bubble; }
@@ -145,6 +142,9 @@ private:
     void slideOut(int side);
     void onPersoHidden();
     void placeBubble(std::optional<Point> position);
+    /// On the duel board: the nearest place to `wanted` where the bubble leaves in sight what the lesson is about.
+    Point roomOnBoard(const FTUGameTarget& board, Point wanted);
+    void remakeBubble(double height);
     /// The host steps down under his bubble beside the card popup, and back to where he stood.
     void moveHostTo(double y);
     void moveHostHome();
@@ -240,6 +240,7 @@ private:
     /// What the bubble says, for a redraw.
     std::string _bubbleText;
     bool _bubbleNext = false;
+    std::optional<Point> _bubblePosition;
     Ref<Zuvo> _perso;
     /// Where the host stood before he made room for the card popup.
     std::optional<double> _hostHome;

@@ -5,6 +5,7 @@
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/screen/ui/tutorial/UIBubble.h"
 #include "plugins/application/views/tutorial/FTUTargets.h"
 #include "plugins/application/views/tutorial/FTUView.h"
 #include "utils/Toolkit.h"
@@ -44,6 +45,9 @@ const std::map<std::string, const char*, std::less<>> HEADER_HOOKS{
 } // namespace
 
 void FTUView::setAction(int, const std::string& action, const std::string&, int delay) {
+    // The step's duel code has run by now: the board marks the card and the cell that the bubble must leave in sight.
+    if (_bubble && _bubble->status() != UIBubble::HIDDEN.name && screenAs<FTUGameTarget>())
+        placeBubble(_bubblePosition);
     UtilsDisplayGpu::destroyGpuUI(std::exchange(_btnNext, nullptr));
     if (!_all)
         return;

@@ -134,6 +134,7 @@ void UIBoard::addCard(bool ftu, const Ref<UICard>& card, int position, int playe
     card->setState(UICard::State::Full);
     bringCellToFront(box);
     _cards[static_cast<std::size_t>(position)] = card;
+    _recentCells = {position};
     removeGlow();
     const Point centre = _cardOffset;
     if (player == 0 && dragged) {
@@ -187,6 +188,7 @@ void UIBoard::playQueue() {
 
 void UIBoard::playRecord(const Record& record, int cell) {
     const auto card = _cards[static_cast<std::size_t>(cell)];
+    _recentCells.push_back(cell);
     bool degraded = card->hasValuesChange(*record.cardData->tabSideCard());
     if (record.ftu && record.slotEnemy != -1)
         degraded = true;
@@ -357,6 +359,25 @@ void UIBoard::seeDegradFeedback(const Ref<UICard>& touched) {
             if (couldDegrade(*touched, free, *card, cell))
                 card->simulDegrade();
     }
+}
+
+std::vector<Rect> UIBoard::lessonCells() const {
+    std::vector<int> cells = _recentCells;
+    if (_highlight && _forcedCell) {
+        const int marked = getPosForBox(_forcedCell);
+        cells.push_back(marked);
+        const int column = marked % _side;
+        const std::pair<bool, int> beside[] = {
+            {column > 0, marked - 1}, {column < _side - 1, marked + 1}, {true, marked - _side}, {true, marked + _side}};
+        for (const auto& [exists, neighbour] : beside)
+            if (exists && neighbour >= 0 && neighbour < static_cast<int>(_cards.size()) && !isFreeBox(neighbour))
+                cells.push_back(neighbour);
+    }
+    std::vector<Rect> rects;
+    for (const int cell : cells)
+        if (const Rect rect = boxRect(cell); rect.width > 0)
+            rects.push_back(rect);
+    return rects;
 }
 
 void UIBoard::activeBox(int cell) {

@@ -58,6 +58,9 @@ public:
     void disactiveMask();
     void removeGlow();
     const Ref<Sprite>& currentBoxFTU() const { return _forcedCell; }
+    /// What a lesson's bubble leaves in sight, in stage coordinates: the cell that a guided move asks for while it is
+    /// marked, with the cards beside it that the move may take, and the cells that the last placement changed.
+    std::vector<Rect> lessonCells() const;
 
     void showSampleCard(const Ref<UICard>& card, int cell);
     void hideSampleCard();
@@ -113,6 +116,8 @@ private:
     std::vector<int> _trappedCells;
     std::vector<Ref<Image>> _trapImages;
     Ref<Sprite> _forcedCell;
+    /// The cell of the last placement and of each card that its updates changed.
+    std::vector<int> _recentCells;
     Ref<UICaseHighlight> _highlight;
     Ref<Quad> _mask;
     Ref<Image> _sample;

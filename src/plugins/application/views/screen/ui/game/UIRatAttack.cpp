@@ -101,6 +101,12 @@ void UIRatAttack::placeRay(Color color) {
     _circle->setPosition(_own ? 0 : stageWidth(), stageHeight());
 }
 
+Rect UIRatAttack::band() const {
+    const double ratBottom = _rayCentre + _rayHeight / 2 - 5 * DisplayScale::scale;
+    const double top = std::min(_rayCentre - _rayHeight / 2, _rat ? ratBottom - _rat->height() : stageHeight());
+    return {0, top, stageWidth(), stageHeight() - top};
+}
+
 /// The rat stands on the ray, off the screen on its player's side.
 void UIRatAttack::placeRat(int cid) {
     ManagerRats::getRat(cid, _rat);

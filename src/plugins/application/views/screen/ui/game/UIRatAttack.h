@@ -24,6 +24,8 @@ public:
     explicit UIRatAttack(Ref<Sprite> container);
 
     void showAnimation(int cid, int element, bool own = true);
+    /// The band across the stage where the ray, the rat on it and the title pass, in stage coordinates.
+    Rect band() const;
 
 protected:
     void _buildUI() override;

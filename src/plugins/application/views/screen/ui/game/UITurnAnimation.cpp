@@ -13,6 +13,11 @@ constexpr Color SHADOW = 0x333333;
 constexpr double ENTRANCE_DELAY = 0.2;
 constexpr double MOVE_SECONDS = 0.4;
 constexpr double STAY_SECONDS = 0.5;
+constexpr double WIDTH = 0.7;
+constexpr double HEIGHT = 0.12;
+constexpr double CENTRE = 0.85;
+constexpr double GROWN = 1.2;
+constexpr double RISE = 0.3;
 
 } // namespace
 
@@ -27,8 +32,8 @@ void UITurnAnimation::_buildUI() {
 
 /// A soft ellipse of the colour with the text and its shadow, drawn once into one texture.
 Ref<Image> UITurnAnimation::makeBanner(Color color, const std::string& key) {
-    const double width = 0.7 * stageWidth();
-    const double height = 0.12 * stageHeight();
+    const double width = WIDTH * stageWidth();
+    const double height = HEIGHT * stageHeight();
     const auto banner = make<Sprite>();
     const auto glow =
         banner->addChild(GraphicsUtils::createGradientCircle(static_cast<int>(width / 2), color, color, 0.7, 0));
@@ -48,18 +53,25 @@ Ref<Image> UITurnAnimation::makeBanner(Color color, const std::string& key) {
     return image;
 }
 
+Rect UITurnAnimation::band() const {
+    const double width = GROWN * WIDTH * stageWidth();
+    const double height = GROWN * HEIGHT * stageHeight();
+    const double top = CENTRE * stageHeight() - RISE * HEIGHT * stageHeight() - height / 2;
+    return {(stageWidth() - width) / 2, top, width, height + RISE * HEIGHT * stageHeight()};
+}
+
 void UITurnAnimation::displayTurn(int index) {
     const auto& banner = index == _localIndex ? _own : _opponent;
     uiContainer()->addChild(banner);
     displayClock().removeTweens(banner);
-    banner->setPosition(stageWidth() / 2, 0.85 * stageHeight());
+    banner->setPosition(stageWidth() / 2, CENTRE * stageHeight());
     banner->setAlpha(0);
     banner->setScale(0);
     tween(banner, MOVE_SECONDS).to(prop::scale, 1).to(prop::alpha, 1).delay(ENTRANCE_DELAY).ease(Ease::Out);
     tween(banner, MOVE_SECONDS)
-        .to(prop::scale, 1.2)
+        .to(prop::scale, GROWN)
         .to(prop::alpha, 0)
-        .to(prop::y, 0.85 * stageHeight() - 0.3 * banner->localBounds().height)
+        .to(prop::y, CENTRE * stageHeight() - RISE * banner->localBounds().height)
         .delay(ENTRANCE_DELAY + MOVE_SECONDS + STAY_SECONDS)
         .ease(Ease::Out)
         .onComplete([banner] { banner->removeFromParent(); });

@@ -17,6 +17,8 @@ public:
     UITurnAnimation(Ref<Sprite> container, int localIndex);
 
     void displayTurn(int index);
+    /// Where the banners play, grown and risen, in stage coordinates.
+    Rect band() const;
     /// The player whose turns show in the player's colour.
     void setLocalIndex(int index) { _localIndex = index; }
 

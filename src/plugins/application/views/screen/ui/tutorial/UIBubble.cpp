@@ -13,6 +13,9 @@ constexpr double NEXT_SIZE = 8;
 constexpr double NEXT_BOTTOM_MARGIN = 12;
 constexpr Color NEXT_COLOR = 0x6E5A64;
 constexpr double MESSAGE_SIZE = 48;
+/// The body's height over the message box's, and the box's top as a share of the body's height.
+constexpr double MESSAGE_BOX_SHARE = 1.5;
+constexpr double MESSAGE_TOP = 0.1;
 
 struct SpearPlace {
     double degrees;
@@ -40,11 +43,11 @@ void UIBubble::setUp() {
     _body = addChild(make<QuadBatch>());
     drawBody(_direction);
     const Rect measured = bounds();
-    _message = make<TextField>(measured.width / 1.2, measured.height / 1.5, _text, "Arial",
+    _message = make<TextField>(measured.width / 1.2, measured.height / MESSAGE_BOX_SHARE, _text, "Arial",
                                ScaleFactor::resize(MESSAGE_SIZE), BLACK, true);
     _message->setAutoScale(true);
     _message->setTouchable(false);
-    addAt(this, _message, 0.05 * _maxWidth, 0.1 * _maxHeight);
+    addAt(this, _message, 0.05 * _maxWidth, MESSAGE_TOP * _maxHeight);
     stackOnTop();
     const Rect all = bounds();
     setPivot(all.x + all.width / 2, all.y + all.height / 2);
@@ -132,6 +135,15 @@ void UIBubble::stackOnTop() {
     addChild(_message);
     addChild(_next);
     _messageBelow = false;
+}
+
+double UIBubble::fittedHeight() const {
+    // The message's box is two thirds of the body's height, a tenth of the way down, and its words stand in the
+    // middle of it: their lower half and the continue line fill what is left below the box's middle.
+    const double words = _message->textBounds().height;
+    const double line = (_clickNext ? NEXT_HEIGHT + NEXT_BOTTOM_MARGIN : NEXT_BOTTOM_MARGIN) * DisplayScale::scale;
+    const double belowMiddle = 1 - MESSAGE_TOP - 1 / (2 * MESSAGE_BOX_SHARE);
+    return std::min(_maxHeight, std::max(MESSAGE_BOX_SHARE * words, (words / 2 + line) / belowMiddle));
 }
 
 void UIBubble::remove() {

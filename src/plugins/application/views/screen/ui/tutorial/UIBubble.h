@@ -35,6 +35,10 @@ public:
     void hide();
     void updateTxt(const std::string& text, bool next = false);
     void remove();
+    /// The height of a bubble of the same width whose message still shows at full size, with its continue line.
+    double fittedHeight() const;
+    /// The body's height, as asked for.
+    double bodyHeight() const { return _maxHeight; }
 
     int direction() const { return _direction; }
     /// Empty before the first `show` or `hide`.
