@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace game {
@@ -248,7 +249,8 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
 /// the banners or the board's cards; then the place that hides least of them, nearest to the script's, in a bubble
 /// only as tall as its words when the tall one still hides what the lesson is about.
 Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
-    const Clearance clear{board.lessonKeepClear(), board.cardsInSight()};
+    Clearance clear{board.lessonKeepClear(), board.cardsInSight()};
+    std::ranges::copy(liftedOnTop(), std::back_inserter(clear.keep));
     const Point stage{stageWidth(), stageHeight()};
     // A short bubble of the last step does not hold these words: each step starts from the tall one.
     if (_bubble->bodyHeight() != _bubbleSizeHeight)

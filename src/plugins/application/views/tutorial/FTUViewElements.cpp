@@ -309,6 +309,24 @@ void FTUView::standInForHeaderRules() {
         board->showRulesPicture(!_shifumiRules);
 }
 
+std::vector<Rect> FTUView::liftedOnTop() const {
+    std::vector<Rect> lifted;
+    // Both grow or pulse about their centres.
+    const auto grown = [&](const Ref<Image>& image, double scale) {
+        if (!image)
+            return;
+        const Point centre = localToGlobal(image->position());
+        const double width = scale * image->localBounds().width;
+        const double height = scale * image->localBounds().height;
+        lifted.push_back({centre.x - width / 2, centre.y - height / 2, width, height});
+    };
+    grown(_cardElement, CARD_GROWN);
+    grown(_shifumiRules, RULES_PULSE);
+    if (_arrow)
+        lifted.push_back(_arrow->stageBounds());
+    return lifted;
+}
+
 void FTUView::showCardElement() {
     FTUGameTarget* board = screenAs<FTUGameTarget>();
     const Ref<UICard> card = board ? board->getCardByCID(ELEMENT_CARD) : nullptr;
