@@ -84,7 +84,7 @@ Account* Transaction::find(int accountId) {
     const auto record = decodeAmf3(stored);
     if (!record)
         throw StoreError("Account " + std::to_string(accountId) + " is damaged: " + record.error());
-    Loaded& loaded = _loaded[accountId] = {Fields::read<Account>(*record), {stored.begin(), stored.end()}};
+    Loaded& loaded = _loaded[accountId] = {Account::read(*record), {stored.begin(), stored.end()}};
     loaded.account.id = accountId;
     return &loaded.account;
 }
