@@ -75,13 +75,21 @@ void Account::removeCard(std::string uid) {
 }
 
 int Account::tradesHolding(std::string_view uid) const {
-    int count = 0;
-    for (const auto& [otherId, trade] : trades) {
+    const auto holds = [&](const auto& entry) {
+        const Trade& trade = entry.second;
+        return trade.sender == id && trade.state == Trade::State::Waiting &&
+               std::ranges::find(trade.senderCards, uid, &OwnedCard::uid) != trade.senderCards.end();
+    };
+    return static_cast<int>(std::ranges::count_if(trades, holds));
+}
+
+int Account::tradesNaming(std::string_view uid) const {
+    const auto names = [&](const auto& entry) {
+        const Trade& trade = entry.second;
         const std::vector<OwnedCard>& own = trade.sender == id ? trade.senderCards : trade.receiverCards;
-        if (trade.state == Trade::State::Waiting && std::ranges::find(own, uid, &OwnedCard::uid) != own.end())
-            ++count;
-    }
-    return count;
+        return trade.state == Trade::State::Waiting && std::ranges::find(own, uid, &OwnedCard::uid) != own.end();
+    };
+    return static_cast<int>(std::ranges::count_if(trades, names));
 }
 
 bool Account::pay(std::int64_t amount1, std::int64_t amount2) {

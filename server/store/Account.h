@@ -180,8 +180,10 @@ struct Account {
     /// Takes it out of the deck too.
     void removeCard(std::string uid);
     int firstOwnerOf(const OwnedCard& card) const { return card.firstOwner != 0 ? card.firstOwner : id; }
-    /// The number of waiting trades that hold the card.
+    /// The number of waiting trades that this account made and that hold the card: only those keep it busy.
     int tradesHolding(std::string_view uid) const;
+    /// The number of waiting trades that name the card, made by this account or by another.
+    int tradesNaming(std::string_view uid) const;
 
     /// Takes both amounts, or neither: false when a balance is short or an amount is negative.
     bool pay(std::int64_t amount1, std::int64_t amount2);
