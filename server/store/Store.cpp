@@ -18,6 +18,8 @@ constexpr std::string_view SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS member_tokens (digest TEXT PRIMARY KEY, nid TEXT NOT NULL REFERENCES members)",
     "CREATE TABLE IF NOT EXISTS member_posts (nid TEXT NOT NULL REFERENCES members, kind TEXT, params TEXT, at "
     "INTEGER)",
+    "CREATE TABLE IF NOT EXISTS member_friends (nid TEXT NOT NULL REFERENCES members,"
+    " friend TEXT NOT NULL REFERENCES members, UNIQUE (nid, friend))",
 };
 
 constexpr int CREDENTIALS_KEPT = 8;

@@ -7,7 +7,10 @@
 #include "tests/support/server/DuelBot.h"
 #include "tests/support/server/TestServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace server {
 namespace {
@@ -106,6 +109,30 @@ TEST_F(SocialCalls, FriendsSeeEachOthersProgressAndADeviceAccountHasNone) {
     }
     EXPECT_EQ(Value::list({annSeen["cards"], annSeen["currentBoss"], annSeen["map"], annSeen["victories"]}),
               Value::list({30, 9, server.account(ann).map, 8}));
+}
+
+TEST_F(SocialCalls, AFloodOfNewNamesGivesNobodyMoreThanAFewFriends) {
+    const TestPlayer ann = member("Ann Cogwheel");
+    const TestPlayer bob = member("Bob Brass");
+    for (int name = 0; name < 60; ++name)
+        EXPECT_FALSE(socialToken(fmt::format("Newcomer {}", name)).empty());
+    const TestPlayer cid = member("Cid Cog");
+    const auto friendsOf = [](const TestPlayer& player) {
+        std::set<std::string> nids;
+        const Value friends = player.call("getFriends");
+        for (const Value& entry : friends.items())
+            nids.insert(entry["nid"].toText());
+        return nids;
+    };
+    const std::set<std::string> annFriends = friendsOf(ann);
+    EXPECT_TRUE(annFriends.contains(nidOf(bob)));
+    EXPECT_LE(annFriends.size(), 60U) << "ten fictional members and fifty others";
+    EXPECT_TRUE(friendsOf(bob).contains(nidOf(ann)));
+    EXPECT_FALSE(friendsOf(cid).contains(nidOf(ann)));
+
+    const std::size_t annLetters = ann.call("getInbox").size();
+    cid.call("setTokenRequest", {Value::list({nidOf(ann)})});
+    EXPECT_EQ(ann.call("getInbox").size(), annLetters) << "a stranger asks nothing";
 }
 
 TEST_F(SocialCalls, ATokenAskedForComesBackWhenTheFriendGivesIt) {
