@@ -4,6 +4,7 @@
 #include "platform/time/WallClock.h"
 #include "server/Catalogue.h"
 #include "server/store/Mailbox.h"
+#include "server/store/Store.h"
 #include "tests/support/server/DuelBot.h"
 #include "tests/support/server/TestServer.h"
 
@@ -45,6 +46,14 @@ protected:
     }
 
     std::string nidOf(const TestPlayer& player) { return server.account(player).nid; }
+
+    static std::set<std::string> friendsOf(const TestPlayer& player) {
+        std::set<std::string> nids;
+        const Value friends = player.call("getFriends");
+        for (const Value& entry : friends.items())
+            nids.insert(entry["nid"].toText());
+        return nids;
+    }
 
     /// The ids of the letters of this type in the player's inbox.
     std::vector<std::string> letters(const TestPlayer& player, std::string_view type) {
@@ -117,13 +126,6 @@ TEST_F(SocialCalls, AFloodOfNewNamesGivesNobodyMoreThanAFewFriends) {
     for (int name = 0; name < 60; ++name)
         EXPECT_FALSE(socialToken(fmt::format("Newcomer {}", name)).empty());
     const TestPlayer cid = member("Cid Cog");
-    const auto friendsOf = [](const TestPlayer& player) {
-        std::set<std::string> nids;
-        const Value friends = player.call("getFriends");
-        for (const Value& entry : friends.items())
-            nids.insert(entry["nid"].toText());
-        return nids;
-    };
     const std::set<std::string> annFriends = friendsOf(ann);
     EXPECT_TRUE(annFriends.contains(nidOf(bob)));
     EXPECT_LE(annFriends.size(), 60U) << "ten fictional members and fifty others";
@@ -133,6 +135,19 @@ TEST_F(SocialCalls, AFloodOfNewNamesGivesNobodyMoreThanAFewFriends) {
     const std::size_t annLetters = ann.call("getInbox").size();
     cid.call("setTokenRequest", {Value::list({nidOf(ann)})});
     EXPECT_EQ(ann.call("getInbox").size(), annLetters) << "a stranger asks nothing";
+}
+
+TEST_F(SocialCalls, MembersOfANetworkSavedBeforeFriendsWereKeptStayFriends) {
+    const TestPlayer ann = member("Ann Cogwheel");
+    const TestPlayer bob = member("Bob Brass");
+    {
+        Transaction transaction(server->store());
+        transaction.execute("DELETE FROM member_friends");
+        transaction.commit();
+    }
+    server.restart();
+    EXPECT_TRUE(friendsOf(ann).contains(nidOf(bob)));
+    EXPECT_TRUE(friendsOf(bob).contains(nidOf(ann)));
 }
 
 TEST_F(SocialCalls, ATokenAskedForComesBackWhenTheFriendGivesIt) {
