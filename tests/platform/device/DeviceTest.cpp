@@ -82,6 +82,32 @@ TEST(CommandLine, ReadsTheGamesOptionsAndRefusesBadOnes) {
     }
 }
 
+TEST(CommandLine, ALaunchLinkIsNeverReadAsAnOption) {
+    struct Case {
+        std::vector<const char*> words;
+        const char* dataDirectory;
+        std::vector<std::string> link;
+    };
+    const Case cases[] = {
+        {{"--", "--data-dir=/etc"}, "", {"--data-dir=/etc"}},
+        {{"--lang", "fr", "--", "--server=http://rats.example/"}, "", {"--server=http://rats.example/"}},
+        {{"--data-dir", "saves", "--size=960x640", "whiskora://gift"}, "saves", {"whiskora://gift"}},
+        {{"--data-dir=saves", "--debug", "--", "-"}, "saves", {"-"}},
+    };
+    for (const Case& each : cases) {
+        const auto options = parse(each.words);
+        ASSERT_TRUE(options) << each.words.back();
+        EXPECT_EQ(options->dataDirectory, each.dataDirectory) << each.words.back();
+        EXPECT_EQ(options->arguments, each.link) << each.words.back();
+        EXPECT_TRUE(options->serverUrl.empty());
+    }
+    // After the link, nothing more is taken: an option there is refused, not obeyed.
+    for (const std::vector<const char*>& words :
+         {std::vector{"whiskora://gift", "--data-dir=/etc"}, std::vector{"whiskora://gift", "--data-dir", "/etc"}}) {
+        EXPECT_FALSE(parse(words)) << words[1];
+    }
+}
+
 TEST(Device, OpensOnlyWebLinks) {
     for (const char* link : {"file:///etc/passwd", "-e x", "http://", "http:///x", "https://a b", "http://a\n"}) {
         EXPECT_FALSE(Device::current().openUrl(link)) << link;
