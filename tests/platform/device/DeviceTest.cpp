@@ -2,12 +2,17 @@
 
 #include "platform/device/CommandLine.h"
 #include "platform/device/HiddenWebView.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/device/NativeAlert.h"
 #include "platform/device/Runtime.h"
 #include "platform/display/Display.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchRouter.h"
 #include "platform/display/Window.h"
+#include "platform/storage/EncryptedStore.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/time/Loop.h"
 #include "platform/time/WallClock.h"
 #include "platform/uikit/ScrollContainer.h"
@@ -106,6 +111,33 @@ TEST(CommandLine, ALaunchLinkIsNeverReadAsAnOption) {
          {std::vector{"whiskora://gift", "--data-dir=/etc"}, std::vector{"whiskora://gift", "--data-dir", "/etc"}}) {
         EXPECT_FALSE(parse(words)) << words[1];
     }
+}
+
+/// Whether any file under `folder` holds `text` as it stands.
+bool isInTheClear(const std::filesystem::path& folder, const std::string& text) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && asText(*readFile(entry.path())).find(text) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+TEST(LocalNotifications, ThePushTokenIsSealedAndStaysTheSame) {
+    const std::filesystem::path before = Folders::data();
+    const test::TemporaryFolder folder;
+    Folders::setData(folder.path());
+    const std::string made = make<LocalNotifications>()->token();
+    EXPECT_EQ(made.size(), 64U);
+    EXPECT_EQ(make<LocalNotifications>()->token(), made);
+    EXPECT_FALSE(isInTheClear(folder.path(), made));
+
+    // An earlier version left it in the clear.
+    const std::string earlier(64, 'e');
+    EncryptedStore::removeItem("pushToken");
+    ASSERT_TRUE(SettingsStore("notifications").set("token", earlier));
+    EXPECT_EQ(make<LocalNotifications>()->token(), earlier);
+    EXPECT_EQ(make<LocalNotifications>()->token(), earlier);
+    EXPECT_FALSE(isInTheClear(folder.path(), earlier));
+    Folders::setData(before);
 }
 
 TEST(Device, OpensOnlyWebLinks) {
