@@ -3,6 +3,7 @@
 #include "platform/storage/FileDescriptor.h"
 #include "platform/storage/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
@@ -80,8 +81,10 @@ std::optional<std::string> damageOf(sqlite3* connection) {
     const int status = sqlite3_exec(connection, CHECK, collectFirstAnswer, &answer, nullptr);
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT)
         return sqlite3_errstr(status);
-    if (status == SQLITE_OK && answer != WHOLE)
+    if (status == SQLITE_OK && answer != WHOLE) {
+        std::ranges::replace(answer, '\n', ' ');
         return answer;
+    }
     return std::nullopt;
 }
 

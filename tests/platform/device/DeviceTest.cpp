@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include "platform/data/Digest.h"
 #include "platform/device/CommandLine.h"
 #include "platform/device/HiddenWebView.h"
 #include "platform/device/LocalNotifications.h"
@@ -171,6 +172,39 @@ TEST(Runtime, KeepsOneDeviceIdForEachDataFolderAndSharesNoFolder) {
     };
     EXPECT_EQ(deviceIdIn("a"), deviceIdIn("a"));
     EXPECT_NE(deviceIdIn("a"), deviceIdIn("b"));
+}
+
+TEST(Runtime, ADamagedDeviceIdIsKeptUntilThePlayerStartsAnew) {
+    const test::TemporaryFolder folder;
+    const std::string whole = "0123456789abcdef0123456789abcdef";
+    const std::string damaged[] = {"", "0123456789abcdef", "0123456789abcdef0123456789abcde\x01", whole + "\n",
+                                   whole + whole};
+    std::vector<std::string> deviceIds;
+    for (const std::string& content : damaged) {
+        const std::filesystem::path data = folder.path() / std::to_string(deviceIds.size());
+        const std::filesystem::path file = data / "device-id";
+        ASSERT_TRUE(saveFile(file, asBytes(content)));
+        std::string deviceId;
+        {
+            const auto runtime = runtimeIn(data);
+            EXPECT_EQ(runtime->damagedInstallId(), file) << content;
+            EXPECT_EQ(*readFile(file), toBytes(content)) << "nothing new before the player chooses";
+            deviceId = Device::current().profile().ids->device;
+            runtime->replaceInstallId();
+        }
+        EXPECT_EQ(*readFile(data / "device-id.damaged"), toBytes(content));
+        const auto again = runtimeIn(data);
+        EXPECT_FALSE(again->damagedInstallId());
+        EXPECT_EQ(Device::current().profile().ids->device, deviceId) << content;
+        deviceIds.push_back(deviceId);
+    }
+    std::ranges::sort(deviceIds);
+    EXPECT_EQ(std::ranges::unique(deviceIds).begin(), deviceIds.end()) << "no two installs share an account";
+
+    ASSERT_TRUE(saveFile(folder.path() / "whole/device-id", asBytes(whole)));
+    const auto runtime = runtimeIn(folder.path() / "whole");
+    EXPECT_FALSE(runtime->damagedInstallId());
+    EXPECT_EQ(Device::current().profile().ids->device, sha1Hex("device " + whole));
 }
 
 TEST(Runtime, GivesTheLaunchArgumentsBeforeTheFirstActivation) {
