@@ -229,8 +229,8 @@ void UIMap::endSlideIn(bool hasPlayer) {
     listenToStage(true);
 }
 
-/// A zone shown whole leaves the view's sides and its foot bare: mirrored copies of the zone's picture, cut to the
-/// view, carry its ground on to the edges, so that the zone seems to lie in a wider land.
+/// A zone shown whole leaves the view's sides and its foot bare: mirrored copies of the zone's picture around it
+/// carry its ground on to the edges, so that the zone seems to lie in a wider land.
 void UIMap::surroundFittedZone() {
     _surround = make<Sprite>();
     _surround->setName("mapSurround");
@@ -248,22 +248,18 @@ void UIMap::surroundFittedZone() {
 
 void UIMap::addMirroredTile(const Rect& zone, const Rect& view, int column, int row) {
     const Rect tile{zone.x + column * zone.width, zone.y + row * zone.height, zone.width, zone.height};
-    const double left = std::max(tile.x, view.x);
-    const double top = std::max(tile.y, view.y);
-    const double right = std::min(tile.right(), view.right());
-    const double bottom = std::min(tile.bottom(), view.bottom());
-    if (right <= left || bottom <= top)
+    if (tile.intersection(view).isEmpty())
         return;
-    // A neighbour beside the zone is its mirror image, so that the two meet on the same pixels.
-    const auto u = [&](double x) { return column != 0 ? 1 - (x - tile.x) / tile.width : (x - tile.x) / tile.width; };
-    const auto v = [&](double y) { return row != 0 ? 1 - (y - tile.y) / tile.height : (y - tile.y) / tile.height; };
+    // A neighbour beside the zone is its mirror image, so that the two meet on the same pixels; the view clips it.
+    const double left = column != 0 ? 1 : 0;
+    const double top = row != 0 ? 1 : 0;
     const auto image = make<Image>(_picture->texture());
-    image->setTexCoords(Corner::TopLeft, {u(left), v(top)});
-    image->setTexCoords(Corner::TopRight, {u(right), v(top)});
-    image->setTexCoords(Corner::BottomLeft, {u(left), v(bottom)});
-    image->setTexCoords(Corner::BottomRight, {u(right), v(bottom)});
-    image->setLocalSize(right - left, bottom - top);
-    image->setPosition(left, top);
+    image->setTexCoords(Corner::TopLeft, {left, top});
+    image->setTexCoords(Corner::TopRight, {1 - left, top});
+    image->setTexCoords(Corner::BottomLeft, {left, 1 - top});
+    image->setTexCoords(Corner::BottomRight, {1 - left, 1 - top});
+    image->setLocalSize(tile.width, tile.height);
+    image->setPosition(tile.x, tile.y);
     image->setColor(SURROUND_TINT);
     _surround->addChild(image);
 }
