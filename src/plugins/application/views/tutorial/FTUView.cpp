@@ -33,6 +33,9 @@ constexpr double BUBBLE_GAP = 0.58;
 constexpr double PERSO_HEIGHT = 0.76;
 /// Places tried for a bubble on the duel board: this many across the stage's width, as many per that step down.
 constexpr double BUBBLE_GRID = 48;
+/// The narrower bubbles tried on the duel board when the tall one hides what the lesson is about, as shares of its
+/// width.
+constexpr double BUBBLE_NARROWING[] = {1, 0.9, 0.8, 0.7, 0.6};
 /// Beside the laboratory's card popup: the gap between the host's column, the popup and the stage's edges, in design
 /// pixels, and how long the host and the popup take to make room.
 constexpr double ROOM_MARGIN = 8;
@@ -246,31 +249,48 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
 } // namespace
 
 /// The bubble as the script places it, unless it would hide the scores, the asked card or cell, what the move takes,
-/// the banners or the board's cards; then the place that hides least of them, nearest to the script's, in a bubble
-/// only as tall as its words when the tall one still hides what the lesson is about.
+/// the banners or a card; then the place that hides least of them, nearest to the script's. When the tall bubble
+/// hides any there, one as tall as its words does, and then narrower ones, down to the narrowest that still hides
+/// nothing, or else the one that hides least.
 Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
     Clearance clear{board.lessonKeepClear(), board.cardsInSight()};
     std::ranges::copy(liftedOnTop(), std::back_inserter(clear.keep));
     const Point stage{stageWidth(), stageHeight()};
-    // A short bubble of the last step does not hold these words: each step starts from the tall one.
-    if (_bubble->bodyHeight() != _bubbleSizeHeight)
-        remakeBubble(_bubbleSizeHeight);
-    Point spot = leastCovering(clear, wanted, _bubble->maxWidth, _bubble->maxHeight, stage);
-    if (covered(clear.keep, boxAround(spot, _bubble->maxWidth, _bubble->maxHeight)) == 0)
-        return spot;
-    const double height = _bubble->fittedHeight();
-    if (height < _bubbleSizeHeight && std::abs(height - _bubble->maxHeight) > 1) {
-        remakeBubble(height);
-        spot = leastCovering(clear, wanted, _bubble->maxWidth, _bubble->maxHeight, stage);
+    struct Shape {
+        double width;
+        double height;
+        Point spot;
+        double cost;
+    };
+    std::optional<Shape> best;
+    const auto tryShape = [&](double width, double height) {
+        remakeBubble(width, height);
+        const Point spot = leastCovering(clear, wanted, _bubble->maxWidth, _bubble->maxHeight, stage);
+        const double cost = clear.cost(boxAround(spot, _bubble->maxWidth, _bubble->maxHeight));
+        if (!best || cost < best->cost)
+            best = Shape{width, height, spot, cost};
+        return cost == 0;
+    };
+    if (tryShape(_bubbleSizeWidth, _bubbleSizeHeight))
+        return best->spot;
+    for (const double share : BUBBLE_NARROWING) {
+        const double width = share * _bubbleSizeWidth;
+        // The words are measured in a tall bubble of that width, where they keep their full size.
+        remakeBubble(width, _bubbleSizeHeight);
+        if (tryShape(width, _bubble->fittedHeight()))
+            return best->spot;
     }
-    return spot;
+    remakeBubble(best->width, best->height);
+    return best->spot;
 }
 
-void FTUView::remakeBubble(double height) {
+void FTUView::remakeBubble(double width, double height) {
+    if (_bubble->bodyWidth() == width && _bubble->bodyHeight() == height)
+        return;
     const int direction = _bubble->direction();
     _bubble->removeFromParent();
     destroyAndReset(_bubble);
-    _bubble = make<UIBubble>(_bubbleText, _bubbleSizeWidth, height, direction, true, _bubbleNext);
+    _bubble = make<UIBubble>(_bubbleText, width, height, direction, true, _bubbleNext);
     onTop(_bubble);
     _bubble->show();
 }

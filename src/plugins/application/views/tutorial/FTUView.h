@@ -144,7 +144,7 @@ private:
     void placeBubble(std::optional<Point> position);
     /// On the duel board: the nearest place to `wanted` where the bubble leaves in sight what the lesson is about.
     Point roomOnBoard(const FTUGameTarget& board, Point wanted);
-    void remakeBubble(double height);
+    void remakeBubble(double width, double height);
     /// What the overlay shows of its own for the step (the card copy, the rules, the arrow), at its full size.
     std::vector<Rect> liftedOnTop() const;
     /// The host steps down under his bubble beside the card popup, and back to where he stood.

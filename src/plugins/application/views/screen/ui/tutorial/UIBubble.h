@@ -37,7 +37,8 @@ public:
     void remove();
     /// The height of a bubble of the same width whose message still shows at full size, with its continue line.
     double fittedHeight() const;
-    /// The body's height, as asked for.
+    /// The body's size, as asked for.
+    double bodyWidth() const { return _maxWidth; }
     double bodyHeight() const { return _maxHeight; }
 
     int direction() const { return _direction; }
