@@ -26,7 +26,13 @@ struct Allowed {
     std::string_view text;
 };
 
-const std::vector<Allowed> ALLOWED = {};
+const std::vector<Allowed> ALLOWED = {
+    // The host of a lesson is three quarters of the stage tall and stands against the edge that he came in from, and
+    // the duel board's margins hold the hands: on the board he can only stand over one of them. He comes in from the
+    // right, over the opponent's hand, which a guided step shades, rather than over the player's, which holds the card
+    // that the step asks for.
+    {"guide", "*.GameScreen.opponentHand.card", ""},
+};
 
 class Checker {
 public:
