@@ -193,8 +193,11 @@ void FTUView::placeBubble(std::optional<Point> position) {
         else if (_perso->direction() == Zuvo::FROM_LEFT)
             x = width + gap;
     }
-    if (const FTUGameTarget* board = screenAs<FTUGameTarget>())
-        return _bubble->setPosition(roomOnBoard(*board, {x, y}));
+    if (const FTUGameTarget* board = screenAs<FTUGameTarget>()) {
+        // The bubble may be made anew to find room: ask for the place before naming the bubble.
+        const Point spot = roomOnBoard(*board, {x, y});
+        return _bubble->setPosition(spot);
+    }
     _bubble->setPosition(x, y);
 }
 
