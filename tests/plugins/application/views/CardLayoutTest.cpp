@@ -5,10 +5,13 @@
 #include "platform/time/Loop.h"
 #include "platform/uikit/ScrollContainer.h"
 #include "plugins/application/model/ModelData.h"
+#include "plugins/application/model/vo/BossVO.h"
+#include "plugins/application/views/popup/map/BossInfosPopup.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/labo/UILaboUserCards.h"
 #include "tests/plugins/application/RunningGameTest.h"
 #include "tools/play/Scene.h"
+#include "utils/popup/PopupManager.h"
 #include "utils/text/FontsManager.h"
 #include "utils/ui/Compose.h"
 
@@ -90,6 +93,16 @@ Rect onFace(const Rect& art, const Rect& face, double artSize) {
 bool inASocket(const Rect& value, const Rect& face) {
     return std::ranges::any_of(SOCKETS,
                                [&](const Rect& socket) { return inside(value, onFace(socket, face, FACE_ART)); });
+}
+
+/// For a text field, whose box is a whole line set on whole pixels: its letters across, its middle down.
+bool lineInASocket(const Rect& value, const Rect& face) {
+    constexpr double ROUNDING = 0.5;
+    return std::ranges::any_of(SOCKETS, [&](const Rect& art) {
+        const Rect socket = onFace(art, face, FACE_ART);
+        return value.x >= socket.x - ROUNDING && value.right() <= socket.right() + ROUNDING &&
+               socket.contains(value.center());
+    });
 }
 
 std::vector<Caption> captionsOf(const Ref<Node>& layer) {
@@ -191,6 +204,33 @@ TEST_P(CardLayout, EveryCardWidgetShowsItsValuesWholeInTheSocketsOfItsFaceAndOfI
             widget->destroy();
             widget->removeFromParent();
         }
+    }
+}
+
+TEST_P(CardLayout, TheRewardOfABossShowsItsValuesWholeInTheSocketsOfItsFace) {
+    // The strongest of every family of values: one and two digits on each side.
+    for (const Ref<Card>& card : cards) {
+        const auto boss = make<BossVO>();
+        boss->name = "Boss";
+        boss->cardReward = card;
+        const auto popup = make<BossInfosPopup>(addSprite(Display::stage()), boss);
+        PopupManager::getInstance().addPopup(popup);
+        Loop::runFor(1);
+        std::vector<Caption> pictures, texts;
+        shownUnder(*UtilsDisplayGpu::findChild(Display::stage(), "bossInfosPopup.cardReward"), pictures, texts);
+        const auto face =
+            std::ranges::find_if(pictures, [](const Caption& picture) { return picture.text.starts_with("backCard"); });
+        ASSERT_NE(face, pictures.end());
+        for (int side = 1; side <= SIDES; ++side) {
+            const auto value = std::ranges::find_if(
+                texts, [&](const Caption& text) { return text.text == std::to_string(card->getValue(side - 1)); });
+            ASSERT_NE(value, texts.end()) << "side " << side;
+            EXPECT_TRUE(lineInASocket(value->bounds, face->bounds))
+                << "card " << card->cid << ": " << value->text << " " << play::toText(value->bounds) << " on "
+                << play::toText(face->bounds);
+        }
+        PopupManager::getInstance().removeAllPopup();
+        Loop::runFor(1);
     }
 }
 
