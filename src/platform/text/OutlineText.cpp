@@ -104,6 +104,16 @@ public:
         }
     }
 
+    /// The letters' outlines as the context's path, where `show` would draw them.
+    void addPath(cairo_t* context, const TextFormat& format, double boxWidth) const {
+        const double baseline = findFontFace(format.font).baseline(format.size);
+        for (int index = 0; index < lineCount(); ++index) {
+            cairo_move_to(context, alignedOffset(format.align, boxWidth - lineWidth(index)),
+                          std::round(baseline + index * format.size * FontFace::LINE_HEIGHT));
+            pango_cairo_layout_line_path(context, line(index));
+        }
+    }
+
 private:
     PangoLayoutLine* line(int index) const { return pango_layout_get_line_readonly(_layout.get(), index); }
 
@@ -218,6 +228,13 @@ void OutlineText::draw(Bitmap& bitmap, double x, double y) const {
         const CairoPtr<cairo_pattern_t> letters(cairo_pop_group(context.get()));
         setSource(context.get(), _shadow->color, _shadow->alpha);
         cairo_mask(context.get(), letters.get());
+    }
+    if (_outline) {
+        _layout->addPath(context.get(), _format, room);
+        setSource(context.get(), _outline->color);
+        cairo_set_line_width(context.get(), 2 * _outline->width);
+        cairo_set_line_join(context.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(context.get());
     }
     setSource(context.get(), _format.color);
     _layout->show(context.get(), _format, room);
