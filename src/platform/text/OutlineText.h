@@ -2,6 +2,7 @@
 // around: as large as the text needs, or of a given width, at which the text wraps.
 #pragma once
 
+#include "platform/display/Geometry.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextFormat.h"
 
@@ -49,6 +50,9 @@ public:
     /// The box.
     double width() const;
     double height() const;
+
+    /// Where the letters' ink lies in the box; empty when they have none.
+    Rect inkBounds() const;
 
     /// How far from the start of the first line each character begins, and where the last one ends.
     std::vector<double> characterEdges() const;

@@ -1,10 +1,12 @@
 #include "tools/bake/Baker.h"
 
 #include "platform/data/Archive.h"
+#include "platform/data/Strings.h"
 #include "platform/display/Atf.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/bake/Checks.h"
 #include "tools/bake/Content.h"
+#include "tools/bake/Element.h"
 #include "tools/bake/Findings.h"
 #include "tools/bake/Planner.h"
 #include "tools/bake/Preview.h"
@@ -244,6 +246,17 @@ TEST_F(BakerTest, AContactSheetShowsEveryPictureOfAFolder) {
     const Bitmap sheet = drawPreview({content, {content / "art/popup"}, 2}, findings.emplace());
     EXPECT_EQ(std::ranges::count(sheet.pixels(), 0xFFFF0000), 40 * 40);
     EXPECT_EQ(std::ranges::count(sheet.pixels(), 0xFF0000FF), 20 * 20);
+}
+
+TEST(ShippedContent, TheStartUpQueueHoldsItsThirtySevenItemsWithTheSocialOffersPictures) {
+    const Element config = Element::load("content/data/fw-config.xml");
+    std::map<std::string, std::string> items;
+    for (const Element* queue : config.all("queue"))
+        for (const Element* item : queue->all("item"))
+            items.emplace(item->get("id"), std::string(trimmed(item->text())));
+    EXPECT_EQ(items.size(), 37u);
+    for (const int offer : {1, 2, 3})
+        EXPECT_EQ(items["push-fb-" + std::to_string(offer)], "images/pushFb" + std::to_string(offer) + ".png");
 }
 
 TEST(SlowShippedContent, PassesEveryCheck) {
