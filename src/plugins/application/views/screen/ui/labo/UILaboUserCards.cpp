@@ -16,6 +16,7 @@
 #include "utils/text/FontsManager.h"
 #include "utils/ui/WhiskoraTheme.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -415,5 +416,11 @@ void UILaboUserCards::tearDown() {
     clearLayers();
     SlidingPanel::tearDown();
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(UILaboUserCards::nCardsInDeck), true);
+
+} // namespace
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "utils/buttons/WhiskoraBackgroundBtn.h"
 #include "utils/ui/GraphicsUtils.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 
 namespace game {
@@ -301,5 +302,11 @@ void UIShopItem::remove() {
     _removed = true;
     destroy();
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(UIShopItem::ITEM_SIZE), true);
+
+} // namespace
 
 } // namespace game
