@@ -100,10 +100,21 @@ private:
         }
     }
 
-    /// Only texts wholly in their view count: one that a scrolling list cuts at its edge is on its way in or out.
+    /// Only texts wholly in their view count: one that a scrolling list or ground cuts at its edge, or at the
+    /// screen's, is on its way in or out.
     bool isWhole(const Node& node, const Rect& ink) const {
-        return !ink.isEmpty() && partInSight(node, ink) == ink.intersection(_seen.screen) &&
-               !ink.intersection(_seen.screen).isEmpty();
+        const Rect onScreen = ink.intersection(_seen.screen);
+        return !ink.isEmpty() && !onScreen.isEmpty() && partInSight(node, ink) == onScreen &&
+               (onScreen == ink || !scrolls(node));
+    }
+
+    static bool scrolls(const Node& node) {
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (hasClass(*above, "ScrollContainer")) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void addField(const TextField& field, double opacity) {
@@ -151,20 +162,25 @@ private:
         }
     }
 
+    /// A ground's art may be a picture of its own, with no name in an atlas.
     static void collectArt(const Node& node, const Rect& view, std::vector<Rect>& art) {
         if (!node.visible() || node.alpha() < FAINTEST) {
             return;
         }
+        std::vector<Rect> pictures;
+        if (dynamic_cast<const Image*>(&node)) {
+            pictures.push_back(node.stageBounds());
+        }
         for (const Caption& picture : picturesOf(node)) {
-            if (picture.bounds.width >= GROUND_SHARE * view.width &&
-                picture.bounds.height >= GROUND_SHARE * view.height) {
-                art.push_back(picture.bounds);
+            pictures.push_back(picture.bounds);
+        }
+        for (const Rect& picture : pictures) {
+            if (picture.width >= GROUND_SHARE * view.width && picture.height >= GROUND_SHARE * view.height) {
+                art.push_back(picture);
             }
         }
-        if (!dynamic_cast<const Image*>(&node) && dynamic_cast<const Quad*>(&node) == nullptr) {
-            for (const auto& child : childrenOf(node)) {
-                collectArt(*child, view, art);
-            }
+        for (const auto& child : childrenOf(node)) {
+            collectArt(*child, view, art);
         }
     }
 

@@ -104,9 +104,11 @@ private:
             const Drawn& picture = _seen.drawn[before];
             if (picture.text.empty() && picture.isSolid && picture.bounds.contains(middle)) {
                 Drawn whole = joined(picture, index);
-                const double area = whole.bounds.width * whole.bounds.height;
-                return area >= HOLDER_SHARE * text.bounds.width * text.bounds.height ? std::optional(whole)
-                                                                                     : std::nullopt;
+                const Rect inside = whole.bounds.intersection(text.bounds);
+                const double area = text.bounds.width * text.bounds.height;
+                const bool holds = whole.bounds.width * whole.bounds.height >= HOLDER_SHARE * area &&
+                                   inside.width * inside.height >= HELD_SHARE * area;
+                return holds ? std::optional(whole) : std::nullopt;
             }
         }
         return std::nullopt;
