@@ -157,9 +157,27 @@ private:
         }
         Ground ground{.path = pathOf(view), .view = seen};
         collectArt(view, seen, ground.art);
-        if (!ground.art.empty()) {
+        if (!ground.art.empty() && !isList(view, seen)) {
             _seen.grounds.push_back(std::move(ground));
         }
+    }
+
+    /// Panels of one kind side by side, each large enough to be a ground's art, are the items of a list: the screen
+    /// behind shows between them by design.
+    static bool isList(const Node& view, const Rect& seen) {
+        std::vector<std::string> kinds;
+        for (const auto& child : childrenOf(view)) {
+            std::vector<Rect> art;
+            collectArt(*child, seen, art);
+            if (art.empty()) {
+                continue;
+            }
+            if (std::ranges::find(kinds, classNameOf(*child)) != kinds.end()) {
+                return true;
+            }
+            kinds.push_back(classNameOf(*child));
+        }
+        return false;
     }
 
     /// A ground's art may be a picture of its own, with no name in an atlas.

@@ -26,7 +26,12 @@ struct Allowed {
     std::string_view text;
 };
 
-const std::vector<Allowed> ALLOWED = {};
+const std::vector<Allowed> ALLOWED = {
+    // An opened booster sets its cards a quarter of the stage apart, the current one in the middle: the next ones
+    // stand at the screen's edge, half out of it and under the arrow that brings them in.
+    {"clipped", "*.boosterRow.*", "*"},
+    {"covered", "*.boosterRow.*", "*"},
+};
 
 class Checker {
 public:
