@@ -31,8 +31,8 @@ constexpr double CURTAIN = 0.3;
 constexpr double GROUND_SHARE = 0.5;
 
 /// What a tutorial step must leave in sight, beyond what it lifts or marks: in a duel, the cards, the scores and the
-/// banners that tell what happened.
-const std::vector<std::string> GUARDED_CLASSES = {"UICard", "UITurnAnimation", "UIRatAttack"};
+/// banners that tell what happened (the turn's and the attack's), by their class or their name.
+const std::vector<std::string> GUARDED_CLASSES = {"UICard", "turnBanner", "ratAttack"};
 /// Of these, the texts alone: the names and the scores, not the strip that they stand on.
 const std::vector<std::string> GUARDED_TEXTS = {"UIGameHud"};
 constexpr const char* TUTORIAL = "FTUView";
@@ -271,7 +271,8 @@ private:
         if (&node == &tutorial || !node.visible() || opacityOf(node) < FAINTEST) {
             return;
         }
-        if (std::ranges::find(GUARDED_CLASSES, classNameOf(node)) != GUARDED_CLASSES.end()) {
+        if (std::ranges::find(GUARDED_CLASSES, classNameOf(node)) != GUARDED_CLASSES.end() ||
+            std::ranges::find(GUARDED_CLASSES, node.name()) != GUARDED_CLASSES.end()) {
             guard(node, guarded);
             return;
         }

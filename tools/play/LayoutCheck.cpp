@@ -19,11 +19,13 @@ constexpr double DESIGN_HEIGHT = 640;
 /// Between samples of a ground's view, in design pixels.
 constexpr double GROUND_STEP = 4;
 
-/// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, as patterns.
+/// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, and for a text
+/// covered or cut by the picture that holds it, that picture (its path or its name), as patterns.
 struct Allowed {
     std::string_view rule;
     std::string_view path;
     std::string_view text;
+    std::string_view by = "*";
 };
 
 const std::vector<Allowed> ALLOWED = {
@@ -31,6 +33,18 @@ const std::vector<Allowed> ALLOWED = {
     // stand at the screen's edge, half out of it and under the arrow that brings them in.
     {"clipped", "*.boosterRow.*", "*"},
     {"covered", "*.boosterRow.*", "*"},
+    // A duel's attack plays over the board: the attacker's element bursts over the cards that it meets, and the
+    // banner with its rat and its name crosses the screen, for a second; the cards' values come back as it ends.
+    {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
+    {"covered", "*.GameScreen.*", "*", "*.ratAttack*"},
+    {"overlap", "*.GameScreen.*", "*", "*.ratAttack*"},
+    // The turn's banner floats over the board on a glow of its own, wider than the board.
+    {"clipped", "*.turnBanner.*", "*", "*.UIBoard.*"},
+    // A rat held in the hand grows under the finger, over its neighbours and the bonus bag, until it is dropped.
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.ownHand.card*"},
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.closedBag"},
+    // So does the puff of smoke of a card that changes sides.
+    {"covered", "*.GameScreen.UIBoard.*", "*", "*.SmokeRevert*"},
 };
 
 class Checker {
@@ -78,14 +92,15 @@ private:
                            std::lround(bounds.height));
     }
 
-    static bool isAllowed(std::string_view rule, const Drawn& drawn) {
+    static bool isAllowed(std::string_view rule, const Drawn& drawn, const Drawn* by) {
         return std::ranges::any_of(ALLOWED, [&](const Allowed& allowed) {
-            return allowed.rule == rule && matches(allowed.path, drawn.path) && matches(allowed.text, drawn.text);
+            return allowed.rule == rule && matches(allowed.path, drawn.path) && matches(allowed.text, drawn.text) &&
+                   (allowed.by == "*" || (by && (matches(allowed.by, by->path) || matches(allowed.by, by->picture))));
         });
     }
 
-    void fault(std::string_view rule, const Drawn& drawn, const std::string& why) {
-        if (!isAllowed(rule, drawn)) {
+    void fault(std::string_view rule, const Drawn& drawn, const std::string& why, const Drawn* by = nullptr) {
+        if (!isAllowed(rule, drawn, by)) {
             _faults.push_back(fmt::format("{}: {} {}", rule, named(drawn), why));
         }
     }
@@ -146,7 +161,7 @@ private:
         } else if (const std::optional<Drawn> holder = holderOf(index);
                    holder && holder->bounds.width < _seen.screen.width &&
                    overreach(text.bounds, holder->bounds.inflated(-HOLDER_BORDER * _scale)) > 0) {
-            fault("clipped", text, "reaches past the edge of " + named(*holder));
+            fault("clipped", text, "reaches past the edge of " + named(*holder), &*holder);
         }
     }
 
@@ -165,9 +180,9 @@ private:
                 continue;
             }
             if (other.text.empty() && other.isSolid) {
-                fault("covered", text, "lies under " + named(other));
+                fault("covered", text, "lies under " + named(other), &other);
             } else if (!other.text.empty() && !isShadowOf(text, other)) {
-                fault("overlap", text, "overlaps " + named(other));
+                fault("overlap", text, "overlaps " + named(other), &other);
             }
         }
     }
