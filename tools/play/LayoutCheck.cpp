@@ -38,6 +38,14 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
     {"covered", "*.GameScreen.*", "*", "*.ratAttack*"},
     {"overlap", "*.GameScreen.*", "*", "*.ratAttack*"},
+    // The host and his bubble speak over the screen, and a step that waits for a tap anywhere lifts nothing; what a
+    // step asks for, marks or waits on is judged by the guide rule.
+    {"covered", "*", "*", "*.FTUView.*"},
+    {"overlap", "*", "*", "*.FTUView.*"},
+    // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
+    // tilted
+    // corner meets the box of the host beside them, not his figure.
+    {"guide", "*.FTUView.GiveCards", "", "*.FTUView.zuvo"},
     // The turn's banner floats over the board on a glow of its own, wider than the board.
     {"clipped", "*.turnBanner.*", "*", "*.UIBoard.*"},
     // A rat held in the hand grows under the finger, over its neighbours and the bonus bag, until it is dropped.
@@ -214,7 +222,7 @@ private:
         for (const Drawn& cover : guide.covers) {
             for (const Drawn& asked : guide.guarded) {
                 if (shares(cover.bounds, asked.bounds, slack)) {
-                    fault("guide", asked, "lies under the tutorial's " + named(cover));
+                    fault("guide", asked, "lies under the tutorial's " + named(cover), &cover);
                 }
             }
         }
