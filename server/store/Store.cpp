@@ -27,7 +27,7 @@ constexpr int CREDENTIALS_KEPT = 8;
 } // namespace
 
 Result<Store> Store::open(const std::filesystem::path& file) {
-    auto database = Database::open(file);
+    auto database = Database::open(file, Database::OnDamage::Refuse);
     if (!database)
         return Failure{database.error()};
     Store store(std::move(*database));
