@@ -19,14 +19,41 @@ constexpr double DESIGN_HEIGHT = 640;
 /// Between samples of a ground's view, in design pixels.
 constexpr double GROUND_STEP = 4;
 
-/// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, as patterns.
+/// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, and for a text
+/// covered or cut by the picture that holds it, that picture (its path or its name), as patterns.
 struct Allowed {
     std::string_view rule;
     std::string_view path;
     std::string_view text;
+    std::string_view by = "*";
 };
 
-const std::vector<Allowed> ALLOWED = {};
+const std::vector<Allowed> ALLOWED = {
+    // An opened booster sets its cards a quarter of the stage apart, the current one in the middle: the next ones
+    // stand at the screen's edge, half out of it and under the arrow that brings them in.
+    {"clipped", "*.boosterRow.*", "*"},
+    {"covered", "*.boosterRow.*", "*"},
+    // A duel's attack plays over the board: the attacker's element bursts over the cards that it meets, and the
+    // banner with its rat and its name crosses the screen, for a second; the cards' values come back as it ends.
+    {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
+    {"covered", "*.GameScreen.*", "*", "*.ratAttack*"},
+    {"overlap", "*.GameScreen.*", "*", "*.ratAttack*"},
+    // The host and his bubble speak over the screen, and a step that waits for a tap anywhere lifts nothing; what a
+    // step asks for, marks or waits on is judged by the guide rule.
+    {"covered", "*", "*", "*.FTUView.*"},
+    {"overlap", "*", "*", "*.FTUView.*"},
+    // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
+    // tilted
+    // corner meets the box of the host beside them, not his figure.
+    {"guide", "*.FTUView.GiveCards", "", "*.FTUView.zuvo"},
+    // The turn's banner floats over the board on a glow of its own, wider than the board.
+    {"clipped", "*.turnBanner.*", "*", "*.UIBoard.*"},
+    // A rat held in the hand grows under the finger, over its neighbours and the bonus bag, until it is dropped.
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.ownHand.card*"},
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.closedBag"},
+    // So does the puff of smoke of a card that changes sides.
+    {"covered", "*.GameScreen.UIBoard.*", "*", "*.SmokeRevert*"},
+};
 
 class Checker {
 public:
@@ -73,14 +100,15 @@ private:
                            std::lround(bounds.height));
     }
 
-    static bool isAllowed(std::string_view rule, const Drawn& drawn) {
+    static bool isAllowed(std::string_view rule, const Drawn& drawn, const Drawn* by) {
         return std::ranges::any_of(ALLOWED, [&](const Allowed& allowed) {
-            return allowed.rule == rule && matches(allowed.path, drawn.path) && matches(allowed.text, drawn.text);
+            return allowed.rule == rule && matches(allowed.path, drawn.path) && matches(allowed.text, drawn.text) &&
+                   (allowed.by == "*" || (by && (matches(allowed.by, by->path) || matches(allowed.by, by->picture))));
         });
     }
 
-    void fault(std::string_view rule, const Drawn& drawn, const std::string& why) {
-        if (!isAllowed(rule, drawn)) {
+    void fault(std::string_view rule, const Drawn& drawn, const std::string& why, const Drawn* by = nullptr) {
+        if (!isAllowed(rule, drawn, by)) {
             _faults.push_back(fmt::format("{}: {} {}", rule, named(drawn), why));
         }
     }
@@ -104,9 +132,11 @@ private:
             const Drawn& picture = _seen.drawn[before];
             if (picture.text.empty() && picture.isSolid && picture.bounds.contains(middle)) {
                 Drawn whole = joined(picture, index);
-                const double area = whole.bounds.width * whole.bounds.height;
-                return area >= HOLDER_SHARE * text.bounds.width * text.bounds.height ? std::optional(whole)
-                                                                                     : std::nullopt;
+                const Rect inside = whole.bounds.intersection(text.bounds);
+                const double area = text.bounds.width * text.bounds.height;
+                const bool holds = whole.bounds.width * whole.bounds.height >= HOLDER_SHARE * area &&
+                                   inside.width * inside.height >= HELD_SHARE * area;
+                return holds ? std::optional(whole) : std::nullopt;
             }
         }
         return std::nullopt;
@@ -139,7 +169,7 @@ private:
         } else if (const std::optional<Drawn> holder = holderOf(index);
                    holder && holder->bounds.width < _seen.screen.width &&
                    overreach(text.bounds, holder->bounds.inflated(-HOLDER_BORDER * _scale)) > 0) {
-            fault("clipped", text, "reaches past the edge of " + named(*holder));
+            fault("clipped", text, "reaches past the edge of " + named(*holder), &*holder);
         }
     }
 
@@ -158,9 +188,9 @@ private:
                 continue;
             }
             if (other.text.empty() && other.isSolid) {
-                fault("covered", text, "lies under " + named(other));
+                fault("covered", text, "lies under " + named(other), &other);
             } else if (!other.text.empty() && !isShadowOf(text, other)) {
-                fault("overlap", text, "overlaps " + named(other));
+                fault("overlap", text, "overlaps " + named(other), &other);
             }
         }
     }
@@ -192,7 +222,7 @@ private:
         for (const Drawn& cover : guide.covers) {
             for (const Drawn& asked : guide.guarded) {
                 if (shares(cover.bounds, asked.bounds, slack)) {
-                    fault("guide", asked, "lies under the tutorial's " + named(cover));
+                    fault("guide", asked, "lies under the tutorial's " + named(cover), &cover);
                 }
             }
         }
