@@ -1,0 +1,91 @@
+#include "tools/flood/Flood.h"
+
+#include "tools/flood/Flooders.h"
+#include "tools/flood/Honest.h"
+#include "tools/flood/ServerProcess.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+namespace flood {
+namespace {
+
+using namespace platform;
+
+constexpr std::string_view SIGNING_STRING = "aSigningStringForTheFlood";
+constexpr int CALLS = 20;
+constexpr double CALL_PATIENCE_SECONDS = 10;
+constexpr double DUEL_PATIENCE_SECONDS = 60;
+constexpr double EXIT_PATIENCE_SECONDS = 20;
+constexpr std::chrono::milliseconds BETWEEN_CALLS{50};
+/// For the flood to fill every buffer on the way before anything is measured.
+constexpr std::chrono::seconds FLOOD_RAMP{2};
+
+struct Calls {
+    double median = 0;
+    double longest = 0;
+    int unanswered = 0;
+};
+
+Calls timeCalls(const Gateway& gateway, const Account& account) {
+    Calls calls;
+    std::vector<double> took;
+    for (int call = 0; call < CALLS; ++call) {
+        const auto seconds = gateway.timeCall(account, "getUser", CALL_PATIENCE_SECONDS);
+        seconds ? took.push_back(*seconds) : void(++calls.unanswered);
+        std::this_thread::sleep_for(BETWEEN_CALLS);
+    }
+    if (!took.empty()) {
+        std::ranges::sort(took);
+        calls.median = took[took.size() / 2];
+        calls.longest = took.back();
+    }
+    return calls;
+}
+
+std::string figure(std::optional<double> seconds, double patience) {
+    return seconds ? fmt::format("{:.3f}", *seconds) : fmt::format(">{:.0f}", patience);
+}
+
+void print(std::string_view name, const std::string& value) {
+    std::cout << name << ' ' << value << std::endl;
+}
+
+void printPhase(std::string_view phase, const Calls& calls, std::optional<double> duel) {
+    print(fmt::format("{}_getuser_median_s", phase), fmt::format("{:.3f}", calls.median));
+    print(fmt::format("{}_getuser_max_s", phase), fmt::format("{:.3f}", calls.longest));
+    print(fmt::format("{}_getuser_unanswered", phase), std::to_string(calls.unanswered));
+    print(fmt::format("{}_duel_s", phase), figure(duel, DUEL_PATIENCE_SECONDS));
+}
+
+} // namespace
+
+int run(const FloodOptions& options) {
+    ServerProcess server(options.server, std::string(SIGNING_STRING));
+    const Gateway gateway(server.gatewayUrl(), std::string(SIGNING_STRING));
+    const Account honest = gateway.logIn("honest-player");
+    const Account opponent = gateway.logIn("honest-opponent");
+    std::vector<std::string> tokens;
+    for (int client = 0; client < options.clients; ++client)
+        tokens.push_back(gateway.logIn(fmt::format("flood-{}", client)).token);
+
+    const Calls quietCalls = timeCalls(gateway, honest);
+    printPhase("quiet", quietCalls, timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
+
+    Flooders flooders(server.duelPort(), tokens, options.seconds);
+    std::this_thread::sleep_for(FLOOD_RAMP);
+    const Calls floodCalls = timeCalls(gateway, honest);
+    printPhase("flood", floodCalls, timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
+    print("sigterm_exit_s", figure(server.terminate(EXIT_PATIENCE_SECONDS), EXIT_PATIENCE_SECONDS));
+
+    const Flooders::Figures flood = flooders.stop();
+    print("flood_clients", std::to_string(options.clients));
+    print("flood_mb_written", fmt::format("{:.1f}", static_cast<double>(flood.bytesWritten) / (1 << 20)));
+    print("flooders_dropped", std::to_string(flood.dropped));
+    return EXIT_SUCCESS;
+}
+
+} // namespace flood
