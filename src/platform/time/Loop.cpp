@@ -5,6 +5,7 @@
 #include "platform/time/Timer.h"
 #include "platform/time/WallClock.h"
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -26,6 +27,10 @@ State& state() {
     static NeverDestroyed<State> instance;
     return *instance;
 }
+
+/// Apart from the state, which a signal handler must not touch.
+std::atomic<bool> stopping = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 } // namespace
 
@@ -50,10 +55,31 @@ Signal<double>& Loop::enterFrame() {
 }
 
 void Loop::poll() {
-    for (Callback<>& call : std::exchange(state().posted, {}))
-        std::exchange(call, nullptr)();
+    std::vector<Callback<>> posted = std::exchange(state().posted, {});
+    for (auto call = posted.begin(); call != posted.end(); ++call) {
+        if (stopRequested()) {
+            state().posted.insert(state().posted.begin(), std::make_move_iterator(call),
+                                  std::make_move_iterator(posted.end()));
+            return;
+        }
+        std::exchange(*call, nullptr)();
+    }
+    if (stopRequested())
+        return;
     pollers().dispatch();
     Timer::fireDue();
+}
+
+void Loop::requestStop() {
+    stopping = true;
+}
+
+bool Loop::stopRequested() {
+    return stopping;
+}
+
+void Loop::clearStopRequest() {
+    stopping = false;
 }
 
 bool Loop::busy() {
