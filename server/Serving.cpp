@@ -12,20 +12,22 @@ namespace {
 constexpr double LONGEST_SLEEP_SECONDS = 0.05;
 constexpr int STOP_SIGNALS[] = {SIGINT, SIGTERM};
 
-volatile std::sig_atomic_t stopRequested = 0;
-
 } // namespace
 
+// The loop itself looks at the request between the things it serves, so that a busy turn does not delay the stop.
 void serveUntilSignalled() {
-    stopRequested = 0;
+    using platform::Loop;
+    Loop::clearStopRequest();
     for (const int signal : STOP_SIGNALS)
-        std::signal(signal, [](int) { stopRequested = 1; });
-    while (stopRequested == 0) {
-        platform::waitForSockets(LONGEST_SLEEP_SECONDS);
-        platform::Loop::poll();
+        std::signal(signal, [](int) { Loop::requestStop(); });
+    while (!Loop::stopRequested()) {
+        // Frames that a busy client left for the next turn wait in the loop, not in the sockets.
+        platform::waitForSockets(Loop::busy() ? 0 : LONGEST_SLEEP_SECONDS);
+        Loop::poll();
     }
     for (const int signal : STOP_SIGNALS)
         std::signal(signal, SIG_DFL);
+    Loop::clearStopRequest();
 }
 
 } // namespace server
