@@ -4,6 +4,8 @@
 #include "tools/flood/Honest.h"
 #include "tools/flood/ServerProcess.h"
 
+#include "platform/time/WallClock.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -75,13 +77,25 @@ int run(const FloodOptions& options) {
     const Calls quietCalls = timeCalls(gateway, honest);
     printPhase("quiet", quietCalls, timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
 
-    Flooders flooders(server.duelPort(), tokens, options.seconds);
+    auto flooders = std::make_unique<Flooders>(server.duelPort(), tokens, options.seconds);
     std::this_thread::sleep_for(FLOOD_RAMP);
     const Calls floodCalls = timeCalls(gateway, honest);
     printPhase("flood", floodCalls, timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
-    print("sigterm_exit_s", figure(server.terminate(EXIT_PATIENCE_SECONDS), EXIT_PATIENCE_SECONDS));
+    const Flooders::Figures flood = flooders->stop();
 
-    const Flooders::Figures flood = flooders.stop();
+    // What the flood leaves behind, measured from the moment it ends.
+    const double ended = WallClock::realUptime();
+    const auto firstCall = gateway.timeCall(honest, "getUser", CALL_PATIENCE_SECONDS);
+    print("after_first_getuser_s",
+          figure(firstCall ? std::optional(WallClock::realUptime() - ended) : std::nullopt, CALL_PATIENCE_SECONDS));
+    printPhase("after", timeCalls(gateway, honest),
+               timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
+
+    flooders = std::make_unique<Flooders>(server.duelPort(), tokens, options.seconds);
+    std::this_thread::sleep_for(FLOOD_RAMP);
+    print("sigterm_exit_s", figure(server.terminate(EXIT_PATIENCE_SECONDS), EXIT_PATIENCE_SECONDS));
+    flooders->stop();
+
     print("flood_clients", std::to_string(options.clients));
     print("flood_mb_written", fmt::format("{:.1f}", static_cast<double>(flood.bytesWritten) / (1 << 20)));
     print("flooders_dropped", std::to_string(flood.dropped));
