@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 namespace flood {
@@ -18,33 +19,33 @@ namespace {
 using namespace platform;
 
 constexpr std::string_view SIGNING_STRING = "aSigningStringForTheFlood";
-constexpr int CALLS = 20;
-constexpr double CALL_PATIENCE_SECONDS = 10;
-constexpr double DUEL_PATIENCE_SECONDS = 60;
+constexpr std::size_t CALLS = 20;
+constexpr double CALL_PATIENCE_SECONDS = 5;
+/// After so many calls without an answer, the rest are not tried and count as unanswered too.
+constexpr int UNANSWERED_AT_MOST = 3;
+constexpr double DUEL_PATIENCE_SECONDS = 30;
 constexpr double EXIT_PATIENCE_SECONDS = 20;
 constexpr std::chrono::milliseconds BETWEEN_CALLS{50};
 /// For the flood to fill every buffer on the way before anything is measured.
 constexpr std::chrono::seconds FLOOD_RAMP{2};
 
-struct Calls {
-    double median = 0;
-    double longest = 0;
-    int unanswered = 0;
-};
+/// Seconds a call, fastest first; none for a call that had no answer, after all those that had one.
+using Calls = std::vector<std::optional<double>>;
+
+long unanswered(const Calls& calls) {
+    return std::ranges::count(calls, false, &std::optional<double>::has_value);
+}
 
 Calls timeCalls(const Gateway& gateway, const Account& account) {
     Calls calls;
-    std::vector<double> took;
-    for (int call = 0; call < CALLS; ++call) {
-        const auto seconds = gateway.timeCall(account, "getUser", CALL_PATIENCE_SECONDS);
-        seconds ? took.push_back(*seconds) : void(++calls.unanswered);
+    while (calls.size() < CALLS && unanswered(calls) < UNANSWERED_AT_MOST) {
+        calls.push_back(gateway.timeCall(account, "getUser", CALL_PATIENCE_SECONDS));
         std::this_thread::sleep_for(BETWEEN_CALLS);
     }
-    if (!took.empty()) {
-        std::ranges::sort(took);
-        calls.median = took[took.size() / 2];
-        calls.longest = took.back();
-    }
+    calls.resize(CALLS);
+    std::ranges::sort(calls, {}, [](const std::optional<double>& call) {
+        return call.value_or(std::numeric_limits<double>::infinity());
+    });
     return calls;
 }
 
@@ -57,9 +58,9 @@ void print(std::string_view name, const std::string& value) {
 }
 
 void printPhase(std::string_view phase, const Calls& calls, std::optional<double> duel) {
-    print(fmt::format("{}_getuser_median_s", phase), fmt::format("{:.3f}", calls.median));
-    print(fmt::format("{}_getuser_max_s", phase), fmt::format("{:.3f}", calls.longest));
-    print(fmt::format("{}_getuser_unanswered", phase), std::to_string(calls.unanswered));
+    print(fmt::format("{}_getuser_median_s", phase), figure(calls[calls.size() / 2], CALL_PATIENCE_SECONDS));
+    print(fmt::format("{}_getuser_max_s", phase), figure(calls.back(), CALL_PATIENCE_SECONDS));
+    print(fmt::format("{}_getuser_unanswered", phase), std::to_string(unanswered(calls)));
     print(fmt::format("{}_duel_s", phase), figure(duel, DUEL_PATIENCE_SECONDS));
 }
 
