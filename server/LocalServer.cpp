@@ -1,5 +1,6 @@
 #include "server/LocalServer.h"
 
+#include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/Folders.h"
 #include "platform/storage/SigningString.h"
@@ -10,6 +11,8 @@
 
 namespace server {
 namespace {
+
+constexpr const char* STORE_FILE = "server.db";
 
 Status fillInDefaults(ServerOptions& options) {
     if (options.signingString.empty()) {
@@ -70,12 +73,22 @@ struct LocalServer::Services {
 };
 
 Result<LocalServer> LocalServer::start(ServerOptions options) {
+    try {
+        return launch(std::move(options));
+    } catch (const platform::DamagedFile& damage) {
+        return Failure{fmt::format("{}. It is kept as it is: to start with no accounts, move it away, with its -wal "
+                                   "and -shm files if there are any",
+                                   damage.what())};
+    }
+}
+
+Result<LocalServer> LocalServer::launch(ServerOptions options) {
     auto lock = FolderLock::acquire(options.dataDirectory);
     if (!lock)
         return Failure{lock.error()};
     if (const Status filled = fillInDefaults(options); !filled)
         return Failure{filled.error()};
-    auto store = Store::open(options.dataDirectory / "server.db");
+    auto store = Store::open(options.dataDirectory / STORE_FILE);
     if (!store)
         return Failure{store.error()};
 
@@ -86,11 +99,15 @@ Result<LocalServer> LocalServer::start(ServerOptions options) {
 }
 
 LocalServer LocalServer::hostForGame(ServerOptions options) {
-    options.dataDirectory = platform::Folders::data() / "server";
-    auto server = start(std::move(options));
+    options.dataDirectory = storeForGame().parent_path();
+    auto server = launch(std::move(options));
     if (!server)
         throw std::runtime_error(server.error());
     return std::move(*server);
+}
+
+std::filesystem::path LocalServer::storeForGame() {
+    return platform::Folders::data() / "server" / STORE_FILE;
 }
 
 LocalServer::LocalServer(std::unique_ptr<Services> services) : _services(std::move(services)) {}

@@ -37,10 +37,13 @@ struct ServerOptions {
 /// Serves until it is destroyed.
 class LocalServer {
 public:
-    /// The failure is one line, fit for standard error.
+    /// The failure is one line, fit for standard error. A damaged store is named, and left as it is.
     static platform::Result<LocalServer> start(ServerOptions options);
-    /// Beside the game's own saves. Throws the failure, as a sentence for the player.
+    /// Beside the game's own saves. Throws the failure, as a sentence for the player: `platform::DamagedFile` for a
+    /// damaged store, which the player may choose to set aside.
     static LocalServer hostForGame(ServerOptions options = {});
+    /// Where `hostForGame` keeps its accounts.
+    static std::filesystem::path storeForGame();
 
     LocalServer(LocalServer&& other) noexcept;
     LocalServer& operator=(LocalServer&& other) noexcept;
@@ -64,6 +67,7 @@ public:
 
 private:
     struct Services;
+    static platform::Result<LocalServer> launch(ServerOptions options);
     explicit LocalServer(std::unique_ptr<Services> services);
 
     std::unique_ptr<Services> _services;

@@ -3,6 +3,7 @@
 #include "platform/display/Window.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "plugins/application/managers/DamagedSaves.h"
 #include "server/LocalServer.h"
 
 using namespace platform;
@@ -21,14 +22,11 @@ int main(int argc, char** argv) {
     std::optional<server::LocalServer> ownServer;
     return Runtime::main(argc, argv, [&](Runtime& runtime) {
         setIcon(runtime.window());
-        if (runtime.options().serverUrl.empty()) {
-            // A server that cannot start, for its store or its cards, leaves nothing to play.
-            try {
-                ownServer = server::LocalServer::hostForGame();
-            } catch (const std::exception& error) {
-                return Runtime::showFatalError(error.what());
-            }
-        }
-        game::Whiskora_mobile::launch(runtime, ownServer ? ownServer->gatewayUrl() : runtime.options().serverUrl);
+        game::DamagedSaves::HostServer hostServer;
+        if (runtime.options().serverUrl.empty())
+            hostServer = [&ownServer] { ownServer = server::LocalServer::hostForGame(); };
+        game::DamagedSaves::check(runtime, hostServer, [&runtime, &ownServer] {
+            game::Whiskora_mobile::launch(runtime, ownServer ? ownServer->gatewayUrl() : runtime.options().serverUrl);
+        });
     });
 }

@@ -31,6 +31,8 @@ constexpr int BOSS_CHEESE = 2;
 constexpr int MAJOR_BOSS_CHEESE = 10;
 constexpr int RANKED_WIN_CHEESE = 1;
 constexpr int NEW_LEVEL_CHEESE = 5;
+/// Between the same two people, whoever wins.
+constexpr int PAID_DUELS_PER_PAIR_PER_DAY = 3;
 
 const Terms& termsOf(Verdict verdict) {
     return TERMS[static_cast<std::size_t>(verdict)];
@@ -71,7 +73,21 @@ void creditRankedDuel(Account& account, const Outcome& outcome, GameResultMessag
     result.ranking = account.ranking - rankingBefore;
 }
 
+/// Forgets the opponents of other days, and gives the count of today's duels against this one.
+DailyCount& duelsToday(Account& account, int opponentId) {
+    std::erase_if(account.duelsAgainst, [](const auto& entry) { return !entry.second.isOfToday(); });
+    return account.duelsAgainst[opponentId];
+}
+
 } // namespace
+
+bool countDuelBetween(Account& first, Account& second) {
+    if (!duelsToday(first, second.id).take(PAID_DUELS_PER_PAIR_PER_DAY))
+        return false;
+    // Both keep the count, so that each record tells it whole.
+    duelsToday(second, first.id) = first.duelsAgainst.at(second.id);
+    return true;
+}
 
 void creditOutcome(Account& account, const Outcome& outcome, GameResultMessage& result) {
     if (outcome.boss) {

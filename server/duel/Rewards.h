@@ -22,4 +22,8 @@ struct Outcome {
 /// Changes the account, and enters the amounts and the new rank in `result`.
 void creditOutcome(Account& account, const Outcome& outcome, GameResultMessage& result);
 
+/// Whether a duel between these two people may still pay and move their ranks today; counts it if so. Only the first
+/// few of a day do, so that two accounts cannot mint currency by letting one another win.
+bool countDuelBetween(Account& first, Account& second);
+
 } // namespace server

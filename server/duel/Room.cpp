@@ -191,6 +191,8 @@ std::array<GameResultMessage, PLAYERS> Room::credit(const GameResultMessage& com
     try {
         auto results = uncredited;
         Transaction transaction(_store);
+        if (!counts(transaction, quitter))
+            return uncredited;
         for (int seat = 0; seat < PLAYERS; ++seat) {
             const Contender& contender = _seats[seat]->contender;
             if (!contender.human())
@@ -207,6 +209,17 @@ std::array<GameResultMessage, PLAYERS> Room::credit(const GameResultMessage& com
             result = {.winner = GameResultMessage::DRAW, .rank = result.rank, .cond = 1};
         return uncredited;
     }
+}
+
+/// A duel left before its first card was not played, and pays nobody; nor do two people's duels beyond the first few
+/// of the day. Counts the duel if it pays.
+bool Room::counts(Transaction& transaction, std::optional<int> quitter) const {
+    if (quitter && (!_match || _match->duel().placedCards() == 0))
+        return false;
+    if (_boss || !_seats[0]->contender.human() || !_seats[1]->contender.human())
+        return true;
+    return countDuelBetween(transaction.get(_seats[0]->contender.profile.auid),
+                            transaction.get(_seats[1]->contender.profile.auid));
 }
 
 Outcome Room::outcomeFor(int seat, int winner, std::optional<int> quitter) const {

@@ -7,6 +7,7 @@
 namespace server {
 
 struct Outcome;
+class Transaction;
 
 class Room : public Object {
 public:
@@ -49,6 +50,7 @@ private:
 
     void finish();
     void stop(int quitter);
+    bool counts(Transaction& transaction, std::optional<int> quitter) const;
     Outcome outcomeFor(int seat, int winner, std::optional<int> quitter) const;
     std::array<GameResultMessage, PLAYERS> credit(const GameResultMessage& common, std::optional<int> quitter);
     template <typename Message>

@@ -63,7 +63,7 @@ Value deckRecords(const Account& account) {
 }
 
 Value cardRecord(const Account& owner, const OwnedCard& card) {
-    const int requests = owner.tradesHolding(card.uid);
+    const int requests = owner.tradesNaming(card.uid);
     return Value::record({
         {"uid", card.uid},
         {"cid", card.cid},
@@ -72,7 +72,7 @@ Value cardRecord(const Account& owner, const OwnedCard& card) {
         {"evolveTime", card.evolveTime},
         {"bookmark", false},
         {"oo", owner.firstOwnerOf(card)},
-        {"trading", requests > 0},
+        {"trading", owner.tradesHolding(card.uid) > 0},
         {"requests", requests},
     });
 }

@@ -14,6 +14,8 @@ constexpr int FIRST_NID = 100001;
 constexpr std::size_t SECRET_BYTES = 16;
 constexpr int TOKENS_KEPT = 8;
 constexpr int POSTS_KEPT = 1000;
+/// Of the members who are not fictional.
+constexpr int MOST_FRIENDS = 50;
 
 Member memberOf(const Value& row) {
     return {row["nid"].toText(),     row["firstname"].toText(), row["lastname"].toText(),
@@ -47,6 +49,26 @@ std::optional<Member> Directory::identify(std::string_view token) {
         _store.execute("SELECT * FROM members JOIN member_tokens USING (nid) WHERE digest = ?", {sha256Hex(token)}));
 }
 
+std::vector<Member> Directory::friendsOf(const Member& member) {
+    makeFriendsOfOlderMembers();
+    std::vector<Member> friends;
+    for (const Value& row : _store.execute("SELECT * FROM members WHERE nid != ? AND (fictional = 1 OR nid IN"
+                                           " (SELECT friend FROM member_friends WHERE nid = ?)) ORDER BY rowid",
+                                           {member.nid, member.nid}))
+        friends.push_back(memberOf(row));
+    return friends;
+}
+
+bool Directory::areFriends(const Member& first, const Member& second) {
+    if (first.nid == second.nid)
+        return false;
+    if (first.isFictional || second.isFictional)
+        return true;
+    makeFriendsOfOlderMembers();
+    return !_store.execute("SELECT 1 FROM member_friends WHERE nid = ? AND friend = ?", {first.nid, second.nid})
+                .empty();
+}
+
 std::optional<std::string> Directory::signIn(std::string_view name, std::string_view password) {
     if (!isFitName(trimmed(name)))
         return std::nullopt;
@@ -75,7 +97,33 @@ Member Directory::add(Member member, std::string_view password) {
     _store.execute("INSERT INTO members VALUES (?, ?, ?, ?, 0, ?, ?, ?)",
                    {member.nid, member.firstname, member.lastname, member.portrait, member.isFictional ? 1 : 0, salt,
                     member.isFictional ? "" : passwordDigest(password, salt)});
+    if (!member.isFictional) {
+        makeFriendsOfOlderMembers();
+        befriendEarlierMembers(member.nid);
+    }
     return member;
+}
+
+/// The latest who joined before, and still have room.
+void Directory::befriendEarlierMembers(const std::string& nid) {
+    _store.execute("INSERT OR IGNORE INTO member_friends SELECT ?, nid FROM members AS other"
+                   " WHERE fictional = 0 AND rowid < (SELECT rowid FROM members WHERE nid = ?)"
+                   " AND (SELECT count(*) FROM member_friends WHERE nid = other.nid) < ?"
+                   " ORDER BY rowid DESC LIMIT ?",
+                   {nid, nid, MOST_FRIENDS, MOST_FRIENDS});
+    _store.execute("INSERT OR IGNORE INTO member_friends SELECT friend, nid FROM member_friends WHERE nid = ?", {nid});
+}
+
+/// A network saved before members had friends of their own had everybody befriend everybody: they are given friends
+/// now, in the order in which they joined.
+void Directory::makeFriendsOfOlderMembers() {
+    if (!_store.execute("SELECT 1 FROM member_friends LIMIT 1").empty())
+        return;
+    const Value::List members = _store.execute("SELECT nid FROM members WHERE fictional = 0 ORDER BY rowid");
+    if (members.size() < 2)
+        return;
+    for (const Value& row : members)
+        befriendEarlierMembers(row["nid"].toText());
 }
 
 std::string Directory::issueToken(const std::string& nid) {

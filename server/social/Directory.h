@@ -1,4 +1,5 @@
-// The members of the social network that this server stands in for. All of them are friends of one another.
+// The members of the social network that this server stands in for. The fictional members are everybody's friends;
+// each other member is made the friend of a few who joined just before, as long as both have room.
 #pragma once
 
 #include "server/store/Store.h"
@@ -30,6 +31,9 @@ public:
     std::vector<Member> members();
     std::optional<Member> find(std::string_view nid);
     std::optional<Member> identify(std::string_view token);
+    /// In the order in which they joined.
+    std::vector<Member> friendsOf(const Member& member);
+    bool areFriends(const Member& first, const Member& second);
 
     /// A new access token. An unknown name joins the network with this password. Nothing for a wrong password, and for
     /// a name that is unfit or a fictional member's.
@@ -45,6 +49,8 @@ public:
 private:
     Member add(Member member, std::string_view password);
     std::string issueToken(const std::string& nid);
+    void befriendEarlierMembers(const std::string& nid);
+    void makeFriendsOfOlderMembers();
 
     Transaction& _store;
 };

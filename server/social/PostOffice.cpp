@@ -28,7 +28,8 @@ std::vector<std::string> PostOffice::alreadyAsked(const Account& sender, std::st
 
 void PostOffice::request(Account& sender, const std::string& type, const std::string& nid) {
     const std::optional<Member> addressee = _directory.find(nid);
-    if (!addressee || sender.nid.empty() || nid == sender.nid ||
+    const std::optional<Member> self = sender.nid.empty() ? std::nullopt : _directory.find(sender.nid);
+    if (!addressee || !self || !_directory.areFriends(*self, *addressee) ||
         std::ranges::count(alreadyAsked(sender, type), nid) > 0)
         return;
     std::erase_if(sender.mailbox.sent, hasExpired);

@@ -13,7 +13,7 @@ public:
     /// The social ids of the friends who had such a request from this account in the last 24 hours.
     static std::vector<std::string> alreadyAsked(const Account& sender, std::string_view type);
 
-    /// Does nothing for the sender's own id, an unknown one, or a friend already asked.
+    /// Does nothing for the sender's own id, one who is not a friend, or a friend already asked.
     void request(Account& sender, const std::string& type, const std::string& nid);
     /// Does nothing for an id that is not in this account's inbox, so a letter pays once.
     void accept(Account& reader, std::string_view letterId);

@@ -66,9 +66,8 @@ WebResponse signIn(Directory& directory, const Value& body) {
 
 Value friendsOf(Directory& directory, const Member& member) {
     Value profiles = Value::list();
-    for (const Member& other : directory.members())
-        if (other.nid != member.nid)
-            profiles.push(profileOf(other));
+    for (const Member& other : directory.friendsOf(member))
+        profiles.push(profileOf(other));
     return profiles;
 }
 

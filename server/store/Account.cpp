@@ -2,6 +2,7 @@
 
 #include "platform/data/Strings.h"
 #include "platform/time/WallClock.h"
+#include "server/store/Fields.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -21,11 +22,41 @@ int currentWeek() {
     return static_cast<int>(secondsSinceFirstMonday() / WEEK);
 }
 
+/// Where servers before this one kept the time of the last daily token: in the game's own `data`.
+constexpr std::string_view OLD_DAILY_TOKEN_AT = "tokenGivenAt";
+
+std::int64_t today() {
+    return WallClock::nowSeconds() / DAY;
+}
+
 int saturatedSum(int first, int second) {
     return truncateToInt(static_cast<double>(first) + second);
 }
 
 } // namespace
+
+bool DailyCount::take(int limit) {
+    if (!isOfToday())
+        *this = {.day = today(), .count = 0};
+    if (count >= limit)
+        return false;
+    ++count;
+    return true;
+}
+
+bool DailyCount::isOfToday() const {
+    return day == today();
+}
+
+Account Account::read(const Value& record) {
+    Account account = Fields::read<Account>(record);
+    const Value& oldDate = account.data[OLD_DAILY_TOKEN_AT];
+    if (!record.has("dailyTokenAt") && !oldDate.isUndefined()) {
+        account.dailyTokenAt = static_cast<std::int64_t>(oldDate.toNumber());
+        account.data.remove(OLD_DAILY_TOKEN_AT);
+    }
+    return account;
+}
 
 OwnedCard& Account::grantCard(int cid) {
     library.insert(cid);
@@ -44,13 +75,21 @@ void Account::removeCard(std::string uid) {
 }
 
 int Account::tradesHolding(std::string_view uid) const {
-    int count = 0;
-    for (const auto& [otherId, trade] : trades) {
+    const auto holds = [&](const auto& entry) {
+        const Trade& trade = entry.second;
+        return trade.sender == id && trade.state == Trade::State::Waiting &&
+               std::ranges::find(trade.senderCards, uid, &OwnedCard::uid) != trade.senderCards.end();
+    };
+    return static_cast<int>(std::ranges::count_if(trades, holds));
+}
+
+int Account::tradesNaming(std::string_view uid) const {
+    const auto names = [&](const auto& entry) {
+        const Trade& trade = entry.second;
         const std::vector<OwnedCard>& own = trade.sender == id ? trade.senderCards : trade.receiverCards;
-        if (trade.state == Trade::State::Waiting && std::ranges::find(own, uid, &OwnedCard::uid) != own.end())
-            ++count;
-    }
-    return count;
+        return trade.state == Trade::State::Waiting && std::ranges::find(own, uid, &OwnedCard::uid) != own.end();
+    };
+    return static_cast<int>(std::ranges::count_if(trades, names));
 }
 
 bool Account::pay(std::int64_t amount1, std::int64_t amount2) {

@@ -31,6 +31,22 @@ struct OwnedCard {
     }
 };
 
+/// How many times something was given on one day, for what the server gives only a few times a day.
+struct DailyCount {
+    /// Days since the epoch, on the server's clock.
+    std::int64_t day = 0;
+    int count = 0;
+
+    void fields(auto& field) {
+        field("day", day);
+        field("count", count);
+    }
+
+    /// Counts one more and says true, unless `limit` have been counted today already.
+    bool take(int limit);
+    bool isOfToday() const;
+};
+
 /// An offer of some of the sender's cards for some of the receiver's, with the cards as they were when it was made.
 struct Trade {
     enum class State { Waiting, Accepted, Declined, Canceled };
@@ -104,6 +120,13 @@ struct Account {
     Value data = Value::record();
     Value ftu = Value::record();
 
+    // What the server alone decides, out of the game's reach.
+    /// When the last daily lottery token was given, in Unix seconds; 0 for never.
+    std::int64_t dailyTokenAt = 0;
+    DailyCount rewardedVideos;
+    /// By the other player's id: the duels between the two that counted today.
+    std::map<int, DailyCount> duelsAgainst;
+
     void fields(auto& field) {
         field("firstname", firstname);
         field("lastname", lastname);
@@ -141,7 +164,14 @@ struct Account {
 
         field("data", data);
         field("ftu", ftu);
+
+        field("dailyTokenAt", dailyTokenAt);
+        field("rewardedVideos", rewardedVideos);
+        field("duelsAgainst", duelsAgainst);
     }
+
+    /// As stored, with what older servers kept in `data` moved out of it.
+    static Account read(const Value& record);
 
     /// Makes a card at level 1 and enters it in the library. The reference lasts until `cards` next changes.
     OwnedCard& grantCard(int cid);
@@ -150,8 +180,10 @@ struct Account {
     /// Takes it out of the deck too.
     void removeCard(std::string uid);
     int firstOwnerOf(const OwnedCard& card) const { return card.firstOwner != 0 ? card.firstOwner : id; }
-    /// The number of waiting trades that hold the card.
+    /// The number of waiting trades that this account made and that hold the card: only those keep it busy.
     int tradesHolding(std::string_view uid) const;
+    /// The number of waiting trades that name the card, made by this account or by another.
+    int tradesNaming(std::string_view uid) const;
 
     /// Takes both amounts, or neither: false when a balance is short or an amount is negative.
     bool pay(std::int64_t amount1, std::int64_t amount2);

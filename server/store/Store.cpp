@@ -18,6 +18,8 @@ constexpr std::string_view SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS member_tokens (digest TEXT PRIMARY KEY, nid TEXT NOT NULL REFERENCES members)",
     "CREATE TABLE IF NOT EXISTS member_posts (nid TEXT NOT NULL REFERENCES members, kind TEXT, params TEXT, at "
     "INTEGER)",
+    "CREATE TABLE IF NOT EXISTS member_friends (nid TEXT NOT NULL REFERENCES members,"
+    " friend TEXT NOT NULL REFERENCES members, UNIQUE (nid, friend))",
 };
 
 constexpr int CREDENTIALS_KEPT = 8;
@@ -25,7 +27,7 @@ constexpr int CREDENTIALS_KEPT = 8;
 } // namespace
 
 Result<Store> Store::open(const std::filesystem::path& file) {
-    auto database = Database::open(file);
+    auto database = Database::open(file, Database::OnDamage::Refuse);
     if (!database)
         return Failure{database.error()};
     Store store(std::move(*database));
@@ -84,7 +86,7 @@ Account* Transaction::find(int accountId) {
     const auto record = decodeAmf3(stored);
     if (!record)
         throw StoreError("Account " + std::to_string(accountId) + " is damaged: " + record.error());
-    Loaded& loaded = _loaded[accountId] = {Fields::read<Account>(*record), {stored.begin(), stored.end()}};
+    Loaded& loaded = _loaded[accountId] = {Account::read(*record), {stored.begin(), stored.end()}};
     loaded.account.id = accountId;
     return &loaded.account;
 }

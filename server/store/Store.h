@@ -19,6 +19,8 @@ class Transaction;
 
 class Store {
 public:
+    /// A file that does not hold together throws `platform::DamagedFile` and stays as it is: without it, every
+    /// returning player would silently get a new account, and only the one who hosts may choose that.
     static Result<Store> open(const std::filesystem::path& file);
 
     /// Run by each commit: the first with the transaction's changes made but not yet committed, the second once

@@ -7,6 +7,7 @@
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/Runtime.h"
 #include "platform/storage/Folders.h"
+#include "plugins/application/managers/DamagedSaves.h"
 #include "server/store/Account.h"
 #include "server/store/Store.h"
 #include "tools/play/CommandTable.h"
@@ -96,15 +97,14 @@ void Game::addCommands(CommandTable& commands) {
 }
 
 void Game::start(platform::Runtime& runtime) {
-    // As the game's own start does, a server that cannot start ends the game with a dialog.
-    if (runtime.options().serverUrl.empty()) {
-        try {
-            startServer();
-        } catch (const std::exception& error) {
-            return platform::Runtime::showFatalError(error.what());
-        }
-    }
-    game::Whiskora_mobile::launch(runtime, _server ? _server->gatewayUrl() : runtime.options().serverUrl);
+    // As the game's own start does: damaged saves are the player's to give up, and a server that cannot start ends
+    // the game with a dialog.
+    game::DamagedSaves::HostServer hostServer;
+    if (runtime.options().serverUrl.empty())
+        hostServer = [this] { startServer(); };
+    game::DamagedSaves::check(runtime, hostServer, [this, &runtime] {
+        game::Whiskora_mobile::launch(runtime, _server ? _server->gatewayUrl() : runtime.options().serverUrl);
+    });
 }
 
 void Game::startServer() {

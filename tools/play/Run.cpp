@@ -42,7 +42,7 @@ void startClock(double secondsAway) {
 
 void saveClock() {
     if (WallClock::simulated()) {
-        std::ofstream(clockFile()) << std::to_string(WallClock::nowMs());
+        (void)saveFile(clockFile(), asBytes(std::to_string(WallClock::nowMs())));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/uikit/TextInput.h"
 #include "tools/play/CommandTable.h"
 #include "tools/play/Journal.h"
+#include "tools/play/Layout.h"
 #include "tools/play/Pattern.h"
 #include "tools/play/Player.h"
 #include "tools/play/Scene.h"
@@ -232,6 +233,10 @@ void addChecks(CommandTable& commands) {
                   [](Player& player, const Step& step) { awaitGone(player, targetOf(step), 0); }});
     commands.add({"expect-count TARGET N", "So many are in sight", expectCount});
     commands.add({"expect-blocked TARGET", "It is in sight, but no touch reaches it", expectBlocked});
+    commands.add({"expect-layout",
+                  "Every text in sight is whole, readable and uncovered, a ground shows no backdrop, and a tutorial "
+                  "step leaves what it asks for in sight",
+                  expectLayout});
     commands.add({"expect-sound TEXT", "A sound whose file holds TEXT played since this was last asked", expectSound});
     commands.add(
         {"expect-no-sound TEXT", "No sound whose file holds TEXT was heard since this was last asked", expectNoSound});

@@ -15,6 +15,8 @@ constexpr std::array CRATE_PACK_CARDS{30, 41, 53};
 constexpr int CRATE_BOOSTER_CLASS = 2;
 constexpr std::size_t CRATE_BOOSTER_COUNT = 3;
 constexpr std::size_t LONGEST_TOKEN = 512;
+/// As a video network would, the server stops rewarding an account's videos after these many in a day.
+constexpr int REWARDED_VIDEOS_PER_DAY = 5;
 
 Value setNotificationToken(Call& call) {
     std::string token = call.text(0);
@@ -50,10 +52,11 @@ Value buyMobileCrate(Call& call) {
     return entries;
 }
 
-/// The video service's word that the account has watched a rewarded video through: one lottery token.
+/// The video service's word that the account has watched a rewarded video through: one lottery token, for the first
+/// few videos of the day.
 Value creditVideoReward(Call& call) {
     Account& player = call.player();
-    if (call.text(0) != std::to_string(player.id))
+    if (call.text(0) != std::to_string(player.id) || !player.rewardedVideos.take(REWARDED_VIDEOS_PER_DAY))
         return false;
     player.lotteryTokens += 1;
     return true;

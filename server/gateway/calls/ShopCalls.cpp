@@ -59,7 +59,6 @@ constexpr int CRATE_PRICE = 14;
 constexpr int LOTTERY_ODDS = 3;
 /// A player gets a token on the first login of each day.
 constexpr std::int64_t SECONDS_PER_TOKEN = 24 * 3600;
-constexpr std::string_view TOKEN_DATE = "tokenGivenAt";
 
 std::int64_t currentWeek() {
     constexpr std::int64_t WEEK = 7 * 24 * 3600;
@@ -233,9 +232,8 @@ Value buyBonus(Call& call) {
 void giveDailyToken(Call& call) {
     Account& player = call.player();
     const std::int64_t now = WallClock::nowSeconds();
-    const Value& given = player.data[TOKEN_DATE];
-    if (given.isUndefined() || now - static_cast<std::int64_t>(given.toNumber()) >= SECONDS_PER_TOKEN) {
-        player.data.member(TOKEN_DATE) = static_cast<double>(now);
+    if (player.dailyTokenAt == 0 || now - player.dailyTokenAt >= SECONDS_PER_TOKEN) {
+        player.dailyTokenAt = now;
         ++player.lotteryTokens;
     }
 }

@@ -72,11 +72,12 @@ Value friendRecord(Transaction& store, const Member& member) {
 
 Value getFriends(Call& call) {
     Value friends = Value::list();
-    if (call.player().nid.empty())
+    Directory directory(call.store());
+    const std::optional<Member> self = call.player().nid.empty() ? std::nullopt : directory.find(call.player().nid);
+    if (!self)
         return friends;
-    for (const Member& member : Directory(call.store()).members())
-        if (member.nid != call.player().nid)
-            friends.push(friendRecord(call.store(), member));
+    for (const Member& member : directory.friendsOf(*self))
+        friends.push(friendRecord(call.store(), member));
     return friends;
 }
 

@@ -92,10 +92,13 @@ bool canGive(Account& giver, const Cardset& given, const Cardset& taken) {
     return std::ranges::all_of(given, isUnchanged) && giver.cards.size() + taken.size() >= DECK_LENGTH + given.size();
 }
 
+/// The cards go as they are now: a receiver's card may have gone into the laboratory since the trade was asked.
 void handOver(Account& giver, Account& taker, const Cardset& cards) {
     for (const OwnedCard& card : cards) {
+        OwnedCard given = *giver.findCard(card.uid);
+        given.firstOwner = card.firstOwner;
         giver.removeCard(card.uid);
-        taker.cards.push_back(card);
+        taker.cards.push_back(given);
         taker.library.insert(card.cid);
     }
 }

@@ -7,6 +7,7 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -121,10 +122,40 @@ void CommandLine::setFooter(const std::string& text) {
     _parser->footer(text);
 }
 
+bool CommandLine::takesValue(const std::string& word) const {
+    const CLI::Option* option = word.find('=') == std::string::npos ? _parser->get_option_no_throw(word) : nullptr;
+    return option && option->get_items_expected_max() > 0;
+}
+
+std::vector<std::string> CommandLine::withArgumentsMarked(int argc, const char* const* argv) const {
+    std::vector<std::string> words(argv, argv + argc);
+    for (std::size_t index = 1; index < words.size(); ++index) {
+        const std::string& word = words[index];
+        if (word == "--")
+            break;
+        if (!word.starts_with('-') || word == "-") {
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(index), "--");
+            break;
+        }
+        index += takesValue(word) ? 1 : 0;
+    }
+    return words;
+}
+
 std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
-    _parser->add_option("LINK", _options.arguments, "The link that the game is launched with")->expected(0, 1);
+    _parser
+        ->add_option("LINK", _options.arguments,
+                     "The link that the game is launched with, after every option; a launcher passes it after --")
+        ->expected(0, 1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    // Options come first. From the first word that is none (a tool's script, or the launch link), or from "--", every
+    // word is an argument: whatever a link holds, it is never read as an option.
+    std::vector<std::string> words = withArgumentsMarked(argc, argv);
+    // The parser takes them without the program's name, the last first.
+    words.erase(words.begin());
+    std::reverse(words.begin(), words.end());
     try {
-        _parser->parse(argc, argv);
+        _parser->parse(words);
     } catch (const CLI::ParseError& error) {
         return _parser->exit(error) == 0 ? 0 : USAGE_ERROR;
     }

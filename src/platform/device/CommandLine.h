@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +33,9 @@ private:
     struct Parser;
 
     void addGameOptions();
+    bool takesValue(const std::string& word) const;
+    /// The words with "--" before the first that is no option, unless one is there already.
+    std::vector<std::string> withArgumentsMarked(int argc, const char* const* argv) const;
 
     std::unique_ptr<Parser> _parser;
     LaunchOptions _options;

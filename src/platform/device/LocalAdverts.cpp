@@ -1,6 +1,6 @@
 #include "platform/device/LocalAdverts.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
 #include "platform/display/Quad.h"
@@ -15,7 +15,7 @@ constexpr double VEIL_ALPHA = 0.85;
 constexpr Color VEIL_COLOR = 0x160810;
 
 Ref<AdvertService>& installed() {
-    static NeverDestroyed<Ref<AdvertService>> service;
+    static ProcessWide<Ref<AdvertService>> service;
     return *service;
 }
 
@@ -107,5 +107,11 @@ void LocalAdverts::removeCard() {
     if (const Ref<Node> card = std::exchange(_card, nullptr))
         card->removeFromParent();
 }
+
+namespace {
+
+const bool kept = (ProcessState::keep(LocalAdverts::drawCard, LocalAdverts::creditReward), true);
+
+} // namespace
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/data/Json.h"
 #include "platform/device/Device.h"
+#include "platform/storage/EncryptedStore.h"
 #include "platform/time/Random.h"
 #include "platform/time/WallClock.h"
 
@@ -14,6 +15,8 @@ constexpr std::string_view PLANNED = "planned";
 constexpr std::string_view BADGE = "badge";
 constexpr std::string_view TOKEN = "token";
 constexpr int TOKEN_WORDS = 4;
+/// A push token is a secret: whoever holds it can send to the device.
+constexpr std::string_view TOKEN_ITEM = "pushToken";
 
 std::int64_t wholeOf(const Value& value) {
     return static_cast<std::int64_t>(value.toNumber());
@@ -31,6 +34,13 @@ Value recordOf(const LocalNotifications::Planned& planned) {
 LocalNotifications::Planned plannedOf(const Value& record) {
     return {record["id"].toInt(-1),    record["title"].toText(), record["message"].toText(),
             wholeOf(record["fireAt"]), record["utm"].toText(),   record["recurrence"].toInt()};
+}
+
+std::string madeToken() {
+    std::string made;
+    for (int word = 0; word < TOKEN_WORDS; ++word)
+        made += fmt::format("{:016x}", Random::shared().next());
+    return made;
 }
 
 std::string argument(const Value::List& arguments, std::size_t index) {
@@ -79,13 +89,20 @@ std::optional<std::pair<int, std::int64_t>> LocalNotifications::badge() const {
 }
 
 std::string LocalNotifications::token() {
-    if (!_store.data()[TOKEN].isText()) {
-        std::string made;
-        for (int word = 0; word < TOKEN_WORDS; ++word)
-            made += fmt::format("{:016x}", Random::shared().next());
-        (void)_store.set(TOKEN, made);
-    }
-    return _store.data()[TOKEN].toText();
+    if (_token.empty())
+        _token = storedToken();
+    return _token;
+}
+
+std::string LocalNotifications::storedToken() {
+    if (const auto sealed = EncryptedStore::getItem(TOKEN_ITEM))
+        return std::string(asText(*sealed));
+    // Earlier versions kept it in the clear: it moves, and stays the one that the server knows.
+    const Value& clear = _store.data()[TOKEN];
+    std::string token = clear.isText() ? clear.toText() : madeToken();
+    if (EncryptedStore::setItem(TOKEN_ITEM, asBytes(token)) && clear.isText())
+        (void)_store.set(TOKEN, nullptr);
+    return token;
 }
 
 bool LocalNotifications::deliver(int id) {

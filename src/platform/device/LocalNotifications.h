@@ -42,10 +42,13 @@ private:
     void plan(const Value::List& arguments);
     void cancel(int id);
     void answerLaunch();
+    std::string storedToken();
 
     SettingsStore _store{"notifications"};
     std::optional<bool> _inForeground;
     int _registrations = 0;
+    /// Sealed in the data folder's vault, made once for the device.
+    std::string _token;
     /// What the notification that launched the game carried, until the game asks for it.
     std::string _launchPayload;
 };

@@ -44,9 +44,10 @@ FolderLock takeDataFolder(const std::filesystem::path& folder) {
     return *FolderLock::acquire(Folders::data());
 }
 
-std::string installId() {
-    const std::string fresh = toHex(secureRandomBytes(INSTALL_ID_BYTES));
-    return std::string(asText(*readOrCreateFile(Folders::data() / INSTALL_ID_FILE, asBytes(fresh))));
+/// As the game writes it: so many random bytes in hex digits, and nothing else.
+bool isInstallId(std::string_view text) {
+    const auto isHexDigit = [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); };
+    return text.size() == INSTALL_ID_BYTES * 2 && std::ranges::all_of(text, isHexDigit);
 }
 
 void keepScreenAwake(bool awake) {
@@ -120,9 +121,33 @@ void Runtime::connectWindow() {
     window().closeRequested.add([] { Device::current().exit(); });
 }
 
+std::string Runtime::readInstallId() {
+    const std::filesystem::path file = Folders::data() / INSTALL_ID_FILE;
+    const std::string fresh = toHex(secureRandomBytes(INSTALL_ID_BYTES));
+    const auto stored = readOrCreateFile(file, asBytes(fresh));
+    if (!stored)
+        throw std::runtime_error(stored.error());
+    if (isInstallId(asText(*stored)))
+        return std::string(asText(*stored));
+    // The id is the account. Until the player gives it up, the device goes by the fresh one in memory alone.
+    _damagedInstallId = file;
+    _freshInstallId = fresh;
+    return fresh;
+}
+
+void Runtime::replaceInstallId() {
+    if (!_damagedInstallId)
+        return;
+    setAside(*_damagedInstallId, "not an id");
+    if (const auto made = readOrCreateFile(*_damagedInstallId, asBytes(_freshInstallId));
+        !made || asText(*made) != _freshInstallId)
+        fmt::print(stderr, "whiskora: the new device id could not be kept in {}\n", _damagedInstallId->string());
+    _damagedInstallId.reset();
+}
+
 void Runtime::installDevice() {
     const std::string language = _options.language.empty() ? systemLanguage() : _options.language;
-    DeviceProfile profile = DeviceProfile::of(_options.device, language, installId());
+    DeviceProfile profile = DeviceProfile::of(_options.device, language, readInstallId());
     profile.capabilities.screenWidth = Display::size().width;
     profile.capabilities.screenHeight = Display::size().height;
     Device& device = Device::install(std::move(profile));

@@ -5,8 +5,10 @@
 #include "platform/events/Object.h"
 #include "platform/storage/FolderLock.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -41,6 +43,12 @@ public:
     /// Serves input and the loop in real time, sleeping when there is nothing to do. True if a frame passed.
     bool turn();
 
+    /// The file of the id that the device's account goes by, when it held no id. It stays as it was, and nothing
+    /// new is written, until the player chooses to start anew.
+    const std::optional<std::filesystem::path>& damagedInstallId() const { return _damagedInstallId; }
+    /// Sets the damaged file aside and keeps in its place the new id that the device already goes by.
+    void replaceInstallId();
+
     /// The keyboard. An alert has the first claim on it, then the focused text input, then the application.
     void pressKey(int keyCode);
     void typeText(const std::string& text);
@@ -51,6 +59,7 @@ protected:
 
 private:
     void installDevice();
+    std::string readInstallId();
     void connectWindow();
     void presentAlert();
     void sleepUntil(double time);
@@ -67,6 +76,8 @@ private:
     double _lastFrameDue = 0;
     int _framesRun = 0;
     bool _isPreparingDrawing = true;
+    std::optional<std::filesystem::path> _damagedInstallId;
+    std::string _freshInstallId;
 };
 
 } // namespace platform

@@ -91,8 +91,10 @@ void Bitmap::draw(const Bitmap& source, const Matrix& matrix, double alpha) {
     cairo_rectangle(context.get(), 0, 0, source._width, source._height);
     cairo_clip(context.get());
     cairo_paint_with_alpha(context.get(), alpha);
-    if (_caption.empty())
-        _caption = source._caption;
+    if (_captions.empty()) {
+        for (const Caption& caption : source._captions)
+            _captions.push_back(caption.mapped(matrix));
+    }
 }
 
 void Bitmap::blur(double amountX, double amountY, int quality) {

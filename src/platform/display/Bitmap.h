@@ -1,6 +1,7 @@
 // A picture in main memory. It is a plain value: move it into a texture to show it.
 #pragma once
 
+#include "platform/display/Caption.h"
 #include "platform/display/Color.h"
 #include "platform/display/Geometry.h"
 
@@ -53,9 +54,9 @@ public:
     /// Averages over a box of this many pixels, `quality` times over: two or three passes look round.
     void blur(double amountX, double amountY, int quality = 1);
 
-    /// The words that the picture shows, if it was made from a text. Its texture remembers them.
-    const std::string& caption() const { return _caption; }
-    void setCaption(std::string caption) { _caption = std::move(caption); }
+    /// The words that the picture shows, if it was made from a text, in its pixels. Its texture remembers them.
+    const std::vector<Caption>& captions() const { return _captions; }
+    void addCaption(Caption caption) { _captions.push_back(std::move(caption)); }
 
     bool operator==(const Bitmap&) const = default;
 
@@ -66,7 +67,7 @@ private:
     int _width = 0;
     int _height = 0;
     std::vector<Pixel> _pixels;
-    std::string _caption;
+    std::vector<Caption> _captions;
 };
 
 } // namespace platform

@@ -19,13 +19,13 @@ public:
         if (!tile.texture)
             return;
         for (const Caption& caption : tile.texture->captions())
-            label({caption.text, textureToTile(tile).boundsOf(caption.bounds)});
+            label(caption.mapped(textureToTile(tile)));
     }
 
     void label(const Caption& caption) override {
-        const Rect bounds = state().matrix.boundsOf(caption.bounds);
-        if (!state().clip || state().clip->intersects(bounds))
-            captions.push_back({caption.text, bounds});
+        Caption shown = caption.mapped(state().matrix);
+        if (!state().clip || state().clip->intersects(shown.bounds))
+            captions.push_back(std::move(shown));
     }
 
     std::vector<Caption> captions;

@@ -13,9 +13,7 @@ public:
         tiles.back().transform(state().matrix, state().alpha);
     }
 
-    void label(const Caption& caption) override {
-        captions.push_back({caption.text, state().matrix.boundsOf(caption.bounds)});
-    }
+    void label(const Caption& caption) override { captions.push_back(caption.mapped(state().matrix)); }
 
     std::vector<Tile> tiles;
     std::vector<Caption> captions;
@@ -45,8 +43,8 @@ void QuadBatch::addTile(Tile tile) {
     _tileBounds.push_back(bounds);
 }
 
-void QuadBatch::addCaption(std::string text, const Rect& bounds) {
-    _captions.push_back({std::move(text), bounds});
+void QuadBatch::addCaption(Caption caption) {
+    _captions.push_back(std::move(caption));
 }
 
 void QuadBatch::reset() {

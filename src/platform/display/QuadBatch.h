@@ -18,7 +18,7 @@ public:
     void add(AnyNode node, const Matrix& matrix, double alpha = 1);
     void addTile(Tile tile);
     /// Says what the tiles in this rectangle spell.
-    void addCaption(std::string text, const Rect& bounds);
+    void addCaption(Caption caption);
     /// Empties the batch and lets go of its textures.
     void reset();
 

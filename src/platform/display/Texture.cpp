@@ -28,10 +28,10 @@ Texture::Texture(Texture& parent, const Rect& area)
 }
 
 Ref<Texture> Texture::fromBitmap(Bitmap bitmap, double scale) {
-    std::string caption = bitmap.caption();
+    std::vector<Caption> captions = bitmap.captions();
     const Ref<Texture> texture = make<Texture>(std::make_shared<Surface>(std::move(bitmap)), scale);
-    if (!caption.empty())
-        texture->_captions.push_back({std::move(caption), texture->rect()});
+    for (const Caption& caption : captions)
+        texture->_captions.push_back(caption.mapped(Matrix::scaling(1 / scale, 1 / scale)));
     return texture;
 }
 

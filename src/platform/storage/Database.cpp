@@ -1,13 +1,25 @@
 #include "platform/storage/Database.h"
 
+#include "platform/storage/FileDescriptor.h"
 #include "platform/storage/Files.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace platform {
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// The journal of "x.db" is "x.db-wal", with its index "x.db-shm".
+constexpr std::string_view COMPANIONS[] = {"-wal", "-shm"};
+
+/// Reads every page and index; the first fault found, or nothing.
+constexpr const char* CHECK = "PRAGMA integrity_check(1)";
+constexpr std::string_view WHOLE = "ok";
 
 constexpr const char* SET_UP = "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
                                "SELECT count(*) FROM sqlite_schema;";
@@ -46,26 +58,78 @@ Value readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    return path.string() + std::string(suffix);
+}
+
+/// The journal takes the file's permissions, so a file made here first keeps both from other users.
+void makePrivately(const std::filesystem::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    keepPrivate(path);
+    for (const std::string_view suffix : COMPANIONS)
+        keepPrivate(withSuffix(path, suffix));
+}
+
+int collectFirstAnswer(void* answer, int, char** values, char**) {
+    *static_cast<std::string*>(answer) = values[0] ? values[0] : "";
+    return 0;
+}
+
+/// What is wrong with the file, or nothing when it holds together.
+std::optional<std::string> damageOf(sqlite3* connection) {
+    std::string answer;
+    const int status = sqlite3_exec(connection, CHECK, collectFirstAnswer, &answer, nullptr);
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT)
+        return sqlite3_errstr(status);
+    if (status == SQLITE_OK && answer != WHOLE) {
+        std::ranges::replace(answer, '\n', ' ');
+        return answer;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Database::Database(sqlite3* connection) : _connection(connection, sqlite3_close) {}
 
-Result<Database> Database::open(const std::filesystem::path& path) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(path.parent_path(), reportedByOpen);
+Result<Database> Database::open(const std::filesystem::path& path, OnDamage onDamage) {
+    const auto failure = [&path](std::string_view reason) {
+        return Failure{"Cannot open " + path.string() + ": " + std::string(reason)};
+    };
+    if (const std::error_code error = makePrivateFolders(path.parent_path()))
+        return failure(error.message());
+    // A file is made with its first page: one left empty has lost all that it held.
+    std::error_code absent;
+    const bool emptied = onDamage == OnDamage::Refuse && std::filesystem::is_regular_file(path, absent) &&
+                         std::filesystem::file_size(path, absent) == 0;
+    if (emptied)
+        throw DamagedFile(path, "empty");
     for (bool retried = false;; retried = true) {
+        makePrivately(path);
         sqlite3* connection = nullptr;
         int status = sqlite3_open(path.c_str(), &connection);
         Database database(connection);
-        if (status == SQLITE_OK)
+        std::optional<std::string> damage = status == SQLITE_OK ? damageOf(connection) : std::nullopt;
+        if (status == SQLITE_OK && !damage)
             status = sqlite3_exec(connection, SET_UP, nullptr, nullptr, nullptr);
-        if (status == SQLITE_OK)
+        if (status == SQLITE_OK && !damage)
             return database;
-        if (retried || (status != SQLITE_NOTADB && status != SQLITE_CORRUPT)) {
-            return Failure{"Cannot open " + path.string() + ": " + sqlite3_errstr(status)};
-        }
+        if (!damage && status != SQLITE_NOTADB && status != SQLITE_CORRUPT)
+            return failure(sqlite3_errstr(status));
+        const std::string reason = damage.value_or(sqlite3_errstr(status));
+        if (onDamage == OnDamage::Refuse)
+            throw DamagedFile(path, reason);
+        if (retried)
+            return failure(reason);
         database._connection.reset();
-        setAside(path, sqlite3_errstr(status));
+        setAside(path, reason);
+    }
+}
+
+void Database::setAside(const std::filesystem::path& path, std::string_view reason) {
+    if (const auto aside = platform::setAside(path, reason)) {
+        for (const std::string_view suffix : COMPANIONS)
+            std::rename(withSuffix(path, suffix).c_str(), withSuffix(*aside, suffix).c_str());
     }
 }
 

@@ -25,6 +25,7 @@ std::filesystem::path itemPath(std::string_view name) {
 
 Result<Bytes> installKey() {
     const auto path = Folders::data() / "vault" / "key";
+    keepPrivate(path.parent_path());
     auto key = readOrCreateFile(path, secureRandomBytes(KEY_SIZE));
     if (!key || key->size() == KEY_SIZE)
         return key;

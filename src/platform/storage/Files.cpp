@@ -32,8 +32,7 @@ bool writeAll(const FileDescriptor& file, ByteView content) {
 }
 
 bool writeSynced(const fs::path& path, ByteView content) {
-    std::error_code reportedByOpen;
-    fs::create_directories(path.parent_path(), reportedByOpen);
+    (void)makePrivateFolders(path.parent_path());
     const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
     return file && writeAll(file, content) && ::fsync(file.get()) == 0;
 }
@@ -104,15 +103,40 @@ Result<Bytes> readOrCreateFile(const fs::path& path, ByteView fresh) {
     return readFile(path);
 }
 
-void setAside(const fs::path& path, std::string_view reason) {
+std::error_code makePrivateFolders(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return {};
+    if (folder.parent_path() != folder)
+        if (const std::error_code above = makePrivateFolders(folder.parent_path()))
+            return above;
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return {errno, std::generic_category()};
+    return {};
+}
+
+void keepPrivate(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return;
+    const mode_t wanted = S_ISDIR(status.st_mode) ? S_IRWXU : S_IRUSR | S_IWUSR;
+    if ((status.st_mode & ~S_IFMT & ~wanted) != 0)
+        ::chmod(path.c_str(), status.st_mode & wanted);
+}
+
+std::optional<fs::path> setAside(const fs::path& path, std::string_view reason) {
     fs::path aside = path.string() + ".damaged";
     for (int number = 2; isPresent(aside); ++number) {
         aside = path.string() + "." + std::to_string(number) + ".damaged";
     }
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-        std::cerr << path.string() << " is damaged (" << reason << "); kept as " << aside.filename().string() << '\n';
-    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0)
+        return std::nullopt;
+    std::cerr << path.string() << " is damaged (" << reason << "); kept as " << aside.filename().string() << '\n';
+    return aside;
 }
+
+DamagedFile::DamagedFile(fs::path file, std::string_view reason)
+    : std::runtime_error(file.string() + " is damaged (" + std::string(reason) + ")"), _file(std::move(file)) {}
 
 std::string safeFileName(std::string_view name) {
     constexpr std::size_t LONGEST_PLAIN_NAME = 64;

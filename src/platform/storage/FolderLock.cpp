@@ -1,5 +1,7 @@
 #include "platform/storage/FolderLock.h"
 
+#include "platform/storage/Files.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,10 +13,10 @@ Result<FolderLock> FolderLock::acquire(const std::filesystem::path& folder) {
     const auto unwritable = [&folder](const std::error_code& error) {
         return Failure{"Cannot write to the data folder " + folder.string() + ": " + error.message()};
     };
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
+    // Saves are the player's alone, whoever else uses the machine.
+    if (const std::error_code error = makePrivateFolders(folder))
         return unwritable(error);
+    keepPrivate(folder);
 
     FileDescriptor file(::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file)

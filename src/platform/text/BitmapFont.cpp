@@ -27,7 +27,8 @@ void BitmapFont::fillQuadBatch(QuadBatch& batch, const BitmapText& text, double 
         return;
     }
     std::optional<Rect> bounds;
-    for (const GlyphTable::Placement& glyph : _table.arrange(text)) {
+    double size = 0;
+    for (const GlyphTable::Placement& glyph : _table.arrange(text, &size)) {
         Tile tile(glyph.place, _textures.at(glyph.letter));
         tile.setColor(text.color);
         tile.transform(Matrix::translation(x, y), alpha);
@@ -35,7 +36,7 @@ void BitmapFont::fillQuadBatch(QuadBatch& batch, const BitmapText& text, double 
         batch.addTile(std::move(tile));
     }
     if (bounds) {
-        batch.addCaption(text.text, *bounds);
+        batch.addCaption({text.text, *bounds, size});
     }
 }
 

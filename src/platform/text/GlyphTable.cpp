@@ -38,7 +38,7 @@ GlyphTable::GlyphTable(const Xml& description)
     }
 }
 
-std::vector<GlyphTable::Placement> GlyphTable::arrange(const BitmapText& text) const {
+std::vector<GlyphTable::Placement> GlyphTable::arrange(const BitmapText& text, double* shownSize) const {
     const std::u32string letters = available(text.text);
     double scale = text.size > 0 ? text.size / _size : 1;
     Lines lines = wrap(letters, text.width / scale);
@@ -47,6 +47,9 @@ std::vector<GlyphTable::Placement> GlyphTable::arrange(const BitmapText& text) c
         lines = wrap(letters, text.width / scale);
     }
 
+    if (shownSize) {
+        *shownSize = scale * _size;
+    }
     std::vector<Placement> placements;
     const double lineHeight = _lineHeight * scale;
     double y = alignedOffset(text.vAlign, text.height - lineHeight * static_cast<double>(lines.size()));

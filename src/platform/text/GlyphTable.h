@@ -47,7 +47,9 @@ public:
     const std::map<char32_t, Glyph>& glyphs() const { return _glyphs; }
 
     /// Where each glyph that has ink goes. Lines wrap between words; a letter that the font lacks shows as "?".
-    std::vector<Placement> arrange(const BitmapText& text) const;
+    std::vector<Placement> arrange(const BitmapText& text) const { return arrange(text, nullptr); }
+    /// The same, and the size that the text is drawn at once it has shrunk to fit.
+    std::vector<Placement> arrange(const BitmapText& text, double* shownSize) const;
 
 private:
     using Lines = std::vector<std::u32string>;

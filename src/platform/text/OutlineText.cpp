@@ -88,20 +88,57 @@ public:
         return pango_units_to_double(extents.width);
     }
 
+    /// Where the ink of a line lies, from the start of its baseline.
+    Rect inkOf(int index) const {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(line(index), &ink, nullptr);
+        return {pango_units_to_double(ink.x), pango_units_to_double(ink.y), pango_units_to_double(ink.width),
+                pango_units_to_double(ink.height)};
+    }
+
     double offsetInFirstLine(std::size_t byteIndex) const {
         int offset = 0;
         pango_layout_line_index_to_x(line(0), static_cast<int>(byteIndex), FALSE, &offset);
         return pango_units_to_double(offset);
     }
 
+    /// Where a line starts on its baseline, in a box whose top left corner is the origin.
+    Point lineStart(int index, const TextFormat& format, double boxWidth) const {
+        const double baseline = findFontFace(format.font).baseline(format.size);
+        return {alignedOffset(format.align, boxWidth - lineWidth(index)),
+                std::round(baseline + index * format.size * FontFace::LINE_HEIGHT)};
+    }
+
     /// Draws the lines in the context's colour, aligned in a box whose top left corner is the origin.
     void show(cairo_t* context, const TextFormat& format, double boxWidth) const {
-        const double baseline = findFontFace(format.font).baseline(format.size);
         for (int index = 0; index < lineCount(); ++index) {
-            cairo_move_to(context, alignedOffset(format.align, boxWidth - lineWidth(index)),
-                          std::round(baseline + index * format.size * FontFace::LINE_HEIGHT));
+            const Point start = lineStart(index, format, boxWidth);
+            cairo_move_to(context, start.x, start.y);
             pango_cairo_show_layout_line(context, line(index));
         }
+    }
+
+    /// The letters' outlines as the context's path, where `show` would draw them.
+    void addPath(cairo_t* context, const TextFormat& format, double boxWidth) const {
+        for (int index = 0; index < lineCount(); ++index) {
+            const Point start = lineStart(index, format, boxWidth);
+            cairo_move_to(context, start.x, start.y);
+            pango_cairo_layout_line_path(context, line(index));
+        }
+    }
+
+    /// The ink of all the lines as `show` draws them; empty when no letter has any.
+    Rect ink(const TextFormat& format, double boxWidth) const {
+        std::optional<Rect> all;
+        for (int index = 0; index < lineCount(); ++index) {
+            const Rect inked = inkOf(index);
+            if (inked.width > 0 && inked.height > 0) {
+                const Point start = lineStart(index, format, boxWidth);
+                const Rect placed{start.x + inked.x, start.y + inked.y, inked.width, inked.height};
+                all = all ? all->united(placed) : placed;
+            }
+        }
+        return all.value_or(Rect{});
     }
 
 private:
@@ -193,6 +230,14 @@ double OutlineText::height() const {
     return textHeight() + 2 * GUTTER;
 }
 
+Rect OutlineText::inkBounds() const {
+    if (lineCount() == 0) {
+        return {};
+    }
+    const Rect ink = _layout->ink(_format, width() - 2 * GUTTER);
+    return ink.isEmpty() ? ink : Rect{ink.x + GUTTER, ink.y + GUTTER, ink.width, ink.height};
+}
+
 std::vector<double> OutlineText::characterEdges() const {
     const std::string& text = _text.text;
     std::vector<double> edges;
@@ -219,9 +264,18 @@ void OutlineText::draw(Bitmap& bitmap, double x, double y) const {
         setSource(context.get(), _shadow->color, _shadow->alpha);
         cairo_mask(context.get(), letters.get());
     }
+    if (_outline) {
+        _layout->addPath(context.get(), _format, room);
+        setSource(context.get(), _outline->color);
+        cairo_set_line_width(context.get(), 2 * _outline->width);
+        cairo_set_line_join(context.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(context.get());
+    }
     setSource(context.get(), _format.color);
     _layout->show(context.get(), _format, room);
-    bitmap.setCaption(bitmap.caption().empty() ? text() : bitmap.caption() + "\n" + text());
+    if (const Rect ink = inkBounds(); !ink.isEmpty()) {
+        bitmap.addCaption({text(), {ink.x + x, ink.y + std::round(y), ink.width, ink.height}, _format.size});
+    }
 }
 
 Bitmap OutlineText::toBitmap() const {

@@ -2,6 +2,7 @@
 // around: as large as the text needs, or of a given width, at which the text wraps.
 #pragma once
 
+#include "platform/display/Geometry.h"
 #include "platform/text/StyledText.h"
 #include "platform/text/TextFormat.h"
 
@@ -35,6 +36,8 @@ public:
     /// Fixes the width of the box, gutters included, and wraps the text in it.
     void wrapAt(double width);
     void setShadow(const DropShadow& shadow) { _shadow = shadow; }
+    /// Reaches past the gutter when wider: draw the box with that much room around it.
+    void setOutline(const TextOutline& outline) { _outline = outline; }
 
     /// Lowers the font size until the letters take no more room than this, and no word is broken.
     void shrinkToFit(double maxTextWidth, double maxTextHeight);
@@ -47,6 +50,9 @@ public:
     /// The box.
     double width() const;
     double height() const;
+
+    /// Where the letters' ink lies in the box; empty when they have none.
+    Rect inkBounds() const;
 
     /// How far from the start of the first line each character begins, and where the last one ends.
     std::vector<double> characterEdges() const;
@@ -66,6 +72,7 @@ private:
     TextFormat _format;
     std::optional<double> _width;
     std::optional<DropShadow> _shadow;
+    std::optional<TextOutline> _outline;
     std::unique_ptr<Layout> _layout;
     double _textWidth = 0;
 };

@@ -121,6 +121,21 @@ Rect TextField::textBounds() const {
             std::round(alignedOffset(_vAlign, box.height - height)), width, height};
 }
 
+Rect TextField::inkBounds() const {
+    const Rect ink = layout().inkBounds();
+    if (ink.isEmpty()) {
+        return ink;
+    }
+    const Rect letters = textBounds();
+    const double indent = alignedOffset(_format.align, localBounds().width - layout().textWidth());
+    return {ink.x - OutlineText::GUTTER + letters.x - indent, ink.y - OutlineText::GUTTER + letters.y, ink.width,
+            ink.height};
+}
+
+double TextField::shownFontSize() const {
+    return layout().format().size;
+}
+
 void TextField::rasterise() {
     const OutlineText& text = layout();
     const double margin = marginOf(text);

@@ -51,6 +51,10 @@ public:
 
     /// Where the letters are, in the field's own coordinates.
     Rect textBounds() const;
+    /// Where their ink lies, which may reach out of the box; empty when they have none.
+    Rect inkBounds() const;
+    /// The font size that the letters are drawn at, below `fontSize()` once they have shrunk to fit.
+    double shownFontSize() const;
 
     Rect localBounds() const override;
     void setWidth(double width) override;

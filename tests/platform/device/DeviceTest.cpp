@@ -1,13 +1,19 @@
 #include "platform/device/Device.h"
 
+#include "platform/data/Digest.h"
 #include "platform/device/CommandLine.h"
 #include "platform/device/HiddenWebView.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/device/NativeAlert.h"
 #include "platform/device/Runtime.h"
 #include "platform/display/Display.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchRouter.h"
 #include "platform/display/Window.h"
+#include "platform/storage/EncryptedStore.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Folders.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/time/Loop.h"
 #include "platform/time/WallClock.h"
 #include "platform/uikit/ScrollContainer.h"
@@ -82,6 +88,59 @@ TEST(CommandLine, ReadsTheGamesOptionsAndRefusesBadOnes) {
     }
 }
 
+TEST(CommandLine, ALaunchLinkIsNeverReadAsAnOption) {
+    struct Case {
+        std::vector<const char*> words;
+        const char* dataDirectory;
+        std::vector<std::string> link;
+    };
+    const Case cases[] = {
+        {{"--", "--data-dir=/etc"}, "", {"--data-dir=/etc"}},
+        {{"--lang", "fr", "--", "--server=http://rats.example/"}, "", {"--server=http://rats.example/"}},
+        {{"--data-dir", "saves", "--size=960x640", "whiskora://gift"}, "saves", {"whiskora://gift"}},
+        {{"--data-dir=saves", "--debug", "--", "-"}, "saves", {"-"}},
+    };
+    for (const Case& each : cases) {
+        const auto options = parse(each.words);
+        ASSERT_TRUE(options) << each.words.back();
+        EXPECT_EQ(options->dataDirectory, each.dataDirectory) << each.words.back();
+        EXPECT_EQ(options->arguments, each.link) << each.words.back();
+        EXPECT_TRUE(options->serverUrl.empty());
+    }
+    // After the link, nothing more is taken: an option there is refused, not obeyed.
+    for (const std::vector<const char*>& words :
+         {std::vector{"whiskora://gift", "--data-dir=/etc"}, std::vector{"whiskora://gift", "--data-dir", "/etc"}}) {
+        EXPECT_FALSE(parse(words)) << words[1];
+    }
+}
+
+/// Whether any file under `folder` holds `text` as it stands.
+bool isInTheClear(const std::filesystem::path& folder, const std::string& text) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && asText(*readFile(entry.path())).find(text) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+TEST(LocalNotifications, ThePushTokenIsSealedAndStaysTheSame) {
+    const std::filesystem::path before = Folders::data();
+    const test::TemporaryFolder folder;
+    Folders::setData(folder.path());
+    const std::string made = make<LocalNotifications>()->token();
+    EXPECT_EQ(made.size(), 64U);
+    EXPECT_EQ(make<LocalNotifications>()->token(), made);
+    EXPECT_FALSE(isInTheClear(folder.path(), made));
+
+    // An earlier version left it in the clear.
+    const std::string earlier(64, 'e');
+    EncryptedStore::removeItem("pushToken");
+    ASSERT_TRUE(SettingsStore("notifications").set("token", earlier));
+    EXPECT_EQ(make<LocalNotifications>()->token(), earlier);
+    EXPECT_EQ(make<LocalNotifications>()->token(), earlier);
+    EXPECT_FALSE(isInTheClear(folder.path(), earlier));
+    Folders::setData(before);
+}
+
 TEST(Device, OpensOnlyWebLinks) {
     for (const char* link : {"file:///etc/passwd", "-e x", "http://", "http:///x", "https://a b", "http://a\n"}) {
         EXPECT_FALSE(Device::current().openUrl(link)) << link;
@@ -113,6 +172,39 @@ TEST(Runtime, KeepsOneDeviceIdForEachDataFolderAndSharesNoFolder) {
     };
     EXPECT_EQ(deviceIdIn("a"), deviceIdIn("a"));
     EXPECT_NE(deviceIdIn("a"), deviceIdIn("b"));
+}
+
+TEST(Runtime, ADamagedDeviceIdIsKeptUntilThePlayerStartsAnew) {
+    const test::TemporaryFolder folder;
+    const std::string whole = "0123456789abcdef0123456789abcdef";
+    const std::string damaged[] = {"", "0123456789abcdef", "0123456789abcdef0123456789abcde\x01", whole + "\n",
+                                   whole + whole};
+    std::vector<std::string> deviceIds;
+    for (const std::string& content : damaged) {
+        const std::filesystem::path data = folder.path() / std::to_string(deviceIds.size());
+        const std::filesystem::path file = data / "device-id";
+        ASSERT_TRUE(saveFile(file, asBytes(content)));
+        std::string deviceId;
+        {
+            const auto runtime = runtimeIn(data);
+            EXPECT_EQ(runtime->damagedInstallId(), file) << content;
+            EXPECT_EQ(*readFile(file), toBytes(content)) << "nothing new before the player chooses";
+            deviceId = Device::current().profile().ids->device;
+            runtime->replaceInstallId();
+        }
+        EXPECT_EQ(*readFile(data / "device-id.damaged"), toBytes(content));
+        const auto again = runtimeIn(data);
+        EXPECT_FALSE(again->damagedInstallId());
+        EXPECT_EQ(Device::current().profile().ids->device, deviceId) << content;
+        deviceIds.push_back(deviceId);
+    }
+    std::ranges::sort(deviceIds);
+    EXPECT_EQ(std::ranges::unique(deviceIds).begin(), deviceIds.end()) << "no two installs share an account";
+
+    ASSERT_TRUE(saveFile(folder.path() / "whole/device-id", asBytes(whole)));
+    const auto runtime = runtimeIn(folder.path() / "whole");
+    EXPECT_FALSE(runtime->damagedInstallId());
+    EXPECT_EQ(Device::current().profile().ids->device, sha1Hex("device " + whole));
 }
 
 TEST(Runtime, GivesTheLaunchArgumentsBeforeTheFirstActivation) {

@@ -421,18 +421,20 @@ TEST_F(Rendering, ReadyingTheDriverAheadLeavesThePictureAndLaterRepaintsAlone) {
 
 TEST(Textures, CaptionsFollowATextThroughBatchesAndRenderTextures) {
     Bitmap word(20, 10, WHITE);
-    word.setCaption("Play");
+    word.addCaption({"Play", {2, 1, 16, 8}, 8});
     const auto batch = make<QuadBatch>();
     batch->add(Image::fromBitmap(word), Matrix::translation(5, 5));
-    batch->addCaption("12", {0, 20, 8, 8});
+    batch->addCaption({"12", {0, 20, 8, 8}, 8});
     const auto button = make<RenderTexture>(40, 40);
     button->draw(batch);
 
     const std::vector<Caption> captions = captionsOf(*make<Image>(button), Matrix::scaling(2, 2));
     ASSERT_EQ(captions.size(), 2U);
     EXPECT_EQ(captions[0].text, "Play");
-    EXPECT_EQ(captions[0].bounds, (Rect{10, 10, 40, 20}));
+    EXPECT_EQ(captions[0].bounds, (Rect{14, 12, 32, 16}));
+    EXPECT_EQ(captions[0].size, 16);
     EXPECT_EQ(captions[1].text, "12");
+    EXPECT_EQ(captions[1].size, 16);
 }
 
 TEST(Textures, AnUploadAnswersLaterAndWithNothingForADamagedFile) {

@@ -7,7 +7,10 @@
 #include "platform/storage/SigningString.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 
 namespace platform {
@@ -81,6 +84,70 @@ TEST_F(Storage, ADatabaseBindsValuesAndReplacesAFileThatIsNone) {
     EXPECT_EQ(database.execute("SELECT * FROM t")->at(0),
               Value::record({{"a", row[0]}, {"b", row[1]}, {"c", row[2]}, {"d", row[3]}}));
     EXPECT_THAT(database.execute("SELECT * FROM absent").error(), HasSubstr("absent"));
+}
+
+/// A file of a few dozen pages: a table and its index.
+void fillDatabase(const fs::path& file) {
+    Database database = *Database::open(file);
+    ASSERT_TRUE(database.execute("CREATE TABLE t (id INTEGER PRIMARY KEY, digest TEXT UNIQUE, body TEXT)"));
+    ASSERT_TRUE(database.execute("BEGIN"));
+    for (int row = 0; row < 400; ++row)
+        ASSERT_TRUE(database.execute("INSERT INTO t (digest, body) VALUES (?, ?)",
+                                     {fmt::format("{:040}", row * 7919), std::string(200, 'a' + row % 26)}));
+    ASSERT_TRUE(database.execute("COMMIT"));
+}
+
+TEST_F(Storage, ADatabaseIsCheckedWholeWhenItOpens) {
+    struct Damage {
+        const char* way;
+        std::function<void(Bytes&)> apply;
+    };
+    const Damage damages[] = {
+        {"header garbled", [](Bytes& file) { std::fill_n(file.begin(), 16, 0x5A); }},
+        {"cut in half", [](Bytes& file) { file.resize(file.size() / 2); }},
+        {"garbled in the middle", [](Bytes& file) { std::fill_n(file.begin() + file.size() / 2 - 32, 64, 0xA5); }},
+    };
+    for (const Damage& damage : damages) {
+        const fs::path file = data / "checked.db";
+        fs::remove_all(data);
+        fillDatabase(file);
+        Bytes content = *readFile(file);
+        damage.apply(content);
+        ASSERT_TRUE(saveFile(file, content));
+
+        EXPECT_THROW(Database::open(file, Database::OnDamage::Refuse), DamagedFile) << damage.way;
+        EXPECT_EQ(*readFile(file), content) << damage.way << ": kept as it was";
+        Database fresh = *Database::open(file);
+        EXPECT_EQ(*readFile(data / "checked.db.damaged"), content) << damage.way;
+        EXPECT_EQ(fresh.execute("SELECT count(*) AS n FROM sqlite_schema")->at(0)["n"], 0) << damage.way;
+    }
+    ASSERT_TRUE(saveFile(data / "emptied.db", {}));
+    EXPECT_THROW(Database::open(data / "emptied.db", Database::OnDamage::Refuse), DamagedFile);
+    EXPECT_TRUE(Database::open(data / "emptied.db"));
+}
+
+TEST_F(Storage, SavesAreTheirOwnersAlone) {
+    const fs::perms ownerFolder = fs::perms::owner_all;
+    {
+        const auto lock = FolderLock::acquire(data / "inner");
+        Database database = *Database::open(data / "server/server.db");
+        ASSERT_TRUE(database.execute("CREATE TABLE t (a)"));
+        for (const char* name : {"server/server.db", "server/server.db-wal", "server/server.db-shm"})
+            EXPECT_EQ(fs::status(data / name).permissions(), OWNER_ONLY) << name;
+        for (const char* name : {"", "inner", "server"})
+            EXPECT_EQ(fs::status(data / name).permissions(), ownerFolder) << name;
+    }
+    // Those of an earlier version were open to all; a killed server leaves its journal.
+    ASSERT_TRUE(saveFile(data / "server/server.db-wal", {}));
+    ASSERT_TRUE(saveFile(data / "server/server.db-shm", {}));
+    for (const char* name : {"server/server.db", "server/server.db-wal", "server/server.db-shm"})
+        fs::permissions(data / name, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
+    fs::permissions(data / "inner", fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    const auto lock = FolderLock::acquire(data / "inner");
+    Database database = *Database::open(data / "server/server.db");
+    for (const char* name : {"server/server.db", "server/server.db-wal", "server/server.db-shm"})
+        EXPECT_EQ(fs::status(data / name).permissions(), OWNER_ONLY) << name;
+    EXPECT_EQ(fs::status(data / "inner").permissions(), ownerFolder);
 }
 
 TEST_F(Storage, OneProgramAtATimeHoldsAFolder) {

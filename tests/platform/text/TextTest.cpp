@@ -76,8 +76,16 @@ TEST(OutlineText, WrapsAlignsAndColours) {
 
     const Bitmap bitmap = text.toBitmap();
     EXPECT_EQ(bitmap.width(), oneLine - 5);
-    EXPECT_EQ(bitmap.caption(), "Rats of the sewer I");
+    ASSERT_EQ(bitmap.captions().size(), 1U);
+    const Caption& caption = bitmap.captions().front();
+    EXPECT_EQ(caption.text, "Rats of the sewer I");
+    EXPECT_EQ(caption.size, 40);
     const Rect red = inkOf(bitmap, 0xFF0000);
+    // The caption tells where the letters' ink lies, within the rounding of their outlines.
+    const Rect white = inkOf(bitmap, WHITE);
+    EXPECT_EQ(caption.bounds.inflated(1).intersection(white.united(red)), white.united(red));
+    EXPECT_NEAR(caption.bounds.x, white.x, 2);
+    EXPECT_NEAR(caption.bounds.bottom(), red.bottom(), 2);
     EXPECT_GT(red.y, 48);
     EXPECT_NEAR(red.right(), bitmap.width(), 8);
 

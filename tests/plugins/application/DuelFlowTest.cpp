@@ -1,10 +1,17 @@
+#include "fw/tools/loaders/XMLManager.h"
+#include "platform/data/Xml.h"
+#include "platform/device/Extension.h"
+#include "platform/device/LocalNotifications.h"
+#include "platform/time/Date.h"
 #include "platform/time/Random.h"
+#include "platform/time/WallClock.h"
 #include "plugins/application/commands/events/BonusEvent.h"
 #include "plugins/application/commands/events/BossEvent.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/events/GameLBEvent.h"
 #include "plugins/application/commands/events/RoomEvent.h"
 #include "plugins/application/commands/events/SocketEvent.h"
+#include "plugins/application/commands/game/BossReminder.h"
 #include "plugins/application/managers/PushDataManager.h"
 #include "plugins/application/model/CardUtils.h"
 #include "plugins/application/model/ModelGame.h"
@@ -14,6 +21,7 @@
 #include "plugins/application/statics/Datas.h"
 #include "plugins/application/statics/Screens.h"
 #include "tests/plugins/application/GameTest.h"
+#include "utils/manager/notification/PushNotificationCRMManager.h"
 
 #include <gmock/gmock.h>
 
@@ -148,6 +156,53 @@ TEST_F(DuelFlow, OnlyAnAttackersElementDegrades) {
     EXPECT_FALSE(CardUtils::compareValues(4, 1, *virus, *radioactive));
     EXPECT_TRUE(CardUtils::compareElements(4, 1, *virus, *radioactive));
     EXPECT_TRUE(CardUtils::compareValues(4, 1, *virus, *radioactive));
+}
+
+TEST_F(DuelFlow, AWonBossDuelPlansAWeeklyReminderTenDaysOnAndHandsItsKeyToTheNextBoss) {
+    XMLManager::TRAD = *Xml::parse(R"(<resources><string name="APPLICATION_NAME">Whiskora</string>
+        <string name="CRM_NOTIF_BOSS0">0 Boss_Name, Boss_Name</string><string name="CRM_NOTIF_BOSS1">1 Boss_Name</string>
+        <string name="CRM_NOTIF_BOSS2">2 Boss_Name</string><string name="CRM_NOTIF_BOSS3">3 Boss_Name</string></resources>)");
+    XMLManager::TRADS["story"] = *Xml::parse(R"(<resources><string name="BOSS12_NAME">Sir Drip</string></resources>)");
+    const auto notifications = std::static_pointer_cast<LocalNotifications>(Extension::open(Extension::NOTIFICATIONS));
+    utils::PushNotificationCRMManager& registry = utils::PushNotificationCRMManager::getInstance();
+    registry.addCodeEvent(12000, "boss12");
+    model<MyUserModel>().myUser->currentBoss = 12;
+    const std::int64_t now = Date{.year = 2027, .month = 3, .day = 1, .hour = 10, .minute = 30}.localTimeMs();
+    WallClock::simulate(now);
+
+    const auto play = [&](const char* kind, int winner) {
+        startDuel();
+        if (std::string_view(kind) == Datas::GAME_TYPE_BOSS)
+            game.vsType = ModelGame::VS_BOSS;
+        receive(GameEndMessage{});
+        receive(GameResultMessage{.winner = winner, .goal = 1});
+    };
+    play(Datas::GAME_TYPE_BOSS, 1);
+    play(Datas::GAME_TYPE_TOURNAMENT, 0);
+    EXPECT_TRUE(notifications->scheduled().empty()) << "only a won boss duel";
+    EXPECT_EQ(registry.getCodeEvent("boss12"), 12000);
+
+    play(Datas::GAME_TYPE_BOSS, 0);
+    EXPECT_EQ(registry.getCodeEvent("boss12"), -1);
+    const int code = registry.getCodeEvent("boss13");
+    EXPECT_EQ(code, 12000) << "the code freed by the last boss's key";
+    const auto planned = notifications->find(code);
+    ASSERT_TRUE(planned);
+    ASSERT_FALSE(planned->utm.empty());
+    const char text = planned->utm.back();
+    EXPECT_EQ(planned->utm, std::string("utm_source=notification&utm_medium=actions&utm_campaign=boss") + text);
+    EXPECT_EQ(planned->message, text == '0' ? "0 Sir Drip, Boss_Name" : std::string(1, text) + " Sir Drip");
+    EXPECT_EQ(planned->title, "Whiskora");
+    const std::int64_t tenDaysOn = Date{.year = 2027, .month = 3, .day = 11, .hour = 10, .minute = 30}.localTimeMs();
+    EXPECT_EQ(planned->fireAt, tenDaysOn / 1000);
+    EXPECT_EQ(planned->recurrence, 2);
+    registry.deleteCodeEvent("boss13");
+}
+
+TEST(BossReminderDelay, ComesAtTheSameSecondTenDaysOnWhateverTheMillisecondNow) {
+    const std::int64_t now = Date{.year = 2027, .month = 6, .day = 1, .hour = 20, .minute = 5}.localTimeMs();
+    EXPECT_EQ(BossReminder::delayFrom(now), 864'000);
+    EXPECT_EQ(BossReminder::delayFrom(now + 250), 863'999);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "plugins/application/views/screen/MapScreen.h"
+#include "platform/display/TouchRouter.h"
 #include "platform/time/Loop.h"
 #include "platform/time/WallClock.h"
+#include "platform/uikit/ScrollContainer.h"
 #include "plugins/application/commands/events/EventApplication.h"
 #include "plugins/application/commands/map/MapCommands.h"
 #include "plugins/application/managers/maps/MapsManager.h"
@@ -251,6 +253,86 @@ TEST_F(MapScreenTest, AMapButtonWithAnEndLeavesAfterItAndACheeseTapWaitsForTheSc
     Loop::runFor(0.5);
     EXPECT_EQ(asked, 2);
 }
+
+/// The game started on a stage of another size, given back after the test.
+struct SizedStage {
+    explicit SizedStage(PixelSize size) { Display::setSize(size); }
+    ~SizedStage() { Display::setSize(before); }
+    PixelSize before = Display::size();
+};
+
+struct MapOnEachStage : testing::WithParamInterface<PixelSize>, SizedStage, MapScreenTest {
+    MapOnEachStage() : SizedStage(GetParam()) {}
+
+    /// Spots of the map's view that no picture of the zone covers, out of a grid of them.
+    static int bareSpots(const MapScreen& screen) {
+        const Ref<ScrollContainer> viewport = find<ScrollContainer>("mapViewport");
+        const Ref<Texture> zone = as<Image>(screen.uiMap()->elementsContainer()->childAt(0))->texture();
+        std::vector<Rect> art;
+        const std::function<void(const Ref<Node>&)> gather = [&](const Ref<Node>& node) {
+            if (const auto image = as<Image>(node); image && image->visible() && image->texture() == zone)
+                art.push_back(image->stageBounds());
+            if (const auto container = as<Container>(node); container && container->visible())
+                for (const Ref<Node>& child : container->children())
+                    gather(child);
+        };
+        gather(viewport);
+        const Rect view = viewport->stageBounds();
+        constexpr int GRID = 24;
+        int bare = 0;
+        for (int i = 0; i <= GRID; ++i)
+            for (int j = 0; j <= GRID; ++j) {
+                const Point spot{view.x + 0.5 + (view.width - 1) * i / GRID,
+                                 view.y + 0.5 + (view.height - 1) * j / GRID};
+                bare += std::ranges::none_of(art, [&](const Rect& box) { return box.contains(spot); });
+            }
+        return bare;
+    }
+
+    static void turnWheel(int notches) {
+        const Point spot = find<Node>("mapViewport")->stageBounds().center();
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            Display::touches().turnWheel(spot, {0, notches > 0 ? 1.0 : -1.0});
+            Loop::runFor(0.05);
+        }
+    }
+};
+
+TEST_P(MapOnEachStage, TheZoneFillsTheViewZoomedOutAndInEveryZoneAndTheWheelZoomsBackIn) {
+    const Ref<MapScreen> screen = enter(4, 39);
+    ASSERT_TRUE(screen);
+    PopupManager::getInstance().removeAllPopup();
+    Loop::runFor(1);
+    EXPECT_EQ(bareSpots(*screen), 0) << "as the zone opens";
+
+    // Six quick notches, as a hand turns the wheel.
+    for (int notch = 0; notch < 6; ++notch) {
+        turnWheel(-1);
+        EXPECT_EQ(bareSpots(*screen), 0) << "while zooming out, notch " << notch;
+    }
+    Loop::runFor(1);
+    EXPECT_EQ(bareSpots(*screen), 0) << "zoomed out";
+    const double out = screen->uiMap()->zoom();
+    turnWheel(1);
+    Loop::runFor(1);
+    EXPECT_GT(screen->uiMap()->zoom(), out * 1.05) << "one notch back in";
+
+    for (int zone = 3; zone >= 1; --zone) {
+        tap(*find<Node>("btnPrevMap"));
+        Loop::runFor(2);
+        ASSERT_EQ(screen->currentMap(), zone);
+        EXPECT_EQ(bareSpots(*screen), 0) << "zone " << zone;
+    }
+    tap(*find<Node>("btnNextMap"));
+    Loop::runFor(2);
+    EXPECT_EQ(bareSpots(*screen), 0) << "back in zone 2";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapOnEachStage,
+                         testing::Values(PixelSize{960, 640}, PixelSize{1024, 768}, PixelSize{1920, 1280}),
+                         [](const testing::TestParamInfo<PixelSize>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 } // namespace
 } // namespace game

@@ -1,4 +1,5 @@
 #include "platform/time/Loop.h"
+#include "platform/time/WallClock.h"
 #include "server/Catalogue.h"
 #include "server/duel/ComputerPlayer.h"
 #include "tests/support/server/DuelBot.h"
@@ -209,6 +210,41 @@ TEST_F(Duels, LeavingStallingOrVanishingForfeitsTheDuel) {
     Loop::settle();
     EXPECT_EQ(ann->all<PlayerStatusMessage>().back().status, PlayerStatusMessage::DISCONNECTED);
     EXPECT_EQ(ann->takeTranscript(), "4/401 5/102 5/400");
+}
+
+TEST_F(Duels, AThrownDuelPaysNobodyAndTheSamePairIsPaidOnlyAFewTimesADay) {
+    const auto balances = [this] {
+        std::vector<int> figures;
+        for (const Player& player : {ann, bob}) {
+            const Account account = server.account(player);
+            figures.insert(figures.end(), {account.credit1, account.credit2, account.rank, account.ranking,
+                                           account.victories + account.defeats});
+        }
+        return figures;
+    };
+    const std::vector<int> before = balances();
+    for (int round = 0; round < 3; ++round) {
+        startByHand();
+        bob->say(LeaveRoomMessage{});
+        EXPECT_EQ(std::tuple(ann.result().winner, ann.result().igc1, ann.result().bonus, ann.result().ranking),
+                  std::tuple(ann->seat, 0, 0, 0));
+        ann->takeTranscript();
+    }
+    EXPECT_EQ(balances(), before) << "left before the first card";
+
+    std::vector<int> paid;
+    for (int day = 0; day < 2; ++day) {
+        for (int round = 0; round < 5; ++round) {
+            const auto [first, second] = startByHand();
+            first->say(PlaceCardMessage{0, first.handCard(0), 4});
+            first->say(LeaveRoomMessage{});
+            paid.push_back(second.result().igc1);
+            second->takeTranscript();
+        }
+        WallClock::advance(24 * 3600);
+    }
+    EXPECT_THAT(paid, testing::ElementsAre(testing::Gt(0), testing::Gt(0), testing::Gt(0), 0, 0, testing::Gt(0),
+                                           testing::Gt(0), testing::Gt(0), 0, 0));
 }
 
 TEST_F(Duels, TheComputerStandsInForAnOpponentWhoLeavesBeforeTheStart) {

@@ -1,3 +1,4 @@
+#include "platform/time/WallClock.h"
 #include "tests/support/server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,18 @@ TEST_F(EngagementCalls, TheCrateIsPaidOnceInCheeseAndGivesItsCards) {
     EXPECT_EQ(ann.call("buyMobileCrate", {2}), REFUSED);
 }
 
-TEST_F(EngagementCalls, AWatchedVideoCreditsOnlyTheAccountThatWatchedIt) {
+TEST_F(EngagementCalls, WatchedVideosCreditOnlyTheAccountThatWatchedThemAndOnlyAFewADay) {
     const int tokens = account().lotteryTokens;
-    EXPECT_EQ(ann.call("creditVideoReward", {std::to_string(account().id)}), true);
     EXPECT_EQ(ann.call("creditVideoReward", {std::to_string(account().id + 1)}), false);
-    EXPECT_EQ(account().lotteryTokens, tokens + 1);
+    int credited = 0;
+    for (int video = 0; video < 50; ++video)
+        credited += ann.call("creditVideoReward", {std::to_string(account().id)}) == true ? 1 : 0;
+    EXPECT_EQ(credited, 5);
+    EXPECT_EQ(account().lotteryTokens, tokens + 5);
+
+    WallClock::advance(24 * 3600);
+    EXPECT_EQ(ann.call("creditVideoReward", {std::to_string(account().id)}), true);
+    EXPECT_EQ(account().lotteryTokens, tokens + 6);
 }
 
 } // namespace

@@ -176,6 +176,31 @@ TEST_F(Gateway, StartingFailsInOneLine) {
     EXPECT_THAT(LocalServer::start(options).error(), HasSubstr("Cannot write to the data folder"));
 }
 
+TEST(Store, ADamagedStoreStopsTheServerAndIsKeptAsItWas) {
+    const test::TemporaryFolder folder;
+    const auto file = folder.path() / "server.db";
+    {
+        Store store = *Store::open(file);
+        Transaction transaction(store);
+        for (int account = 0; account < 40; ++account)
+            transaction.create();
+        transaction.commit();
+    }
+    // Over the head of the page in the middle.
+    constexpr std::size_t PAGE = 4096;
+    Bytes content = *readFile(file);
+    ASSERT_GE(content.size(), 4 * PAGE);
+    std::fill_n(content.begin() + static_cast<std::ptrdiff_t>(content.size() / PAGE / 2 * PAGE), 64, 0xA5);
+    ASSERT_TRUE(saveFile(file, content));
+
+    ServerOptions options{.dataDirectory = folder.path(), .signingString = "s"};
+    const std::string failure = LocalServer::start(options).error();
+    EXPECT_THAT(failure, HasSubstr(file.string() + " is damaged"));
+    EXPECT_THAT(failure, HasSubstr("move it away"));
+    EXPECT_EQ(*readFile(file), content);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "server.db.damaged"));
+}
+
 /// Moves a pill from one account to the other again and again, and tells `answered` after each commit.
 [[noreturn]] void transferForEver(const std::filesystem::path& file, int answered) {
     Store store = *Store::open(file);

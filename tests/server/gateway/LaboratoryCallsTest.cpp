@@ -83,7 +83,7 @@ TEST_F(LaboratoryCalls, ATradeHoldsItsCardsUntilItsReceiverAcceptsIt) {
     const std::string his = server.account(bob).cards[1].uid;
     EXPECT_EQ(ann.call("tradeCards", {bob.id, Value::list({his}), Value::list({rat})}), false);
     EXPECT_EQ(ann.call("tradeCards", {bob.id, Value::list({rat}), Value::list({his})}), true);
-    EXPECT_EQ(bob.call("getCards").at(1)["trading"], true);
+    EXPECT_EQ(ann.call("getCards").at(0)["trading"], true);
     EXPECT_EQ(ann.call("startUpgrade", {rat}), REFUSED);
     EXPECT_EQ(ann.call("acceptTrade", {bob.id}), false);
 
@@ -96,6 +96,26 @@ TEST_F(LaboratoryCalls, ATradeHoldsItsCardsUntilItsReceiverAcceptsIt) {
     EXPECT_EQ(ann.call("getTrades").at(0)["senderView"], false);
     EXPECT_EQ(ann.call("viewTrade", {bob.id}), true);
     EXPECT_EQ(ann.call("getTrades").size(), 0u);
+}
+
+TEST_F(LaboratoryCalls, ATradeHoldsNoCardOfItsReceiver) {
+    const TestPlayer bob = server.logIn("bob", {.credit1 = 120, .cards = 11});
+    const std::string asked = server.account(bob).cards[0].uid;
+    const std::string spare = server.account(bob).cards[10].uid;
+    EXPECT_EQ(ann.call("tradeCards", {bob.id, Value::list({rat}), Value::list({asked})}), true);
+    const Value card = bob.call("getCards").at(0);
+    EXPECT_EQ(Value::list({card["trading"], card["requests"]}), Value::list({false, 1}));
+    EXPECT_EQ(bob.call("startUpgrade", {asked}), true);
+    EXPECT_EQ(bob.call("acceptTrade", {ann.id}), true);
+    const Account after = account();
+    ASSERT_EQ(after.cards.back().uid, asked);
+    EXPECT_GT(after.cards.back().upgradeTime, 0) << "the upgrade goes with the card";
+
+    const std::string offered = after.cards[1].uid;
+    EXPECT_EQ(ann.call("tradeCards", {bob.id, Value::list({offered}), Value::list({spare})}), true);
+    EXPECT_EQ(bob.call("sacrifyCard", {spare}), true);
+    EXPECT_EQ(bob.call("acceptTrade", {ann.id}), false);
+    EXPECT_TRUE(account().findCard(offered)) << "a trade that cannot be honoured is declined";
 }
 
 TEST_F(LaboratoryCalls, ATradeThatWouldLeaveFewerThanNineCardsIsNotHonoured) {

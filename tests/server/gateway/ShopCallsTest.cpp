@@ -1,5 +1,7 @@
+#include "platform/data/Amf3.h"
 #include "platform/time/WallClock.h"
 #include "server/Catalogue.h"
+#include "server/store/Store.h"
 #include "tests/support/server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,36 @@ TEST_F(ShopCalls, TheLotteryTakesATokenForEachDrawAndGivesOnePerDay) {
     EXPECT_EQ(cardCount(), startCards + static_cast<std::size_t>(wins));
     EXPECT_GT(wins, 0);
     EXPECT_LT(wins, 30);
+}
+
+TEST_F(ShopCalls, TheGameCannotEraseTheDayOfItsDailyToken) {
+    for (int round = 0; round < 5; ++round) {
+        ann.call("getStaticData");
+        EXPECT_EQ(ann.call("setData", {Value::record()}), true);
+    }
+    EXPECT_EQ(account().lotteryTokens, 1);
+    EXPECT_TRUE(ann.call("getUser")["data"]["tokenGivenAt"].isUndefined());
+}
+
+TEST_F(ShopCalls, ASaveOfAnOlderServerKeepsTheDayOfItsDailyToken) {
+    ann.call("getStaticData");
+    {
+        // An older server kept the day among the game's own records.
+        Transaction transaction(server->store());
+        const Value stored = transaction.execute("SELECT record FROM accounts WHERE id = ?", {ann.id}).at(0)["record"];
+        Value record = *decodeAmf3(stored.toBytes());
+        record.remove("dailyTokenAt");
+        record.member("data").set("tokenGivenAt", static_cast<double>(WallClock::nowSeconds()));
+        transaction.execute("UPDATE accounts SET record = ? WHERE id = ?", {Value::bytes(encodeAmf3(record)), ann.id});
+        transaction.commit();
+    }
+    server.restart();
+    EXPECT_EQ(ann.call("setData", {Value::record()}), true);
+    ann.call("getStaticData");
+    EXPECT_EQ(account().lotteryTokens, 1);
+    WallClock::advance(24 * 3600);
+    ann.call("getStaticData");
+    EXPECT_EQ(account().lotteryTokens, 2);
 }
 
 TEST_F(ShopCalls, ABonusNeedsItsBossAPositiveCountAndItsPrice) {

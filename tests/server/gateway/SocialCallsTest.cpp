@@ -4,10 +4,14 @@
 #include "platform/time/WallClock.h"
 #include "server/Catalogue.h"
 #include "server/store/Mailbox.h"
+#include "server/store/Store.h"
 #include "tests/support/server/DuelBot.h"
 #include "tests/support/server/TestServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace server {
 namespace {
@@ -42,6 +46,14 @@ protected:
     }
 
     std::string nidOf(const TestPlayer& player) { return server.account(player).nid; }
+
+    static std::set<std::string> friendsOf(const TestPlayer& player) {
+        std::set<std::string> nids;
+        const Value friends = player.call("getFriends");
+        for (const Value& entry : friends.items())
+            nids.insert(entry["nid"].toText());
+        return nids;
+    }
 
     /// The ids of the letters of this type in the player's inbox.
     std::vector<std::string> letters(const TestPlayer& player, std::string_view type) {
@@ -106,6 +118,36 @@ TEST_F(SocialCalls, FriendsSeeEachOthersProgressAndADeviceAccountHasNone) {
     }
     EXPECT_EQ(Value::list({annSeen["cards"], annSeen["currentBoss"], annSeen["map"], annSeen["victories"]}),
               Value::list({30, 9, server.account(ann).map, 8}));
+}
+
+TEST_F(SocialCalls, AFloodOfNewNamesGivesNobodyMoreThanAFewFriends) {
+    const TestPlayer ann = member("Ann Cogwheel");
+    const TestPlayer bob = member("Bob Brass");
+    for (int name = 0; name < 60; ++name)
+        EXPECT_FALSE(socialToken(fmt::format("Newcomer {}", name)).empty());
+    const TestPlayer cid = member("Cid Cog");
+    const std::set<std::string> annFriends = friendsOf(ann);
+    EXPECT_TRUE(annFriends.contains(nidOf(bob)));
+    EXPECT_LE(annFriends.size(), 60U) << "ten fictional members and fifty others";
+    EXPECT_TRUE(friendsOf(bob).contains(nidOf(ann)));
+    EXPECT_FALSE(friendsOf(cid).contains(nidOf(ann)));
+
+    const std::size_t annLetters = ann.call("getInbox").size();
+    cid.call("setTokenRequest", {Value::list({nidOf(ann)})});
+    EXPECT_EQ(ann.call("getInbox").size(), annLetters) << "a stranger asks nothing";
+}
+
+TEST_F(SocialCalls, MembersOfANetworkSavedBeforeFriendsWereKeptStayFriends) {
+    const TestPlayer ann = member("Ann Cogwheel");
+    const TestPlayer bob = member("Bob Brass");
+    {
+        Transaction transaction(server->store());
+        transaction.execute("DELETE FROM member_friends");
+        transaction.commit();
+    }
+    server.restart();
+    EXPECT_TRUE(friendsOf(ann).contains(nidOf(bob)));
+    EXPECT_TRUE(friendsOf(bob).contains(nidOf(ann)));
 }
 
 TEST_F(SocialCalls, ATokenAskedForComesBackWhenTheFriendGivesIt) {

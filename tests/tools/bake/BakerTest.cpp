@@ -1,10 +1,12 @@
 #include "tools/bake/Baker.h"
 
 #include "platform/data/Archive.h"
+#include "platform/data/Strings.h"
 #include "platform/display/Atf.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/bake/Checks.h"
 #include "tools/bake/Content.h"
+#include "tools/bake/Element.h"
 #include "tools/bake/Findings.h"
 #include "tools/bake/Planner.h"
 #include "tools/bake/Preview.h"
@@ -203,6 +205,8 @@ TEST_F(BakerTest, FilesThatDisagreeAreWarnedOfWithoutStoppingTheBake) {
         {"text/a.txt", "A\n  en: a", "A has no \"pt\" text"},
         {"text/b.txt", "B\n  all: %1$d %@\n  es: %d %@", "B has other placeholders in \"es\""},
         {"text/c.txt", "A\n  all: a", "c.txt:1: A is already at"},
+        {"text/d.txt", "D\n  en: Two cards.\n  fr: Deux rats sur la carte.\n  es: Dos ratas.\n  pt: Dois ratos.",
+         "D says \"cards\" in \"en\" where the game says \"rats\""},
         {"layouts/a.xml", "<l><uiBuilder name='a'><item type='Image' texture='no'/></uiBuilder></l>", "picture \"no\""},
         {"data/Cards.xml", "<cards><card id='7' e='-1'/></cards>", "there is no picture \"rat7\""},
         {"data/boss.xml", "<b><boss id='1'><card>7</card><card>8</card></boss></b>", "there is no card 8"},
@@ -216,6 +220,7 @@ TEST_F(BakerTest, FilesThatDisagreeAreWarnedOfWithoutStoppingTheBake) {
     for (const Case& each : cases)
         EXPECT_THAT(findings->warnings(), Contains(HasSubstr(each.finding)));
     EXPECT_THAT(findings->warnings(), testing::Not(Contains(HasSubstr("there is no card 7"))));
+    EXPECT_THAT(findings->warnings(), testing::Not(Contains(HasSubstr("D says \"carte\""))));
     EXPECT_THAT(archive("xml/maps_boss.bin").names(), ElementsAre("boss.xml"));
 }
 
@@ -241,6 +246,17 @@ TEST_F(BakerTest, AContactSheetShowsEveryPictureOfAFolder) {
     const Bitmap sheet = drawPreview({content, {content / "art/popup"}, 2}, findings.emplace());
     EXPECT_EQ(std::ranges::count(sheet.pixels(), 0xFFFF0000), 40 * 40);
     EXPECT_EQ(std::ranges::count(sheet.pixels(), 0xFF0000FF), 20 * 20);
+}
+
+TEST(ShippedContent, TheStartUpQueueHoldsItsThirtySevenItemsWithTheSocialOffersPictures) {
+    const Element config = Element::load("content/data/fw-config.xml");
+    std::map<std::string, std::string> items;
+    for (const Element* queue : config.all("queue"))
+        for (const Element* item : queue->all("item"))
+            items.emplace(item->get("id"), std::string(trimmed(item->text())));
+    EXPECT_EQ(items.size(), 37u);
+    for (const int offer : {1, 2, 3})
+        EXPECT_EQ(items["push-fb-" + std::to_string(offer)], "images/pushFb" + std::to_string(offer) + ".png");
 }
 
 TEST(SlowShippedContent, PassesEveryCheck) {

@@ -268,6 +268,11 @@ TEST_F(Play, RefusesAFaultyScriptBeforePlayingAnyOfIt) {
 
 TEST_F(Play, RestartsOnTheSameSavesAndTheSameClock) {
     EXPECT_EQ(run("wait 5\nrestart 90 whiskora://gift\nexpect \"back after 90 by whiskora://gift\""), 0) << _errors;
+    // Kept saves keep their clock, which is theirs alone as the saves are.
+    const std::string saves = _folder.path() / "saves";
+    EXPECT_EQ(run("wait 5", {"--data-dir", saves.c_str()}), 0) << _errors;
+    EXPECT_EQ(std::filesystem::status(saves + "/play-clock").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(Play, TakesOptionsFromTheScriptUnlessTheCommandLineGivesThem) {

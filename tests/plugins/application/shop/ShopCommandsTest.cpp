@@ -57,13 +57,23 @@ TEST_F(Purchases, ABoughtBoosterGivesTheCardsThatHaveADefinition) {
     EXPECT_THAT(heard, ElementsAre("updateUser", "cardsBuy"));
 }
 
-TEST_F(Purchases, ARefusalNamesThePremiumCurrencyAndAFailureFreesTheWaiting) {
+TEST_F(Purchases, ARefusalNamesTheCurrencyOfThePriceAndAFailureFreesTheWaiting) {
+    raise(ShopEvent::BUY_CARDS, 2, PurchaseKind::Booster);
+    takeCall("buyBooster").answer(false);
+    EXPECT_FALSE(bought);
+    EXPECT_EQ(shortOf, 1) << "the booster costs pills";
+
+    heard.clear();
     raise(ShopEvent::BUY_CARDS, 7, PurchaseKind::Pack);
     takeCall("buyCardPack").answer(false);
     EXPECT_FALSE(bought);
     EXPECT_EQ(origin, "pack7");
-    EXPECT_EQ(shortOf, 2) << "also for an item priced in currency 1";
+    EXPECT_EQ(shortOf, 0) << "a pack that the shop does not list";
     EXPECT_THAT(heard, ElementsAre("cardsBuy", "notEnoughCredits"));
+
+    raise(ShopEvent::BUY_WEEK_CARD, 0, PurchaseKind::WeekCard);
+    takeCall("buyWeekCard").answer(false);
+    EXPECT_EQ(shortOf, 2) << "the week's card costs cheese";
 
     heard.clear();
     raise(ShopEvent::BUY_WEEK_CARD, 0, PurchaseKind::WeekCard);

@@ -6,6 +6,7 @@
 #include "plugins/application/commands/events/GameLBEvent.h"
 #include "plugins/application/commands/events/RoomEvent.h"
 #include "plugins/application/commands/events/WhiskoraUserEvent.h"
+#include "plugins/application/commands/game/BossReminder.h"
 #include "plugins/application/commands/game/DuelStatistics.h"
 #include "plugins/application/model/ModelGame.h"
 #include "plugins/application/model/MyUserModel.h"
@@ -134,6 +135,8 @@ void GameCommand::onResult(const GameResultMessage& message) {
     rememberFirstResult(result, *player);
     if (player->currentBoss >= FIRST_BOSS_WITH_LOBBY)
         ++game.nbGames;
+    if (againstBoss && result.win)
+        BossReminder::plan(player->currentBoss);
     if (game.vsType != ModelGame::VS_FTU)
         reportDuel(result, againstBoss);
 }

@@ -19,8 +19,8 @@ constexpr int EVENT_BOOSTER = 90020; // + the booster's id
 constexpr int EVENT_PACK = 90030;    // + the pack's id
 constexpr int EVENT_WEEK_CARD = 90003;
 constexpr int EVENT_WEEK_CRATE = 90004;
-/// Card purchases always name the premium currency, whatever the price was in.
-constexpr int SHORT_CURRENCY = 2;
+/// The week's card is sold in cheese.
+constexpr int WEEK_CARD_CURRENCY = 2;
 
 constexpr const char* BUY_BOOSTER = "buyBooster";
 constexpr const char* BUY_CARD_PACK = "buyCardPack";
@@ -83,7 +83,7 @@ void BuyCardsCommand::buyItem() {
 void BuyCardsCommand::onItemBought(const Value& answer) {
     if (!answer.truthy()) {
         dispatch(ShopEvent::CARDS_BUY, std::nullopt, origin(_id, _kind));
-        dispatch(ShopEvent::NOT_ENOUGH_CREDITS, SHORT_CURRENCY);
+        dispatch(ShopEvent::NOT_ENOUGH_CREDITS, itemCurrency());
         return;
     }
     dispatch(WhiskoraUserEvent::UPDATE_USER, Refresh::Full);
@@ -92,9 +92,19 @@ void BuyCardsCommand::onItemBought(const Value& answer) {
     reportItem(static_cast<int>(cards.size()));
 }
 
-void BuyCardsCommand::reportItem(int cardCount) const {
+Ref<ShopItemVo> BuyCardsCommand::item() const {
     const ModelShop& shop = inject<ModelShop>();
-    const Ref<ShopItemVo> item = _kind == PurchaseKind::Pack ? shop.getPackById(_id) : shop.getBoosterById(_id);
+    return _kind == PurchaseKind::Pack ? shop.getPackById(_id) : shop.getBoosterById(_id);
+}
+
+/// The refusal names the currency of the price; 0 for an item that the shop no longer lists.
+int BuyCardsCommand::itemCurrency() const {
+    const Ref<ShopItemVo> bought = item();
+    return bought ? bought->getPriceType() : 0;
+}
+
+void BuyCardsCommand::reportItem(int cardCount) const {
+    const Ref<ShopItemVo> item = this->item();
     if (!item)
         return;
     track(EVENT_SPEND + item->getPriceType() - 1, InsightsSpendDatasBuilder::build(item->getPrice()));
@@ -135,7 +145,7 @@ void BuyCardsCommand::buyWeekCard() {
 void BuyCardsCommand::onWeekCard(const Value& answer) {
     if (!answer.truthy()) {
         dispatch(ShopEvent::WEEK_CARD_BUY, false);
-        dispatch(ShopEvent::NOT_ENOUGH_CREDITS, SHORT_CURRENCY);
+        dispatch(ShopEvent::NOT_ENOUGH_CREDITS, WEEK_CARD_CURRENCY);
         return;
     }
     dispatch(ShopEvent::WEEK_CARD_BUY, true);
@@ -153,7 +163,7 @@ void BuyCardsCommand::buyWeekCrate() {
 void BuyCardsCommand::onWeekCrate(const Value& answer) {
     if (!answer.truthy()) {
         dispatch(ShopEvent::CARDS_BUY, std::nullopt, std::string(ORIGIN_PROMO));
-        dispatch(ShopEvent::NOT_ENOUGH_CREDITS, SHORT_CURRENCY);
+        dispatch(ShopEvent::NOT_ENOUGH_CREDITS, inject<ModelShop>().typeCurrencyPromo);
         return;
     }
     dispatch(WhiskoraUserEvent::UPDATE_USER, Refresh::Full);

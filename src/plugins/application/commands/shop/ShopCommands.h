@@ -25,6 +25,8 @@ private:
     void buyItem();
     void onItemBought(const Value& answer);
     void reportItem(int cardCount) const;
+    Ref<ShopItemVo> item() const;
+    int itemCurrency() const;
     void fetchStarterDeck();
     void onDecks(const Value& answer);
     void onDefaultDeck(const Value& answer);

@@ -25,14 +25,19 @@
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnNavigation.h"
 #include "utils/popup/PopupManager.h"
+#include "utils/popup/SimplePopup.h"
 #include "utils/popup/TimeLessPopup.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace game {
 namespace {
 
 constexpr double TOAST_X = 0.65;
+/// By the currency that was short: none known, pills, cheese.
+constexpr std::array<const char*, 3> SHORT_OF{"NOT_ENOUGH_CREDITS_ANY", "NOT_ENOUGH_CREDITS_PILLS",
+                                              "NOT_ENOUGH_CREDITS_CHEESE"};
 
 const NavigationMap::ViewEntry& entryOf(const std::string& screen) {
     const NavigationMap::ViewEntry* entry = ApplicationNav::getInstance().map->getView(screen);
@@ -87,6 +92,7 @@ void StageMediator::listenToBus() {
     listen(UIEvent::SHOW_LITTLE_NOTIF, &StageMediator::showToast);
     listen(RoomEvent::PLAYER_LEFT, &StageMediator::onPlayerLeft);
     listen(RoomEvent::PLAYER_KICK, &StageMediator::onPlayerKicked);
+    listen(ShopEvent::NOT_ENOUGH_CREDITS, &StageMediator::onNotEnoughCredits);
     listen(ShopEvent::CARDS_BUY,
            [](StageMediator&) { PushDataManager::getInstance().incrementeValue(PushDataManager::BOUGHT_SOMETHING); });
     listen(SocketEvent::ERROR_ROOM, [](StageMediator& self) { Log::e("room error", &self); });
@@ -202,6 +208,17 @@ void StageMediator::onPlayerKicked(bool isLocalPlayer, const std::string& gender
     const std::string text =
         genderedText(isLocalPlayer ? "IG_POPUP_PLAYERKICK_DESCRIPTION" : "IG_POPUP_OPPONENTKICK_DESCRIPTION", gender);
     PopupManager::getInstance().addPopup(make<TimeLessPopup>(_popupContainer, nullptr, title, text));
+}
+
+/// Every spending refused for want of currency is told here, over the screen or popup that asked, which stays as it
+/// was.
+void StageMediator::onNotEnoughCredits(int currency) {
+    const char* message = currency >= 1 && currency < static_cast<int>(SHORT_OF.size())
+                              ? SHORT_OF[static_cast<std::size_t>(currency)]
+                              : SHORT_OF[0];
+    const auto popup = make<SimplePopup>(_popupContainer, nullptr, GetTrad::getString(message));
+    popup->setTitle(GetTrad::getString("NOT_ENOUGH_CREDITS_TITLE"));
+    PopupManager::getInstance().addPopup(popup);
 }
 
 void StageMediator::showToast(const Ref<LittleNotification>& toast) {

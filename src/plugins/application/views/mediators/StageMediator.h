@@ -48,6 +48,7 @@ private:
     void onPlayerLeft(int seat, const std::string& gender, int auid);
     void onPlayerKicked(bool isLocalPlayer, const std::string& gender);
 
+    void onNotEnoughCredits(int currency);
     void showToast(const Ref<LittleNotification>& toast);
     void removeToast(const Ref<LittleNotification>& toast);
 

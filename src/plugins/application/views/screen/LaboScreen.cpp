@@ -33,6 +33,8 @@ constexpr int DECK_SIZE_SHOWN = 9;
 LaboScreen::LaboScreen() : StNavigationView(Screens::LABO) {
     useAtlas("labo");
     useNoTransitions();
+    // The screen asks to be shown itself, at the end of its build: once, or each visit would load the cards twice.
+    autoShow = false;
 }
 
 double LaboScreen::tabHeight() const {

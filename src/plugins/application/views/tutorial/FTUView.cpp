@@ -16,6 +16,7 @@
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnNavigation.h"
 
+#include "platform/ProcessState.h"
 #include <cmath>
 
 namespace game {
@@ -51,6 +52,13 @@ FTUView::Widgets FTUView::widgets{
         booster->addEvent(UIOpenBooster::CLOSE, onClose);
         return booster;
     }};
+
+namespace {
+
+// Tests put their own in place.
+const bool kept = (platform::ProcessState::keep(FTUView::widgets), true);
+
+} // namespace
 
 FTUView::FTUView(const Ref<StNavigationView>& currentScreen) : StNavigationView(ID), _currentScreen(currentScreen) {}
 

@@ -20,6 +20,7 @@ UITurnAnimation::UITurnAnimation(Ref<Sprite> container, int localIndex)
     : BasicStUI(std::move(container)), _localIndex(localIndex) {}
 
 void UITurnAnimation::_buildUI() {
+    ui->setName("turnBanner");
     ui->setTouchable(false);
     _own = makeBanner(OWN_COLOR, "VS_TURN_PLAYER");
     _opponent = makeBanner(OPPONENT_COLOR, "VS_TURN_OPPONENT");

@@ -6,15 +6,19 @@
 #include "plugins/application/views/screen/ui/map/UIMapUsers.h"
 #include "utils/Toolkit.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 constexpr double SLIDE_SECONDS = 0.5;
-constexpr double GROW_BACK_SECONDS = 0.5;
 constexpr double FOLLOW_SECONDS = 1;
 constexpr double ATTACK_AFTER_FOLLOW = 1.5;
+constexpr double SURROUND_FADE_SECONDS = 0.3;
 /// Room left under a zone shown whole, in design units.
 constexpr double FITTED_MARGIN = 240;
+/// The mirrored ground around a zone shown whole: darker, so that the zone itself stands out.
+constexpr Color SURROUND_TINT = 0x665670;
 
 double headerHeight() {
     return UIAlign::getInstance().getNavigationAlign().headerHeight;
@@ -100,6 +104,7 @@ void UIMap::listenToStage(bool listens) {
         stage->removeEventListener(TouchEvent::TOUCH, callback(&UIMap::onStageTouch));
 }
 
+/// Zooming stops where the zone would no longer fill the view, and at the picture's own size.
 void UIMap::onPinch(const Pinch& pinch) {
     if (!_container || !_zoomAllowed)
         return;
@@ -107,17 +112,16 @@ void UIMap::onPinch(const Pinch& pinch) {
         _lastTouch = pinch.center;
         _touchOffset = pinch.center + Point{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
     }
-    const double width = _container->width();
-    if ((pinch.ratio > 1 && width >= _maxWidth) || width < _viewport->width())
+    const double before = _container->scaleX();
+    const double after = std::clamp(before * pinch.ratio, coverZoom(), std::max(1.0, coverZoom()));
+    if (after == before)
         return;
-    _touchOffset = {_touchOffset.x * pinch.ratio, _touchOffset.y * pinch.ratio};
-    _container->setScale(_container->scaleX() * pinch.ratio);
-    if (_touchOffset.x - _lastTouch.x >= 0)
-        _viewport->setHorizontalScrollPosition(_touchOffset.x - _lastTouch.x);
-    if (_touchOffset.y - _lastTouch.y >= 0)
-        _viewport->setVerticalScrollPosition(_touchOffset.y - _lastTouch.y);
-    if (pinch.byWheel)
-        growBack();
+    const double ratio = after / before;
+    _touchOffset = {_touchOffset.x * ratio, _touchOffset.y * ratio};
+    _container->setScale(after);
+    // Set even when the spot under the finger asks for less than 0: the view must not stay beyond the zone's edge.
+    _viewport->setHorizontalScrollPosition(_touchOffset.x - _lastTouch.x);
+    _viewport->setVerticalScrollPosition(_touchOffset.y - _lastTouch.y);
 }
 
 void UIMap::onStageTouch(const Touch& touch) {
@@ -127,16 +131,10 @@ void UIMap::onStageTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began)
         _touchOffset =
             touch.position + Point{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
-    else if (touch.phase == TouchPhase::Ended)
-        growBack();
 }
 
-/// A map pinched narrower than the screen springs back to its width.
-void UIMap::growBack() {
-    if (!_container || _container->width() >= _viewport->width())
-        return;
-    const double scale = _container->scaleX() * _viewport->width() / _container->width();
-    tween(_container, GROW_BACK_SECONDS).to(prop::scale, scale).ease(Ease::OutElastic);
+double UIMap::coverZoom() const {
+    return std::max(_viewport->width() / _maxWidth, _viewport->height() / _picture->height());
 }
 
 void UIMap::scrollToPoint(double x, double y, double seconds) {
@@ -174,6 +172,8 @@ void UIMap::showFriendsOnMap(const std::map<int, Users>& friends) {
 
 void UIMap::moveMap(const Callback<std::string>& onOut, const std::string& type) {
     _viewport->setEnabled(false);
+    if (_surround)
+        tween(_surround, SLIDE_SECONDS).to(prop::alpha, 0);
     const double target = type == LEFT ? -_container->width() : stageWidth();
     tween(_container, SLIDE_SECONDS)
         .to(prop::x, target)
@@ -191,6 +191,7 @@ void UIMap::changeMap(Ref<Image> picture, const std::string& type, const MapPoin
     _zoomAllowed = false;
     displayClock().removeTweens(_picture);
     _picture->removeFromParent();
+    destroyAndReset(_surround);
     _viewport->setHorizontalScrollPosition(0);
     _viewport->setVerticalScrollPosition(0);
     _elements->reset();
@@ -222,14 +223,50 @@ void UIMap::endSlideIn(bool hasPlayer) {
     }
     callEvent(MAP_READY);
     if (!hasPlayer)
-        return;
+        return surroundFittedZone();
     const MapPointVO* point = playerPoint();
     scrollToPoint(point->x, point->y);
     listenToStage(true);
 }
 
+/// A zone shown whole leaves the view's sides and its foot bare: mirrored copies of the zone's picture around it
+/// carry its ground on to the edges, so that the zone seems to lie in a wider land.
+void UIMap::surroundFittedZone() {
+    _surround = make<Sprite>();
+    _surround->setName("mapSurround");
+    _surround->setTouchable(false);
+    _viewport->addChildAt(_surround, 0);
+    const Rect zone = _container->bounds();
+    const Rect view{0, 0, _viewport->width(), _viewport->height()};
+    for (int column = -1; column <= 1; ++column)
+        for (int row = -1; row <= 1; ++row)
+            if (column != 0 || row != 0)
+                addMirroredTile(zone, view, column, row);
+    _surround->setAlpha(0);
+    tween(_surround, SURROUND_FADE_SECONDS).to(prop::alpha, 1);
+}
+
+void UIMap::addMirroredTile(const Rect& zone, const Rect& view, int column, int row) {
+    const Rect tile{zone.x + column * zone.width, zone.y + row * zone.height, zone.width, zone.height};
+    if (tile.intersection(view).isEmpty())
+        return;
+    // A neighbour beside the zone is its mirror image, so that the two meet on the same pixels; the view clips it.
+    const double left = column != 0 ? 1 : 0;
+    const double top = row != 0 ? 1 : 0;
+    const auto image = make<Image>(_picture->texture());
+    image->setTexCoords(Corner::TopLeft, {left, top});
+    image->setTexCoords(Corner::TopRight, {1 - left, top});
+    image->setTexCoords(Corner::BottomLeft, {left, 1 - top});
+    image->setTexCoords(Corner::BottomRight, {1 - left, 1 - top});
+    image->setLocalSize(tile.width, tile.height);
+    image->setPosition(tile.x, tile.y);
+    image->setColor(SURROUND_TINT);
+    _surround->addChild(image);
+}
+
 void UIMap::tearDown() {
     listenToStage(false);
+    destroyAndReset(_surround);
     destroyAndReset(_elements);
     destroyAndReset(_picture);
     destroyAndReset(_container);

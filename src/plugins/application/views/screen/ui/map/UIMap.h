@@ -55,16 +55,20 @@ private:
     void addElements(double width, double height);
     void onPinch(const Pinch& pinch);
     void onStageTouch(const Touch& touch);
-    void growBack();
+    /// The least zoom at which the zone covers the whole view.
+    double coverZoom() const;
     void zoomUser();
     void scrollToPoint(double x, double y, double seconds = 0);
     void endSlideOut(const Callback<std::string>& onOut, const std::string& type);
     void endSlideIn(bool hasPlayer);
+    void surroundFittedZone();
+    void addMirroredTile(const Rect& zone, const Rect& view, int column, int row);
     void listenToStage(bool listens);
 
     Ref<ScrollContainer> _viewport;
     Ref<Sprite> _container;
     Ref<Image> _picture;
+    Ref<Sprite> _surround;
     Ref<UIMapElements> _elements;
     MapPoints _points;
     int _bossId = 0;

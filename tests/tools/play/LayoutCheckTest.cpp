@@ -1,0 +1,126 @@
+#include "tools/play/LayoutCheck.h"
+
+#include <gtest/gtest.h>
+
+using namespace play;
+using platform::Rect;
+
+namespace {
+
+constexpr Rect SCREEN{0, 0, 960, 640};
+
+Drawn picture(std::string name, Rect bounds) {
+    return {.path = "screen." + name, .picture = std::move(name), .bounds = bounds};
+}
+
+Drawn text(std::string words, Rect ink, double size = 16) {
+    return {.path = "screen.label", .text = std::move(words), .bounds = ink, .size = size};
+}
+
+/// A card with a name and a side value on it, all in place.
+SeenLayout card() {
+    return {.screen = SCREEN,
+            .drawn = {picture("backCard", {100, 100, 170, 170}), text("Captain Cheddar", {110, 110, 120, 14}),
+                      text("13", {240, 180, 20, 16})}};
+}
+
+std::vector<std::string> faultsOf(const SeenLayout& seen) {
+    return layoutFaults(seen);
+}
+
+bool anyHolds(const std::vector<std::string>& faults, std::string_view words) {
+    return std::ranges::any_of(faults, [&](const std::string& fault) { return fault.find(words) != fault.npos; });
+}
+
+} // namespace
+
+TEST(LayoutCheck, PassesACleanCardAtEverySize) {
+    EXPECT_TRUE(faultsOf(card()).empty());
+    SeenLayout large = card();
+    large.screen = {0, 0, 1920, 1280};
+    for (Drawn& drawn : large.drawn) {
+        drawn.bounds = {drawn.bounds.x * 2, drawn.bounds.y * 2, drawn.bounds.width * 2, drawn.bounds.height * 2};
+        drawn.size *= 2;
+    }
+    EXPECT_TRUE(faultsOf(large).empty());
+}
+
+TEST(LayoutCheck, FindsLettersCutByTheirFieldTheCardOrTheScreen) {
+    struct Case {
+        const char* name;
+        Drawn text;
+    };
+    Drawn inField = text("Upgrade", {120, 200, 80, 20});
+    inField.field = Rect{125, 195, 70, 30};
+    const Case cases[] = {
+        {"past its field", inField},
+        {"a two-digit value over the card's edge", text("13", {252, 180, 20, 16})},
+        {"off the screen", text("Welcome", {900, 10, 80, 16})},
+    };
+    for (const Case& each : cases) {
+        SeenLayout seen = card();
+        seen.drawn.back() = each.text;
+        const auto faults = faultsOf(seen);
+        ASSERT_EQ(faults.size(), 1U) << each.name;
+        EXPECT_TRUE(faults[0].starts_with("clipped: screen.label \"")) << faults[0];
+    }
+}
+
+TEST(LayoutCheck, FindsATextShrunkUnderAReadableSizeScaledWithTheStage) {
+    SeenLayout seen = card();
+    seen.drawn.push_back(text("Level 7/11", {150, 240, 40, 8}, 8));
+    auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("tiny: screen.label \"Level 7/11\" at 150,240 40x8")) << faults[0];
+
+    // Fourteen pixels read well on the small stage, and are too small on one twice as large.
+    seen.drawn.back().size = 14;
+    EXPECT_TRUE(faultsOf(seen).empty());
+    seen.screen = {0, 0, 1920, 1280};
+    seen.drawn = {text("Level 7/11", {400, 224, 80, 16}, 14)};
+    EXPECT_TRUE(anyHolds(faultsOf(seen), "under 22.0"));
+}
+
+TEST(LayoutCheck, FindsTextsThatOverlapButNotAShadow) {
+    SeenLayout seen = card();
+    seen.drawn.push_back(text("Level 7/11", {200, 112, 60, 14}));
+    const auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("overlap: screen.label \"Captain Cheddar\"")) << faults[0];
+    EXPECT_TRUE(anyHolds(faults, "overlaps screen.label \"Level 7/11\"")) << faults[0];
+
+    seen = card();
+    seen.drawn.push_back(text("Captain Cheddar", {111, 112, 120, 14}));
+    EXPECT_TRUE(faultsOf(seen).empty());
+}
+
+TEST(LayoutCheck, FindsAPictureDrawnOverAText) {
+    SeenLayout seen = card();
+    seen.drawn.push_back(picture("badge", {225, 170, 30, 30}));
+    auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("covered: screen.label \"13\"")) << faults[0];
+    EXPECT_TRUE(anyHolds(faults, "lies under screen.badge [badge] at 225,170 30x30")) << faults[0];
+
+    // A glow is not solid enough to hide it.
+    seen.drawn.back().isSolid = false;
+    EXPECT_TRUE(faultsOf(seen).empty());
+}
+
+TEST(LayoutCheck, FindsATutorialBubbleOverWhatItAsksForAndABareGround) {
+    SeenLayout seen = card();
+    seen.guide = Guide{.covers = {picture("bubble", {300, 50, 200, 300})},
+                       .guarded = {picture("cell", {480, 250, 170, 170}), picture("score", {520, 10, 40, 60})}};
+    seen.grounds = {{.path = "map", .view = {0, 64, 960, 576}, .art = {{40, 0, 900, 700}}}};
+    const auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_TRUE(faults[0].starts_with("bare: map shows the backdrop at ")) << faults[0];
+    EXPECT_TRUE(faults[1].starts_with("guide: screen.cell [cell] at 480,250 170x170 lies under the tutorial's "
+                                      "screen.bubble"))
+        << faults[1];
+
+    seen.guide->covers[0].bounds.width = 170;
+    seen.grounds[0].art.push_back({0, 0, 60, 700});
+    seen.grounds[0].art.push_back({900, 0, 60, 700});
+    EXPECT_TRUE(faultsOf(seen).empty());
+}

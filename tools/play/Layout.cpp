@@ -1,0 +1,325 @@
+#include "tools/play/Layout.h"
+
+#include "platform/display/Display.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/QuadBatch.h"
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "tools/play/Player.h"
+#include "tools/play/Scene.h"
+#include "tools/play/Script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace play {
+
+using namespace platform;
+
+namespace {
+
+/// Fainter than this, a node shows nothing that a player reads.
+constexpr double FAINTEST = 0.05;
+/// A picture at least this opaque hides what it is drawn over; a shade that covers the whole screen at least this
+/// opaque puts what lies under it out of play, as a popup's does.
+constexpr double SOLID = 0.5;
+constexpr double CURTAIN = 0.3;
+/// A picture of a scrolling view at least this large in both directions is its ground, not an item of a list.
+constexpr double GROUND_SHARE = 0.5;
+
+/// What a tutorial step must leave in sight, beyond what it lifts or marks: in a duel, the cards, the scores and the
+/// banners that tell what happened (the turn's and the attack's), by their class or their name.
+const std::vector<std::string> GUARDED_CLASSES = {"UICard", "turnBanner", "ratAttack"};
+/// Of these, the texts alone: the names and the scores, not the strip that they stand on.
+const std::vector<std::string> GUARDED_TEXTS = {"UIGameHud"};
+constexpr const char* TUTORIAL = "FTUView";
+constexpr const char* HOST = "Zuvo";
+constexpr const char* BUBBLE = "UIBubble";
+constexpr const char* ARROW = "UIAnimArrow";
+
+bool hasClass(const Node& node, std::string_view name) {
+    return classNameOf(node) == name;
+}
+
+bool isSolid(const Node& node, double opacity) {
+    return opacity >= SOLID && node.blendMode() != BlendMode::Add && node.blendMode() != BlendMode::Screen;
+}
+
+/// A quad that shades a whole area: what is drawn after it within the same parent stands out as lifted or marked.
+bool isShade(const Node& node, double opacity) {
+    const auto* quad = dynamic_cast<const Quad*>(&node);
+    return quad && !dynamic_cast<const Image*>(&node) && opacity * quad->cornerAlpha(Corner::TopLeft) >= CURTAIN;
+}
+
+bool coversScreen(const Rect& bounds) {
+    return bounds.intersection(screenRect()) == screenRect();
+}
+
+/// A shade or a picture over the whole screen: what was drawn before it is behind, as a screen is behind its popup.
+bool isCurtain(const Node& node, double opacity) {
+    const bool isOpaque = dynamic_cast<const Image*>(&node) ? opacity >= CURTAIN : isShade(node, opacity);
+    return dynamic_cast<const Quad*>(&node) && isOpaque && coversScreen(node.stageBounds());
+}
+
+class Reader {
+public:
+    SeenLayout read() {
+        _seen.screen = screenRect();
+        for (Node* root : roots()) {
+            visit(*root, 1);
+        }
+        return std::move(_seen);
+    }
+
+private:
+    void visit(Node& node, double outerOpacity) {
+        const double opacity = outerOpacity * node.alpha();
+        if (!node.visible() || opacity < FAINTEST) {
+            return;
+        }
+        if (hasClass(node, TUTORIAL)) {
+            readGuide(node);
+        }
+        if (isCurtain(node, opacity)) {
+            _seen.drawn.clear();
+        }
+        if (const auto* field = dynamic_cast<const TextField*>(&node)) {
+            addField(*field, opacity);
+        } else if (dynamic_cast<const Container*>(&node)) {
+            if (hasClass(node, "ScrollContainer")) {
+                readGround(node);
+            }
+            for (const auto& child : childrenOf(node)) {
+                visit(*child, opacity);
+            }
+        } else {
+            addPictures(node, opacity);
+        }
+    }
+
+    /// Only texts wholly in their view count: one that a scrolling list or ground cuts at its edge, or at the
+    /// screen's, is on its way in or out.
+    bool isWhole(const Node& node, const Rect& ink) const {
+        const Rect onScreen = ink.intersection(_seen.screen);
+        return !ink.isEmpty() && !onScreen.isEmpty() && partInSight(node, ink) == onScreen &&
+               (onScreen == ink || !scrolls(node));
+    }
+
+    static bool scrolls(const Node& node) {
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (hasClass(*above, "ScrollContainer")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void addField(const TextField& field, double opacity) {
+        const Matrix toStage = field.globalTransform();
+        const Rect ink = toStage.boundsOf(field.inkBounds());
+        if (field.text().empty() || !isWhole(field, ink) || opacity < FAINTEST) {
+            return;
+        }
+        _seen.drawn.push_back({.path = pathOf(field),
+                               .text = field.text(),
+                               .bounds = ink,
+                               .size = field.shownFontSize() * std::hypot(toStage.c, toStage.d),
+                               .field = field.stageBounds()});
+    }
+
+    void addPictures(Node& node, double opacity) {
+        for (const Caption& picture : picturesOf(node)) {
+            const Rect seen = partInSight(node, picture.bounds);
+            if (!seen.isEmpty()) {
+                _seen.drawn.push_back(
+                    {.path = pathOf(node), .picture = picture.text, .bounds = seen, .isSolid = isSolid(node, opacity)});
+            }
+        }
+        const bool isImage = dynamic_cast<const Image*>(&node) != nullptr;
+        for (const Caption& text : textsOf(node)) {
+            if (isWhole(node, text.bounds)) {
+                _seen.drawn.push_back({.path = pathOf(node),
+                                       .text = text.text,
+                                       .bounds = text.bounds,
+                                       .size = text.size,
+                                       .field = isImage ? std::optional(node.stageBounds()) : std::nullopt});
+            }
+        }
+    }
+
+    void readGround(Node& view) {
+        const Rect seen = partInSight(view, view.stageBounds());
+        if (seen.isEmpty()) {
+            return;
+        }
+        Ground ground{.path = pathOf(view), .view = seen};
+        collectArt(view, seen, ground.art);
+        if (!ground.art.empty() && !isList(view, seen)) {
+            _seen.grounds.push_back(std::move(ground));
+        }
+    }
+
+    /// Panels of one kind side by side, each large enough to be a ground's art, are the items of a list: the screen
+    /// behind shows between them by design.
+    static bool isList(const Node& view, const Rect& seen) {
+        std::vector<std::string> kinds;
+        for (const auto& child : childrenOf(view)) {
+            std::vector<Rect> art;
+            collectArt(*child, seen, art);
+            if (art.empty()) {
+                continue;
+            }
+            if (std::ranges::find(kinds, classNameOf(*child)) != kinds.end()) {
+                return true;
+            }
+            kinds.push_back(classNameOf(*child));
+        }
+        return false;
+    }
+
+    /// A ground's art may be a picture of its own, with no name in an atlas.
+    static void collectArt(const Node& node, const Rect& view, std::vector<Rect>& art) {
+        if (!node.visible() || node.alpha() < FAINTEST) {
+            return;
+        }
+        std::vector<Rect> pictures;
+        if (dynamic_cast<const Image*>(&node)) {
+            pictures.push_back(node.stageBounds());
+        }
+        for (const Caption& picture : picturesOf(node)) {
+            pictures.push_back(picture.bounds);
+        }
+        for (const Rect& picture : pictures) {
+            if (picture.width >= GROUND_SHARE * view.width && picture.height >= GROUND_SHARE * view.height) {
+                art.push_back(picture);
+            }
+        }
+        for (const auto& child : childrenOf(node)) {
+            collectArt(*child, view, art);
+        }
+    }
+
+    // The tutorial's step.
+
+    void readGuide(Node& tutorial) {
+        Guide guide;
+        for (const auto& child : childrenOf(tutorial)) {
+            if (!child->visible() || opacityOf(*child) < FAINTEST || child->stageBounds().isEmpty()) {
+                continue;
+            }
+            if (hasClass(*child, HOST) || hasClass(*child, BUBBLE)) {
+                addCovers(*child, guide.covers);
+            } else if (!dynamic_cast<const Quad*>(child.get()) && !hasClass(*child, ARROW)) {
+                guard(*child, guide.guarded);
+            }
+        }
+        if (guide.covers.empty()) {
+            return;
+        }
+        for (Node* root : roots()) {
+            collectGuarded(*root, tutorial, guide.guarded);
+        }
+        _seen.guide = std::move(guide);
+    }
+
+    /// The bubble by its pictures, which leave out the room around its tail; the host by his whole figure.
+    static void addCovers(Node& node, std::vector<Drawn>& covers) {
+        const std::size_t before = covers.size();
+        if (hasClass(node, BUBBLE)) {
+            collectPictures(node, covers);
+        }
+        if (covers.size() == before) {
+            covers.push_back({.path = pathOf(node), .picture = classNameOf(node), .bounds = node.stageBounds()});
+        }
+    }
+
+    static void collectPictures(Node& node, std::vector<Drawn>& pictures) {
+        for (const Caption& picture : picturesOf(node)) {
+            pictures.push_back({.path = pathOf(node), .picture = picture.text, .bounds = picture.bounds});
+        }
+        for (const auto& child : childrenOf(node)) {
+            if (child->visible()) {
+                collectPictures(*child, pictures);
+            }
+        }
+    }
+
+    static void guard(const Node& node, std::vector<Drawn>& guarded) {
+        const Rect seen = partInSight(node, node.stageBounds());
+        if (!seen.isEmpty()) {
+            guarded.push_back({.path = pathOf(node), .picture = classNameOf(node), .bounds = seen});
+        }
+    }
+
+    static void guardTexts(Node& node, std::vector<Drawn>& guarded) {
+        if (!node.visible() || opacityOf(node) < FAINTEST) {
+            return;
+        }
+        for (const Caption& text : textsOf(node)) {
+            guarded.push_back({.path = pathOf(node), .text = text.text, .bounds = text.bounds});
+        }
+        for (const auto& child : childrenOf(node)) {
+            guardTexts(*child, guarded);
+        }
+    }
+
+    /// The nodes that the step marks by shading the others of their parent, and those that it must leave clear anyway.
+    static void collectGuarded(Node& node, const Node& tutorial, std::vector<Drawn>& guarded) {
+        if (&node == &tutorial || !node.visible() || opacityOf(node) < FAINTEST) {
+            return;
+        }
+        if (std::ranges::find(GUARDED_CLASSES, classNameOf(node)) != GUARDED_CLASSES.end() ||
+            std::ranges::find(GUARDED_CLASSES, node.name()) != GUARDED_CLASSES.end()) {
+            guard(node, guarded);
+            return;
+        }
+        if (std::ranges::find(GUARDED_TEXTS, classNameOf(node)) != GUARDED_TEXTS.end()) {
+            guardTexts(node, guarded);
+            return;
+        }
+        std::optional<Rect> earlier;
+        bool isMarked = false;
+        for (const auto& child : childrenOf(node)) {
+            if (!child->visible()) {
+                continue;
+            }
+            const Rect bounds = child->stageBounds();
+            if (isShade(*child, opacityOf(*child)) && earlier &&
+                bounds.inflated(1).intersection(*earlier) == *earlier && !coversScreen(bounds)) {
+                isMarked = true;
+            } else if (isMarked && !hasClass(*child, ARROW)) {
+                guard(*child, guarded);
+            }
+            if (!bounds.isEmpty()) {
+                earlier = earlier ? earlier->united(bounds) : bounds;
+            }
+            collectGuarded(*child, tutorial, guarded);
+        }
+    }
+
+    SeenLayout _seen;
+};
+
+} // namespace
+
+SeenLayout seenLayout() {
+    return Reader().read();
+}
+
+void expectLayout(Player& player, const Step&) {
+    player.wait(0);
+    const std::vector<std::string> faults = layoutFaults(seenLayout());
+    if (!faults.empty()) {
+        std::string message =
+            fmt::format("{} layout faults at {}x{}:", faults.size(), Display::size().width, Display::size().height);
+        for (const std::string& fault : faults) {
+            message += "\n  " + fault;
+        }
+        throw StepFailure(message);
+    }
+}
+
+} // namespace play

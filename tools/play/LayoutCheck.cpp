@@ -1,0 +1,242 @@
+#include "tools/play/LayoutCheck.h"
+
+#include "tools/play/Pattern.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace play {
+
+using namespace platform;
+
+namespace {
+
+/// The stage that the game's layouts are drawn for.
+constexpr double DESIGN_WIDTH = 960;
+constexpr double DESIGN_HEIGHT = 640;
+/// Between samples of a ground's view, in design pixels.
+constexpr double GROUND_STEP = 4;
+
+/// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, and for a text
+/// covered or cut by the picture that holds it, that picture (its path or its name), as patterns.
+struct Allowed {
+    std::string_view rule;
+    std::string_view path;
+    std::string_view text;
+    std::string_view by = "*";
+};
+
+const std::vector<Allowed> ALLOWED = {
+    // An opened booster sets its cards a quarter of the stage apart, the current one in the middle: the next ones
+    // stand at the screen's edge, half out of it and under the arrow that brings them in.
+    {"clipped", "*.boosterRow.*", "*"},
+    {"covered", "*.boosterRow.*", "*"},
+    // A duel's attack plays over the board: the attacker's element bursts over the cards that it meets, and the
+    // banner with its rat and its name crosses the screen, for a second; the cards' values come back as it ends.
+    {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
+    {"covered", "*.GameScreen.*", "*", "*.ratAttack*"},
+    {"overlap", "*.GameScreen.*", "*", "*.ratAttack*"},
+    // The host and his bubble speak over the screen, and a step that waits for a tap anywhere lifts nothing; what a
+    // step asks for, marks or waits on is judged by the guide rule.
+    {"covered", "*", "*", "*.FTUView.*"},
+    {"overlap", "*", "*", "*.FTUView.*"},
+    // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
+    // tilted
+    // corner meets the box of the host beside them, not his figure.
+    {"guide", "*.FTUView.GiveCards", "", "*.FTUView.zuvo"},
+    // The turn's banner floats over the board on a glow of its own, wider than the board.
+    {"clipped", "*.turnBanner.*", "*", "*.UIBoard.*"},
+    // A rat held in the hand grows under the finger, over its neighbours and the bonus bag, until it is dropped.
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.ownHand.card*"},
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.closedBag"},
+    // So does the puff of smoke of a card that changes sides.
+    {"covered", "*.GameScreen.UIBoard.*", "*", "*.SmokeRevert*"},
+};
+
+class Checker {
+public:
+    explicit Checker(const SeenLayout& seen)
+        : _seen(seen), _scale(std::min(seen.screen.width / DESIGN_WIDTH, seen.screen.height / DESIGN_HEIGHT)) {}
+
+    std::vector<std::string> run() {
+        for (std::size_t index = 0; index < _seen.drawn.size(); ++index) {
+            if (const Drawn& text = _seen.drawn[index]; !text.text.empty()) {
+                checkCut(text, index);
+                checkSize(text);
+                checkCovered(text, index);
+            }
+        }
+        for (const Ground& ground : _seen.grounds) {
+            checkGround(ground);
+        }
+        if (_seen.guide) {
+            checkGuide(*_seen.guide);
+        }
+        std::vector<std::string> once;
+        for (std::string& fault : _faults) {
+            if (std::ranges::find(once, fault) == once.end()) {
+                once.push_back(std::move(fault));
+            }
+        }
+        return once;
+    }
+
+private:
+    static std::string named(const Drawn& drawn) {
+        const std::string what = drawn.text.empty() ? fmt::format("[{}]", drawn.picture) : quoted(drawn.text);
+        return fmt::format("{} {} at {}", drawn.path, what, rectText(drawn.bounds));
+    }
+
+    static std::string quoted(const std::string& text) {
+        std::string line = text;
+        std::ranges::replace(line, '\n', ' ');
+        return '"' + line + '"';
+    }
+
+    static std::string rectText(const Rect& bounds) {
+        return fmt::format("{},{} {}x{}", std::lround(bounds.x), std::lround(bounds.y), std::lround(bounds.width),
+                           std::lround(bounds.height));
+    }
+
+    static bool isAllowed(std::string_view rule, const Drawn& drawn, const Drawn* by) {
+        return std::ranges::any_of(ALLOWED, [&](const Allowed& allowed) {
+            return allowed.rule == rule && matches(allowed.path, drawn.path) && matches(allowed.text, drawn.text) &&
+                   (allowed.by == "*" || (by && (matches(allowed.by, by->path) || matches(allowed.by, by->picture))));
+        });
+    }
+
+    void fault(std::string_view rule, const Drawn& drawn, const std::string& why, const Drawn* by = nullptr) {
+        if (!isAllowed(rule, drawn, by)) {
+            _faults.push_back(fmt::format("{}: {} {}", rule, named(drawn), why));
+        }
+    }
+
+    /// How far the ink reaches out of a box, on its worst side.
+    static double overreach(const Rect& ink, const Rect& box) {
+        return std::max({box.x - ink.x, ink.right() - box.right(), box.y - ink.y, ink.bottom() - box.bottom()});
+    }
+
+    static bool shares(const Rect& one, const Rect& other, double slack) {
+        const Rect common = one.intersection(other);
+        return common.width > slack && common.height > slack;
+    }
+
+    /// The picture drawn last before the text under the middle of its letters, if it is large enough to be what the
+    /// text is written on, with the pieces of the same node that join it: a panel drawn in slices is one panel.
+    std::optional<Drawn> holderOf(std::size_t index) const {
+        const Drawn& text = _seen.drawn[index];
+        const Point middle = text.bounds.center();
+        for (std::size_t before = index; before-- > 0;) {
+            const Drawn& picture = _seen.drawn[before];
+            if (picture.text.empty() && picture.isSolid && picture.bounds.contains(middle)) {
+                Drawn whole = joined(picture, index);
+                const Rect inside = whole.bounds.intersection(text.bounds);
+                const double area = text.bounds.width * text.bounds.height;
+                const bool holds = whole.bounds.width * whole.bounds.height >= HOLDER_SHARE * area &&
+                                   inside.width * inside.height >= HELD_SHARE * area;
+                return holds ? std::optional(whole) : std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Among what is drawn before `end`.
+    Drawn joined(const Drawn& piece, std::size_t end) const {
+        Drawn whole = piece;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t other = 0; other < end; ++other) {
+                const Drawn& next = _seen.drawn[other];
+                const Rect united = whole.bounds.united(next.bounds);
+                if (next.path == piece.path && next.text.empty() && united != whole.bounds &&
+                    next.bounds.intersects(whole.bounds.inflated(1))) {
+                    whole.bounds = united;
+                    grew = true;
+                }
+            }
+        }
+        return whole;
+    }
+
+    void checkCut(const Drawn& text, std::size_t index) {
+        const double slack = CLIP_SLACK * _scale;
+        if (text.field && overreach(text.bounds, *text.field) > slack) {
+            fault("clipped", text, "reaches past its own box " + rectText(*text.field));
+        } else if (overreach(text.bounds, _seen.screen) > slack) {
+            fault("clipped", text, "reaches past the screen");
+        } else if (const std::optional<Drawn> holder = holderOf(index);
+                   holder && holder->bounds.width < _seen.screen.width &&
+                   overreach(text.bounds, holder->bounds.inflated(-HOLDER_BORDER * _scale)) > 0) {
+            fault("clipped", text, "reaches past the edge of " + named(*holder), &*holder);
+        }
+    }
+
+    void checkSize(const Drawn& text) {
+        if (text.size > 0 && text.size < SMALLEST_TEXT * _scale) {
+            fault("tiny", text, fmt::format("is drawn at {:.1f} px, under {:.1f}", text.size, SMALLEST_TEXT * _scale));
+        }
+    }
+
+    /// By a text drawn after it, or a picture.
+    void checkCovered(const Drawn& text, std::size_t index) {
+        const double slack = OVERLAP_SLACK * _scale;
+        for (std::size_t after = index + 1; after < _seen.drawn.size(); ++after) {
+            const Drawn& other = _seen.drawn[after];
+            if (!shares(text.bounds, other.bounds, slack)) {
+                continue;
+            }
+            if (other.text.empty() && other.isSolid) {
+                fault("covered", text, "lies under " + named(other), &other);
+            } else if (!other.text.empty() && !isShadowOf(text, other)) {
+                fault("overlap", text, "overlaps " + named(other), &other);
+            }
+        }
+    }
+
+    /// The same words again a little aside, drawn as their shadow or their outline.
+    bool isShadowOf(const Drawn& text, const Drawn& other) const {
+        const double near = std::max(text.bounds.height, other.bounds.height) / 4;
+        return text.text == other.text && std::abs(text.bounds.x - other.bounds.x) <= near &&
+               std::abs(text.bounds.y - other.bounds.y) <= near;
+    }
+
+    void checkGround(const Ground& ground) {
+        const Rect view = ground.view.intersection(_seen.screen).inflated(-GROUND_SLACK * _scale);
+        const double step = GROUND_STEP * _scale;
+        for (double y = view.y; y < view.bottom(); y += step) {
+            for (double x = view.x; x < view.right(); x += step) {
+                const Point spot{x, y};
+                if (std::ranges::none_of(ground.art, [&](const Rect& art) { return art.contains(spot); })) {
+                    _faults.push_back(fmt::format("bare: {} shows the backdrop at {},{} beside its art, in its view {}",
+                                                  ground.path, std::lround(x), std::lround(y), rectText(ground.view)));
+                    return;
+                }
+            }
+        }
+    }
+
+    void checkGuide(const Guide& guide) {
+        const double slack = GUIDE_SLACK * _scale;
+        for (const Drawn& cover : guide.covers) {
+            for (const Drawn& asked : guide.guarded) {
+                if (shares(cover.bounds, asked.bounds, slack)) {
+                    fault("guide", asked, "lies under the tutorial's " + named(cover), &cover);
+                }
+            }
+        }
+    }
+
+    const SeenLayout& _seen;
+    const double _scale;
+    std::vector<std::string> _faults;
+};
+
+} // namespace
+
+std::vector<std::string> layoutFaults(const SeenLayout& seen) {
+    return Checker(seen).run();
+}
+
+} // namespace play

@@ -1,0 +1,76 @@
+// The rules of a screen that a player can read: every text whole, large enough, clear of other texts and of the
+// pictures drawn over it; the tutorial's host and bubble clear of what the step asks for; a ground's art wherever the
+// ground is seen. They judge a list of what is drawn, in the order it is drawn, so that a test can hand them a few
+// rectangles (Layout.cpp reads them from the screen).
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace play {
+
+/// One text or picture, in screen coordinates.
+struct Drawn {
+    /// The node, as a target: "LaboScreen.ScrollContainer.lvl".
+    std::string path;
+    /// What a text spells; empty for a picture.
+    std::string text;
+    /// A picture's texture.
+    std::string picture;
+    /// A text's ink, or a picture's place.
+    platform::Rect bounds;
+    /// A text's font size on screen; 0 where it is not known.
+    double size = 0;
+    /// The box that a text is set in: its field, or the picture that it is baked into.
+    std::optional<platform::Rect> field;
+    /// A picture that shows enough to hide a text under it: neither faint nor a glow.
+    bool isSolid = true;
+};
+
+/// A ground that scrolls or zooms, and the part of the screen where it is seen.
+struct Ground {
+    std::string path;
+    platform::Rect view;
+    /// Its art.
+    std::vector<platform::Rect> art;
+};
+
+/// While a tutorial step waits: its host and bubble, and what they must leave in sight.
+struct Guide {
+    std::vector<Drawn> covers;
+    std::vector<Drawn> guarded;
+};
+
+struct SeenLayout {
+    platform::Rect screen;
+    /// In the order they are drawn, from the last thing that covers the whole screen on.
+    std::vector<Drawn> drawn;
+    std::vector<Ground> grounds;
+    std::optional<Guide> guide;
+};
+
+/// At 960 by 640; a larger stage scales it with its shorter side.
+inline constexpr double SMALLEST_TEXT = 11;
+/// How far letters may reach past their field or the screen before they count as cut: antialiasing.
+inline constexpr double CLIP_SLACK = 1;
+/// How close letters may come to the edges of the picture that holds them: its outline.
+inline constexpr double HOLDER_BORDER = 4;
+/// A picture under a text holds it when it is this many times larger: a smaller one is an icon beside it.
+inline constexpr double HOLDER_SHARE = 2;
+/// And when it lies under most of the letters: a number that stands on top of a pin is not written on it.
+inline constexpr double HELD_SHARE = 2.0 / 3;
+/// How much two texts, or a text and a picture, may share before one hides part of the other.
+inline constexpr double OVERLAP_SLACK = 2;
+/// How much of what a tutorial step asks for its host and bubble may touch: their pictures' bounds hold a transparent
+/// margin around the outline.
+inline constexpr double GUIDE_SLACK = 8;
+/// A gap in a ground's art narrower than this shows no backdrop.
+inline constexpr double GROUND_SLACK = 1;
+
+/// One line for each fault, naming the node, its text and its box.
+std::vector<std::string> layoutFaults(const SeenLayout& seen);
+
+} // namespace play
