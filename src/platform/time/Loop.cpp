@@ -6,6 +6,7 @@
 #include "platform/time/Timer.h"
 #include "platform/time/WallClock.h"
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -38,6 +39,10 @@ Work& work() {
     return *instance;
 }
 
+/// Apart from the rest, which a signal handler must not touch.
+std::atomic<bool> stopping = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 } // namespace
 
 Loop::Busy::Busy() {
@@ -61,10 +66,31 @@ Signal<double>& Loop::enterFrame() {
 }
 
 void Loop::poll() {
-    for (Callback<>& call : std::exchange(work().posted, {}))
-        std::exchange(call, nullptr)();
+    std::vector<Callback<>> posted = std::exchange(work().posted, {});
+    for (auto call = posted.begin(); call != posted.end(); ++call) {
+        if (stopRequested()) {
+            work().posted.insert(work().posted.begin(), std::make_move_iterator(call),
+                                 std::make_move_iterator(posted.end()));
+            return;
+        }
+        std::exchange(*call, nullptr)();
+    }
+    if (stopRequested())
+        return;
     pollers().dispatch();
     Timer::fireDue();
+}
+
+void Loop::requestStop() {
+    stopping = true;
+}
+
+bool Loop::stopRequested() {
+    return stopping;
+}
+
+void Loop::clearStopRequest() {
+    stopping = false;
 }
 
 bool Loop::busy() {
