@@ -38,10 +38,31 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
     {"covered", "*.GameScreen.*", "*", "*.ratAttack*"},
     {"overlap", "*.GameScreen.*", "*", "*.ratAttack*"},
-    // The host and his bubble speak over the screen, and a step that waits for a tap anywhere lifts nothing; what a
-    // step asks for, marks or waits on is judged by the guide rule.
-    {"covered", "*", "*", "*.FTUView.*"},
-    {"overlap", "*", "*", "*.FTUView.*"},
+    // The laboratory's lesson: the grid fills the stage under the tabs, and the host, three quarters of the stage tall
+    // against his side, his bubble and the arrow under the card that a step asks for find no room beside it. They
+    // cover the other cards of the grid; what the step asks for (the copy of its card, its tab, its button) stays
+    // judged by the guide rule.
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.zuvo"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.zuvo"},
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"overlap", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"overlap", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIAnimArrow.*"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.UIAnimArrow.*"},
+    // It marks a card by a copy of it lifted over the card itself, a little raised.
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    {"overlap", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    {"overlap", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    // It lifts the whole grid, so that its cards answer touches; the host cannot stand clear of the whole of it.
+    {"guide", "*.FTUView.ScrollContainer", ""},
+    // The host's box reaches above his hair by its transparent margin, to the lifted tab's bottom edge.
+    {"guide", "*.FTUView.Sprite", "", "*.FTUView.zuvo"},
+    // The five starter rats are dealt large over the middle of the map, where its first point and the zone's name
+    // stand: they are what the step shows.
+    {"covered", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
+    {"overlap", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
     // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
     // tilted
     // corner meets the box of the host beside them, not his figure.
