@@ -15,3 +15,8 @@ cmake --build --preset release
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --test-dir build/sanitize -j "$(nproc)" --output-on-failure --no-tests=error "$@"
+# Each test program once more in one process, its slow tests aside as above, so that no test leans on what another
+# left behind.
+for program in build/sanitize/bin/*-tests; do
+    "$program" --gtest_filter='-Slow*' --gtest_brief=1
+done

@@ -1,22 +1,16 @@
 // whiskora-server: the game server and the duel server, for games that run in other processes.
 #include "platform/Report.h"
-#include "platform/net/Socket.h"
 #include "platform/storage/Folders.h"
-#include "platform/time/Loop.h"
 #include "server/LocalServer.h"
+#include "server/Serving.h"
 
 #include <CLI/CLI.hpp>
-#include <csignal>
 #include <iostream>
 
 namespace {
 
 constexpr int DEFAULT_PORT = 8470;
 constexpr int DEFAULT_DUEL_PORT = 4242;
-/// Also how late a timer can be.
-constexpr double LONGEST_SLEEP_SECONDS = 0.05;
-
-volatile std::sig_atomic_t stopRequested = 0;
 
 void describeOptions(CLI::App& commandLine, server::ServerOptions& options, int& newAccountsBoss) {
     const CLI::Range anyPort(0, 65535);
@@ -35,15 +29,6 @@ void describeOptions(CLI::App& commandLine, server::ServerOptions& options, int&
 void printError(platform::Problem problem, const std::string& detail) {
     if (problem == platform::Problem::Error)
         std::cerr << detail << '\n';
-}
-
-void serveUntilStopped() {
-    for (const int signal : {SIGINT, SIGTERM})
-        std::signal(signal, [](int) { stopRequested = 1; });
-    while (stopRequested == 0) {
-        platform::waitForSockets(LONGEST_SLEEP_SECONDS);
-        platform::Loop::poll();
-    }
 }
 
 } // namespace
@@ -65,6 +50,6 @@ int main(int argc, char** argv) {
     std::cout << "gateway " << running->gatewayUrl() << std::endl;
     if (newAccountsBoss > 0)
         running->prepareEveryAccount({.boss = newAccountsBoss});
-    serveUntilStopped();
+    server::serveUntilSignalled();
     return EXIT_SUCCESS;
 }

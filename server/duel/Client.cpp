@@ -1,12 +1,23 @@
 #include "server/duel/Client.h"
 
+#include "platform/time/Loop.h"
 #include "platform/time/Timer.h"
+#include "platform/time/WallClock.h"
+
+#include <algorithm>
 
 namespace server {
 namespace {
 
 /// The game's longest message, the login, is a tenth of this.
 constexpr std::size_t MAX_PAYLOAD = 512;
+/// A move and its acknowledgement, a bonus and the pongs fit many times over.
+constexpr int FRAMES_PER_TURN = 16;
+/// What the game receives at once is a duel's burst, or the presence of everybody online at login: a few kilobytes.
+constexpr std::size_t MAX_UNREAD = std::size_t{64} << 10U;
+/// A player who goes back and forth between the lobby and a room stays well within this.
+constexpr double ROOM_REQUESTS_AT_ONCE = 5;
+constexpr double SECONDS_PER_ROOM_REQUEST = 1;
 constexpr double PING_SECONDS = 15;
 /// Counted in pings rather than seconds, so that a machine waking from sleep drops nobody.
 constexpr int MAX_SILENT_PINGS = 6;
@@ -15,13 +26,15 @@ constexpr int MAX_PINGS_BEFORE_LOGIN = 1;
 } // namespace
 
 Client::Client(Ref<Socket> socket, Handlers handlers)
-    : _socket(std::move(socket)), _handlers(std::move(handlers)), _frames(MAX_PAYLOAD) {}
+    : _socket(std::move(socket)), _handlers(std::move(handlers)), _frames(MAX_PAYLOAD),
+      _roomRequestsLeft(ROOM_REQUESTS_AT_ONCE), _roomRequestsCountedAt(WallClock::uptime()) {}
 
 void Client::setUp() {
     Object::setUp();
     _socket->setHandlers({.onData = callback(&Client::onData),
                           .onClose = callback(&Object::destroy),
                           .onError = callback(&Object::destroy)});
+    _socket->limitUnread(MAX_UNREAD);
     _pings = Timer::every(PING_SECONDS, callback(&Client::ping));
 }
 
@@ -50,15 +63,38 @@ void Client::setRoom(Ref<Room> room) {
         _handlers.onStatusChange(*this);
 }
 
+bool Client::mayAskForRoom() {
+    const double now = WallClock::uptime();
+    const double earned = (now - std::exchange(_roomRequestsCountedAt, now)) / SECONDS_PER_ROOM_REQUEST;
+    _roomRequestsLeft = std::min(ROOM_REQUESTS_AT_ONCE, _roomRequestsLeft + earned);
+    if (_roomRequestsLeft < 1)
+        return false;
+    --_roomRequestsLeft;
+    return true;
+}
+
 void Client::onData(ByteView bytes) {
     _frames.feed(bytes);
-    for (auto frame = _frames.next(); frame && !destroyed(); frame = _frames.next()) {
+    serveFrames();
+}
+
+void Client::serveFrames() {
+    int served = 0;
+    for (auto frame = _frames.next(); frame && !destroyed();
+         frame = served < FRAMES_PER_TURN ? _frames.next() : std::nullopt) {
+        ++served;
         _handlers.onFrame(*this, *frame);
         if (_accountId != 0)
             _silentPings = 0;
     }
     if (_frames.broken())
-        destroy();
+        return destroy();
+    if (destroyed())
+        return;
+    const bool moreMayWait = served == FRAMES_PER_TURN;
+    _socket->holdReading(moreMayWait);
+    if (moreMayWait)
+        Loop::post(callback(&Client::serveFrames));
 }
 
 // Only this timer starts an exchange. The game answers a pong with a ping, so a reply to either would never end.

@@ -13,7 +13,10 @@ namespace server {
 
 class Room;
 
-/// `destroy()` closes the connection. So do a frame that cannot be read, and silence.
+/// `destroy()` closes the connection. So do a frame that cannot be read, silence, and leaving too much unread.
+///
+/// Each turn of the loop serves a few of its frames, and it reads no more until those are served: a client that sends
+/// without pause slows down itself, not the others.
 class Client : public Object {
 public:
     struct Handlers {
@@ -41,12 +44,17 @@ public:
     Ref<Room> room() const { return _room; }
     void setRoom(Ref<Room> room);
 
+    /// Counts a request for a room. False, and it does not count, when the client has asked too often of late: each
+    /// costs the store and may seat a computer player.
+    bool mayAskForRoom();
+
 protected:
     void setUp() override;
     void tearDown() override;
 
 private:
     void onData(ByteView bytes);
+    void serveFrames();
     void ping();
 
     Ref<Socket> _socket;
@@ -56,6 +64,8 @@ private:
     int _silentPings = 0;
     int _accountId = 0;
     Ref<Room> _room;
+    double _roomRequestsLeft;
+    double _roomRequestsCountedAt;
 };
 
 } // namespace server

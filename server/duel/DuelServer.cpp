@@ -145,6 +145,8 @@ void DuelServer::handle(Client& client, const AuthTryMessage& message) {
 }
 
 void DuelServer::handle(Client& client, const GetCurrentRoomMessage& message) {
+    if (!client.mayAskForRoom())
+        return client.send(RoomErrorMessage{RoomErrorMessage::TOO_MANY_REQUESTS});
     leaveRoom(client);
     Contender player = [&] {
         Transaction transaction(_store);

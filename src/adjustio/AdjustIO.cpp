@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/system/SystemProperties.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 
 namespace adjustio {
 namespace {
@@ -14,7 +14,7 @@ bool onAndroid() {
 } // namespace
 
 AdjustIO& AdjustIO::getInstance() {
-    static NeverDestroyed<Ref<AdjustIO>> instance(make<AdjustIO>());
+    static platform::ProcessWide<Ref<AdjustIO>> instance([] { return make<AdjustIO>(); });
     return **instance;
 }
 

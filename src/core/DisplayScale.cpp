@@ -1,5 +1,6 @@
 #include "core/DisplayScale.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 
 namespace core {
@@ -35,5 +36,15 @@ void DisplayScale::measure(double stageWidth, double stageHeight, double fullScr
     contentScaleFactor = std::max(1.0, BASE_HEIGHT * definition.factor / fullScreenHeight);
     coef = scale / contentScaleFactor > 1 ? scale / contentScaleFactor : scale;
 }
+
+namespace {
+
+const bool kept =
+    (platform::ProcessState::keep(DisplayScale::textureType, DisplayScale::scale, DisplayScale::scaleHeight,
+                                  DisplayScale::scaleFactor, DisplayScale::contentScaleFactor, DisplayScale::coef,
+                                  DisplayScale::ratioXHDToCurrent),
+     true);
+
+} // namespace
 
 } // namespace core

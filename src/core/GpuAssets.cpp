@@ -2,7 +2,7 @@
 
 #include "fw/tools/system/ScaleFactor.h"
 #include "fw/tools/system/SystemProperties.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/Report.h"
 #include "platform/display/AssetManager.h"
 #include "utils/loader/AtfLoader.h"
@@ -45,7 +45,7 @@ struct Registry {
 };
 
 Registry& registry() {
-    static NeverDestroyed<Registry> instance;
+    static platform::ProcessWide<Registry> instance;
     return *instance;
 }
 

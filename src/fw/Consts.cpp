@@ -1,5 +1,9 @@
 #include "fw/Consts.h"
 
+#include "fw/tools/loaders/AssetsManager.h"
+#include "fw/tools/loaders/XMLManager.h"
+#include "platform/ProcessState.h"
+
 namespace fw {
 
 double Consts::WIDTH = 0;
@@ -51,5 +55,24 @@ bool Consts::setBaseUrl(const std::string& url) {
     }
     return accepted;
 }
+
+namespace {
+
+// With the settings, the tables that the boot fills in.
+const bool kept =
+    (platform::ProcessState::keep(
+         Consts::WIDTH, Consts::HEIGHT, Consts::REMOTE_SERVICE_URL, Consts::REMOTE_SERVICE_NAME,
+         Consts::CLOUD_SERVICE_URL, Consts::CLOUD_SERVICE_NAME, Consts::INSIGHT_SERVICE_URL,
+         Consts::INSIGHT_EVENT_LIFETIME, Consts::INSIGHT_SENDING_DELAY, Consts::BASE_URL, Consts::NETWORK_PATH,
+         Consts::ACCESS_TOKEN, Consts::USER_AUID, Consts::USER_NID, Consts::APP_ID, Consts::ID, Consts::LOCALE,
+         Consts::LANG, Consts::USER_AGENT, Consts::MP3_VERSION, Consts::XML_VERSION, Consts::VERSION,
+         Consts::FRAMEWORK_CONFIG_XML, Consts::XML_PATH, Consts::MO_PATH, Consts::CSV_PATH, Consts::LANG_FOLDER,
+         Consts::SOUNDS_PATH, Consts::IMAGES_PATH, Consts::MODULES_PATH, Consts::DISPLAY_MODE,
+         Consts::ENABLE_SYSTEM_PROPERTIES, Consts::ENABLE_EVENTMAP_FIX, Consts::DEBUG, Consts::TRAFFIC_SOURCE,
+         XMLManager::FW_CONFIG, XMLManager::CONFIG, XMLManager::CONFIGS, XMLManager::TRAD, XMLManager::TRADS,
+         XMLManager::XMLS, AssetsManager::ASSETS),
+     true);
+
+} // namespace
 
 } // namespace fw

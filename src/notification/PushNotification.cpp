@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/system/SystemProperties.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/data/Json.h"
 #include "platform/time/WallClock.h"
 
@@ -14,7 +14,7 @@ using fw::SystemProperties;
 } // namespace
 
 PushNotification& PushNotification::getInstance() {
-    static NeverDestroyed<Ref<PushNotification>> instance(make<PushNotification>());
+    static platform::ProcessWide<Ref<PushNotification>> instance([] { return make<PushNotification>(); });
     return **instance;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/Report.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 
 #include <cstdio>
 
@@ -13,7 +13,7 @@ void report(Problem problem, const std::string& detail) {
 }
 
 Signal<Problem, std::string>& problems() {
-    static NeverDestroyed<Signal<Problem, std::string>> signal;
+    static ProcessWide<Signal<Problem, std::string>> signal;
     return *signal;
 }
 

@@ -163,6 +163,7 @@ struct RoomErrorMessage {
     static constexpr MessageId TYPE{DuelIds::CHANNEL_ROOM, DuelIds::ID_ROOM_ERROR};
     static constexpr int BOSS_OUT_OF_REACH = 1;
     static constexpr int TOO_FEW_CARDS = 2;
+    static constexpr int TOO_MANY_REQUESTS = 3;
 
     int error = 0;
 

@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/system/SystemProperties.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/data/Json.h"
 
 #include <limits>
@@ -10,7 +10,7 @@
 namespace sourcetracking {
 
 SourceTracking& SourceTracking::getInstance() {
-    static NeverDestroyed<Ref<SourceTracking>> instance(make<SourceTracking>());
+    static platform::ProcessWide<Ref<SourceTracking>> instance([] { return make<SourceTracking>(); });
     return **instance;
 }
 

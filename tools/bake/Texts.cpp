@@ -5,6 +5,8 @@
 #include "tools/bake/Words.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
 namespace bake {
 
@@ -38,6 +40,49 @@ std::multiset<std::string> placeholdersOf(const std::string& text) {
             placeholders.insert(text.substr(start, end + 1 - start));
     }
     return placeholders;
+}
+
+/// A word that names one of the game's things otherwise than every other screen does.
+struct Synonym {
+    std::string_view language;
+    std::string_view word;
+    std::string_view gameWord;
+};
+
+constexpr Synonym SYNONYMS[] = {
+    {"en", "card", "rat"},   {"en", "cards", "rats"},   {"en", "cell", "square"}, {"en", "cells", "squares"},
+    {"fr", "carte", "rat"},  {"fr", "cartes", "rats"},  {"es", "carta", "rata"},  {"es", "cartas", "ratas"},
+    {"pt", "carta", "rato"}, {"pt", "cartas", "ratos"},
+};
+
+/// Where one of those words means something else: the map, a postcard, a conjuror's playing card, a loyalty card.
+constexpr std::pair<std::string_view, std::string_view> OTHER_MEANINGS[] = {
+    {"fr", "la carte"},          {"fr", "cartes postales"}, {"fr", "leurs cartes"},
+    {"fr", "carte de fidélité"}, {"fr", "votre carte ?"},   {"en", "loyalty card"},
+    {"en", "your card?"},        {"es", "tu carta?"},       {"pt", "sua carta?"},
+};
+
+bool isLetter(char letter) {
+    return std::isalpha(static_cast<unsigned char>(letter)) || static_cast<unsigned char>(letter) >= 0x80;
+}
+
+/// The game's word for what the text calls otherwise, or nothing.
+std::optional<Synonym> synonymIn(std::string_view language, std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](char letter) { return std::tolower(static_cast<unsigned char>(letter)); });
+    for (const auto& [where, phrase] : OTHER_MEANINGS)
+        if (where == language)
+            text = replaceAll(text, phrase, "");
+    for (const Synonym& synonym : SYNONYMS) {
+        if (synonym.language != language)
+            continue;
+        for (auto at = text.find(synonym.word); at != text.npos; at = text.find(synonym.word, at + 1)) {
+            const auto end = at + synonym.word.size();
+            if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end])))
+                return synonym;
+        }
+    }
+    return std::nullopt;
 }
 
 // Character data keeps the blanks at a text's ends, which the game's reader would otherwise drop.
@@ -114,6 +159,9 @@ void Texts::complete(Entry& entry, Findings& findings) {
             findings.warn(entry.place, entry.key + " has no \"" + text->first + "\" text");
         if (placeholdersOf(text->second) != placeholdersOf(texts.find(LANGUAGES.front())->second))
             findings.warn(entry.place, entry.key + " has other placeholders in \"" + text->first + "\" than in \"en\"");
+        if (const auto synonym = synonymIn(language, text->second))
+            findings.warn(entry.place, entry.key + " says \"" + std::string(synonym->word) + "\" in \"" + text->first +
+                                           "\" where the game says \"" + std::string(synonym->gameWord) + "\"");
     }
 }
 

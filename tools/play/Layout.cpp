@@ -31,8 +31,8 @@ constexpr double CURTAIN = 0.3;
 constexpr double GROUND_SHARE = 0.5;
 
 /// What a tutorial step must leave in sight, beyond what it lifts or marks: in a duel, the cards, the scores and the
-/// banners that tell what happened.
-const std::vector<std::string> GUARDED_CLASSES = {"UICard", "UITurnAnimation", "UIRatAttack"};
+/// banners that tell what happened (the turn's and the attack's), by their class or their name.
+const std::vector<std::string> GUARDED_CLASSES = {"UICard", "turnBanner", "ratAttack"};
 /// Of these, the texts alone: the names and the scores, not the strip that they stand on.
 const std::vector<std::string> GUARDED_TEXTS = {"UIGameHud"};
 constexpr const char* TUTORIAL = "FTUView";
@@ -100,10 +100,21 @@ private:
         }
     }
 
-    /// Only texts wholly in their view count: one that a scrolling list cuts at its edge is on its way in or out.
+    /// Only texts wholly in their view count: one that a scrolling list or ground cuts at its edge, or at the
+    /// screen's, is on its way in or out.
     bool isWhole(const Node& node, const Rect& ink) const {
-        return !ink.isEmpty() && partInSight(node, ink) == ink.intersection(_seen.screen) &&
-               !ink.intersection(_seen.screen).isEmpty();
+        const Rect onScreen = ink.intersection(_seen.screen);
+        return !ink.isEmpty() && !onScreen.isEmpty() && partInSight(node, ink) == onScreen &&
+               (onScreen == ink || !scrolls(node));
+    }
+
+    static bool scrolls(const Node& node) {
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (hasClass(*above, "ScrollContainer")) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void addField(const TextField& field, double opacity) {
@@ -146,25 +157,48 @@ private:
         }
         Ground ground{.path = pathOf(view), .view = seen};
         collectArt(view, seen, ground.art);
-        if (!ground.art.empty()) {
+        if (!ground.art.empty() && !isList(view, seen)) {
             _seen.grounds.push_back(std::move(ground));
         }
     }
 
+    /// Panels of one kind side by side, each large enough to be a ground's art, are the items of a list: the screen
+    /// behind shows between them by design.
+    static bool isList(const Node& view, const Rect& seen) {
+        std::vector<std::string> kinds;
+        for (const auto& child : childrenOf(view)) {
+            std::vector<Rect> art;
+            collectArt(*child, seen, art);
+            if (art.empty()) {
+                continue;
+            }
+            if (std::ranges::find(kinds, classNameOf(*child)) != kinds.end()) {
+                return true;
+            }
+            kinds.push_back(classNameOf(*child));
+        }
+        return false;
+    }
+
+    /// A ground's art may be a picture of its own, with no name in an atlas.
     static void collectArt(const Node& node, const Rect& view, std::vector<Rect>& art) {
         if (!node.visible() || node.alpha() < FAINTEST) {
             return;
         }
+        std::vector<Rect> pictures;
+        if (dynamic_cast<const Image*>(&node)) {
+            pictures.push_back(node.stageBounds());
+        }
         for (const Caption& picture : picturesOf(node)) {
-            if (picture.bounds.width >= GROUND_SHARE * view.width &&
-                picture.bounds.height >= GROUND_SHARE * view.height) {
-                art.push_back(picture.bounds);
+            pictures.push_back(picture.bounds);
+        }
+        for (const Rect& picture : pictures) {
+            if (picture.width >= GROUND_SHARE * view.width && picture.height >= GROUND_SHARE * view.height) {
+                art.push_back(picture);
             }
         }
-        if (!dynamic_cast<const Image*>(&node) && dynamic_cast<const Quad*>(&node) == nullptr) {
-            for (const auto& child : childrenOf(node)) {
-                collectArt(*child, view, art);
-            }
+        for (const auto& child : childrenOf(node)) {
+            collectArt(*child, view, art);
         }
     }
 
@@ -237,7 +271,8 @@ private:
         if (&node == &tutorial || !node.visible() || opacityOf(node) < FAINTEST) {
             return;
         }
-        if (std::ranges::find(GUARDED_CLASSES, classNameOf(node)) != GUARDED_CLASSES.end()) {
+        if (std::ranges::find(GUARDED_CLASSES, classNameOf(node)) != GUARDED_CLASSES.end() ||
+            std::ranges::find(GUARDED_CLASSES, node.name()) != GUARDED_CLASSES.end()) {
             guard(node, guarded);
             return;
         }

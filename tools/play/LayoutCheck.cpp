@@ -19,19 +19,66 @@ constexpr double DESIGN_HEIGHT = 640;
 /// Between samples of a ground's view, in design pixels.
 constexpr double GROUND_STEP = 4;
 
-/// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, as patterns.
+/// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, and for a text
+/// covered or cut by the picture that holds it, that picture (its path or its name), as patterns.
 struct Allowed {
     std::string_view rule;
     std::string_view path;
     std::string_view text;
+    std::string_view by = "*";
 };
 
 const std::vector<Allowed> ALLOWED = {
+    // An opened booster sets its cards a quarter of the stage apart, the current one in the middle: the next ones
+    // stand at the screen's edge, half out of it and under the arrow that brings them in.
+    {"clipped", "*.boosterRow.*", "*"},
+    {"covered", "*.boosterRow.*", "*"},
+    // A duel's attack plays over the board: the attacker's element bursts over the cards that it meets, and the
+    // banner with its rat and its name crosses the screen, for a second; the cards' values come back as it ends.
+    {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
+    {"covered", "*.GameScreen.*", "*", "*.ratAttack*"},
+    {"overlap", "*.GameScreen.*", "*", "*.ratAttack*"},
+    // The laboratory's lesson: the grid fills the stage under the tabs, and the host, three quarters of the stage tall
+    // against his side, his bubble and the arrow under the card that a step asks for find no room beside it. They
+    // cover the other cards of the grid; what the step asks for (the copy of its card, its tab, its button) stays
+    // judged by the guide rule.
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.zuvo"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.zuvo"},
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"overlap", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"overlap", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIAnimArrow.*"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.UIAnimArrow.*"},
+    // It marks a card by a copy of it lifted over the card itself, a little raised.
+    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    {"overlap", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    {"overlap", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
+    // It lifts the whole grid, so that its cards answer touches; the host cannot stand clear of the whole of it.
+    {"guide", "*.FTUView.ScrollContainer", ""},
+    // The host's box reaches above his hair by its transparent margin, to the lifted tab's bottom edge.
+    {"guide", "*.FTUView.Sprite", "", "*.FTUView.zuvo"},
+    // The five starter rats are dealt large over the middle of the map, where its first point and the zone's name
+    // stand: they are what the step shows.
+    {"covered", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
+    {"overlap", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
+    // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
+    // tilted
+    // corner meets the box of the host beside them, not his figure.
+    {"guide", "*.FTUView.GiveCards", "", "*.FTUView.zuvo"},
+    // The turn's banner floats over the board on a glow of its own, wider than the board.
+    {"clipped", "*.turnBanner.*", "*", "*.UIBoard.*"},
+    // A rat held in the hand grows under the finger, over its neighbours and the bonus bag, until it is dropped.
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.ownHand.card*"},
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.closedBag"},
+    // So does the puff of smoke of a card that changes sides.
+    {"covered", "*.GameScreen.UIBoard.*", "*", "*.SmokeRevert*"},
     // The host of a lesson is three quarters of the stage tall and stands against the edge that he came in from, and
     // the duel board's margins hold the hands: on the board he can only stand over one of them. He comes in from the
     // right, over the opponent's hand, which a guided step shades, rather than over the player's, which holds the card
     // that the step asks for.
-    {"guide", "*.GameScreen.opponentHand.card", ""},
+    {"guide", "*.GameScreen.opponentHand.card", "", "*.FTUView.zuvo"},
 };
 
 class Checker {
@@ -79,14 +126,15 @@ private:
                            std::lround(bounds.height));
     }
 
-    static bool isAllowed(std::string_view rule, const Drawn& drawn) {
+    static bool isAllowed(std::string_view rule, const Drawn& drawn, const Drawn* by) {
         return std::ranges::any_of(ALLOWED, [&](const Allowed& allowed) {
-            return allowed.rule == rule && matches(allowed.path, drawn.path) && matches(allowed.text, drawn.text);
+            return allowed.rule == rule && matches(allowed.path, drawn.path) && matches(allowed.text, drawn.text) &&
+                   (allowed.by == "*" || (by && (matches(allowed.by, by->path) || matches(allowed.by, by->picture))));
         });
     }
 
-    void fault(std::string_view rule, const Drawn& drawn, const std::string& why) {
-        if (!isAllowed(rule, drawn)) {
+    void fault(std::string_view rule, const Drawn& drawn, const std::string& why, const Drawn* by = nullptr) {
+        if (!isAllowed(rule, drawn, by)) {
             _faults.push_back(fmt::format("{}: {} {}", rule, named(drawn), why));
         }
     }
@@ -110,9 +158,11 @@ private:
             const Drawn& picture = _seen.drawn[before];
             if (picture.text.empty() && picture.isSolid && picture.bounds.contains(middle)) {
                 Drawn whole = joined(picture, index);
-                const double area = whole.bounds.width * whole.bounds.height;
-                return area >= HOLDER_SHARE * text.bounds.width * text.bounds.height ? std::optional(whole)
-                                                                                     : std::nullopt;
+                const Rect inside = whole.bounds.intersection(text.bounds);
+                const double area = text.bounds.width * text.bounds.height;
+                const bool holds = whole.bounds.width * whole.bounds.height >= HOLDER_SHARE * area &&
+                                   inside.width * inside.height >= HELD_SHARE * area;
+                return holds ? std::optional(whole) : std::nullopt;
             }
         }
         return std::nullopt;
@@ -145,7 +195,7 @@ private:
         } else if (const std::optional<Drawn> holder = holderOf(index);
                    holder && holder->bounds.width < _seen.screen.width &&
                    overreach(text.bounds, holder->bounds.inflated(-HOLDER_BORDER * _scale)) > 0) {
-            fault("clipped", text, "reaches past the edge of " + named(*holder));
+            fault("clipped", text, "reaches past the edge of " + named(*holder), &*holder);
         }
     }
 
@@ -164,9 +214,9 @@ private:
                 continue;
             }
             if (other.text.empty() && other.isSolid) {
-                fault("covered", text, "lies under " + named(other));
+                fault("covered", text, "lies under " + named(other), &other);
             } else if (!other.text.empty() && !isShadowOf(text, other)) {
-                fault("overlap", text, "overlaps " + named(other));
+                fault("overlap", text, "overlaps " + named(other), &other);
             }
         }
     }
@@ -198,7 +248,7 @@ private:
         for (const Drawn& cover : guide.covers) {
             for (const Drawn& asked : guide.guarded) {
                 if (shares(cover.bounds, asked.bounds, slack)) {
-                    fault("guide", asked, "lies under the tutorial's " + named(cover));
+                    fault("guide", asked, "lies under the tutorial's " + named(cover), &cover);
                 }
             }
         }

@@ -60,6 +60,8 @@ inline constexpr double CLIP_SLACK = 1;
 inline constexpr double HOLDER_BORDER = 4;
 /// A picture under a text holds it when it is this many times larger: a smaller one is an icon beside it.
 inline constexpr double HOLDER_SHARE = 2;
+/// And when it lies under most of the letters: a number that stands on top of a pin is not written on it.
+inline constexpr double HELD_SHARE = 2.0 / 3;
 /// How much two texts, or a text and a picture, may share before one hides part of the other.
 inline constexpr double OVERLAP_SLACK = 2;
 /// How much of what a tutorial step asks for its host and bubble may touch: their pictures' bounds hold a transparent

@@ -1,6 +1,7 @@
 #include "platform/audio/Mixer.h"
 
 #include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/audio/Voice.h"
 
 #include <SDL.h>
@@ -13,15 +14,25 @@ namespace {
 constexpr int VOICES = 32;
 constexpr int BUFFER_FRAMES = 1024;
 
-struct State {
+/// The device and what it plays, for the whole run.
+struct Output {
     bool open = false;
-    SoundTransform transform;
     std::array<Ref<Voice>, VOICES> voices;
+};
+
+/// What the game sets and listens to.
+struct Settings {
+    SoundTransform transform;
     Signal<std::string, double> played;
 };
 
-State& state() {
-    static NeverDestroyed<State> instance;
+Output& state() {
+    static NeverDestroyed<Output> instance;
+    return *instance;
+}
+
+Settings& settings() {
+    static ProcessWide<Settings> instance;
     return *instance;
 }
 
@@ -51,11 +62,11 @@ void Mixer::close() {
 }
 
 const SoundTransform& Mixer::transform() {
-    return state().transform;
+    return settings().transform;
 }
 
 void Mixer::setTransform(SoundTransform transform) {
-    state().transform = transform;
+    settings().transform = transform;
     for (const Ref<Voice>& voice : state().voices) {
         if (voice)
             voice->refresh();
@@ -63,7 +74,7 @@ void Mixer::setTransform(SoundTransform transform) {
 }
 
 Signal<std::string, double>& Mixer::played() {
-    return state().played;
+    return settings().played;
 }
 
 std::shared_ptr<const Samples> Mixer::decode(ByteView mp3) {

@@ -67,6 +67,7 @@ private:
     }
 
     Value readAgain(ByteReader place, std::size_t depth) {
+        _budget.spendOnReference();
         const ByteReader resume = std::exchange(_in, place);
         const bool wasRereading = std::exchange(_rereading, true);
         Value value = read(depth);
@@ -124,6 +125,7 @@ private:
             return text;
         }
         const std::string_view known = entry(_strings, header >> 1U);
+        _budget.spendOnReference();
         _budget.spend(known.size());
         return known;
     }
@@ -144,8 +146,10 @@ private:
     }
 
     Traits readTraits(std::uint32_t header) {
-        if (!(header & INLINE_TRAITS))
+        if (!(header & INLINE_TRAITS)) {
+            _budget.spendOnReference();
             return entry(_traits, header >> TRAITS_INDEX_SHIFT);
+        }
         if (header & EXTERNALIZABLE)
             throw MalformedData("An AMF3 class has a private format");
         const std::size_t sealedCount = header >> SEALED_COUNT_SHIFT;

@@ -1,5 +1,6 @@
 // Bounds the memory and the work that one input may cost its decoder. Without it, a few bytes of references to
-// references would unfold into gigabytes.
+// references would unfold into gigabytes, or into millions of values that are each cheap but together cost a server
+// its turn.
 #pragma once
 
 #include "platform/data/ByteStream.h"
@@ -11,7 +12,8 @@ namespace platform {
 /// Every operation throws `MalformedData` once a bound is passed.
 class DecodeBudget {
 public:
-    explicit DecodeBudget(std::size_t inputSize) : _left(ALLOWANCE + inputSize) {}
+    explicit DecodeBudget(std::size_t inputSize)
+        : _left(ALLOWANCE + inputSize), _stepsLeft(STEP_ALLOWANCE + STEPS_PER_BYTE * inputSize) {}
 
     void spend(std::size_t bytes) {
         if (bytes > _left)
@@ -23,8 +25,12 @@ public:
     void spendOnValue(std::size_t depth) {
         if (depth > MAX_NESTING)
             throw MalformedData("The data is nested too deeply or contains itself");
+        step();
         spend(sizeof(Value::Member));
     }
+
+    /// Accounts for following one reference.
+    void spendOnReference() { step(); }
 
     /// Sets a member, paying for the search among those already there.
     void addMember(Value& record, std::string_view name, Value value) {
@@ -36,8 +42,19 @@ public:
 
 private:
     static constexpr std::size_t ALLOWANCE = std::size_t{32} << 20U;
+    /// Every value and every reference of an input takes at least one byte of it, unless a reference leads to
+    /// values that hold references themselves; honest writers never send those.
+    static constexpr std::size_t STEPS_PER_BYTE = 4;
+    static constexpr std::size_t STEP_ALLOWANCE = 1024;
+
+    void step() {
+        if (_stepsLeft == 0)
+            throw MalformedData("The data unfolds to far more than its size");
+        --_stepsLeft;
+    }
 
     std::size_t _left;
+    std::size_t _stepsLeft;
 };
 
 } // namespace platform

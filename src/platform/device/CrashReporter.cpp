@@ -1,13 +1,13 @@
 #include "platform/device/CrashReporter.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 
 namespace platform {
 namespace {
 
 Ref<CrashReporter>& installed() {
-    static NeverDestroyed<Ref<CrashReporter>> reporter;
+    static ProcessWide<Ref<CrashReporter>> reporter;
     return *reporter;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/device/Device.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Links.h"
 
+#include "platform/device/HostPage.h"
 #include <algorithm>
 #include <utility>
 
@@ -13,7 +14,7 @@ constexpr const char* APPLICATION_VERSION = "1.3.1";
 constexpr double LOWEST_FRAME_RATE = 0.01;
 
 Ref<Device>& installed() {
-    static NeverDestroyed<Ref<Device>> device;
+    static ProcessWide<Ref<Device>> device;
     return *device;
 }
 
@@ -73,5 +74,11 @@ bool Device::openUrl(const std::string& url) {
     _openedUrls.push_back(url);
     return !_browser || _browser(url);
 }
+
+namespace {
+
+const bool kept = (ProcessState::keep(HostPage::current), true);
+
+} // namespace
 
 } // namespace platform

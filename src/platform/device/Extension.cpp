@@ -1,6 +1,6 @@
 #include "platform/device/Extension.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalNotifications.h"
 #include "platform/device/RecordingExtension.h"
@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 std::map<std::string, Ref<Extension>, std::less<>>& opened() {
-    static NeverDestroyed<std::map<std::string, Ref<Extension>, std::less<>>> extensions;
+    static ProcessWide<std::map<std::string, Ref<Extension>, std::less<>>> extensions;
     return *extensions;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/device/GameService.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalGameService.h"
 
@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 Ref<GameService>& installed() {
-    static NeverDestroyed<Ref<GameService>> service;
+    static ProcessWide<Ref<GameService>> service;
     return *service;
 }
 

@@ -1,21 +1,27 @@
 #include "platform/device/LocalAdverts.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Touch.h"
 #include "platform/time/Timer.h"
+#include "platform/time/WallClock.h"
 
 namespace platform {
 namespace {
 
 constexpr double VEIL_ALPHA = 0.85;
 constexpr Color VEIL_COLOR = 0x160810;
+constexpr std::int64_t SECONDS_A_DAY = 86400;
+
+std::int64_t today() {
+    return WallClock::nowSeconds() / SECONDS_A_DAY;
+}
 
 Ref<AdvertService>& installed() {
-    static NeverDestroyed<Ref<AdvertService>> service;
+    static ProcessWide<Ref<AdvertService>> service;
     return *service;
 }
 
@@ -58,7 +64,8 @@ void LocalAdverts::configure(const std::string&, const std::string&, const std::
 }
 
 bool LocalAdverts::isVideoAvailable(const std::string& zone) const {
-    return !zone.empty() && zone == _rewardZone && !_card;
+    const int videosToday = _videoDay == today() ? _videosOfTheDay : 0;
+    return !zone.empty() && zone == _rewardZone && !_card && videosToday < VIDEOS_PER_DAY;
 }
 
 void LocalAdverts::showVideo(const std::string& zone) {
@@ -66,6 +73,8 @@ void LocalAdverts::showVideo(const std::string& zone) {
         return;
     _playingVideo = true;
     ++_videosShown;
+    _videosOfTheDay = _videoDay == today() ? _videosOfTheDay + 1 : 1;
+    _videoDay = today();
     showCard(false);
     dispatchEvent(VIDEO_STARTED);
     Timer::after(VIDEO_SECONDS, callback(&LocalAdverts::finishVideo));
@@ -107,5 +116,11 @@ void LocalAdverts::removeCard() {
     if (const Ref<Node> card = std::exchange(_card, nullptr))
         card->removeFromParent();
 }
+
+namespace {
+
+const bool kept = (ProcessState::keep(LocalAdverts::drawCard, LocalAdverts::creditReward), true);
+
+} // namespace
 
 } // namespace platform

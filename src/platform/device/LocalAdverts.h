@@ -5,6 +5,8 @@
 
 #include "platform/device/AdvertService.h"
 
+#include <cstdint>
+
 namespace platform {
 
 class Node;
@@ -15,6 +17,9 @@ public:
     /// How long a load takes, and how long a video plays, in seconds of the wall clock.
     static constexpr double LOAD_SECONDS = 0.5;
     static constexpr double VIDEO_SECONDS = 4;
+    /// As a video network does, it has no more rewarded videos for a device after these many in a day; the game's
+    /// server keeps the same count per account, so the reward that the game shows at once is never taken back.
+    static constexpr int VIDEOS_PER_DAY = 5;
 
     /// The game draws the card; without it the veil is shown alone.
     using CardMaker = Ref<Node> (*)();
@@ -53,6 +58,8 @@ private:
     Ref<Node> _card;
     bool _playingVideo = false;
     int _videosShown = 0;
+    std::int64_t _videoDay = 0;
+    int _videosOfTheDay = 0;
 };
 
 } // namespace platform

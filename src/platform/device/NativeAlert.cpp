@@ -1,6 +1,6 @@
 #include "platform/device/NativeAlert.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace {
 
 /// The last one is in front.
 std::vector<Ref<NativeAlert>>& shownAlerts() {
-    static NeverDestroyed<std::vector<Ref<NativeAlert>>> alerts;
+    static ProcessWide<std::vector<Ref<NativeAlert>>> alerts;
     return *alerts;
 }
 
@@ -25,7 +25,7 @@ Ref<NativeAlert> NativeAlert::showing() {
 }
 
 Signal<>& NativeAlert::changes() {
-    static NeverDestroyed<Signal<>> signal;
+    static ProcessWide<Signal<>> signal;
     return *signal;
 }
 

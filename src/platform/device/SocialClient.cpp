@@ -1,6 +1,6 @@
 #include "platform/device/SocialClient.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/device/social/LocalSocialClient.h"
 
@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 Ref<SocialClient>& installed() {
-    static NeverDestroyed<Ref<SocialClient>> client;
+    static ProcessWide<Ref<SocialClient>> client;
     return *client;
 }
 
@@ -23,5 +23,11 @@ SocialClient* SocialClient::current() {
 void SocialClient::install(Ref<SocialClient> client) {
     installed() = std::move(client);
 }
+
+namespace {
+
+const bool kept = (ProcessState::keep(SocialClient::host), true);
+
+} // namespace
 
 } // namespace platform

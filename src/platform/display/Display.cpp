@@ -1,6 +1,6 @@
 #include "platform/display/Display.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/display/TouchRouter.h"
 #include "platform/display/render/ListPainter.h"
 #include "platform/time/Clocks.h"
@@ -27,9 +27,17 @@ struct Screen {
 };
 
 Screen& screen() {
-    static NeverDestroyed<Screen> instance;
+    static ProcessWide<Screen> instance;
     return *instance;
 }
+
+// What was shown goes down first when the process state is restored, while all that it uses still stands, so that
+// none of it acts later.
+const bool takenDown = (ProcessState::beforeRestore([] {
+                            screen().stage->destroy();
+                            screen().overlay->destroy();
+                        }),
+                        true);
 
 } // namespace
 

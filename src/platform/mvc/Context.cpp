@@ -1,6 +1,6 @@
 #include "platform/mvc/Context.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/mvc/CommandMap.h"
 #include "platform/mvc/MediatorMap.h"
 
@@ -18,7 +18,7 @@ Context::~Context() {
 }
 
 EventDispatcher& Context::moduleDispatcher() {
-    static NeverDestroyed<Ref<EventDispatcher>> bus(make<EventDispatcher>());
+    static ProcessWide<Ref<EventDispatcher>> bus([] { return make<EventDispatcher>(); });
     return **bus;
 }
 

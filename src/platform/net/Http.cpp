@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 
 #include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/time/Loop.h"
 
 #include <curl/curl.h>
@@ -113,6 +114,12 @@ public:
         _running.emplace(handle, std::move(transfer));
     }
 
+    /// Drops every transfer unanswered, whose callbacks then never run.
+    void cancelAll() {
+        for (const auto& [handle, transfer] : std::exchange(_running, {}))
+            curl_multi_remove_handle(_multi, handle);
+    }
+
 private:
     void poll() {
         if (_running.empty())
@@ -130,6 +137,9 @@ private:
     CURLM* _multi = curl_multi_init();
     std::map<CURL*, std::unique_ptr<Transfer>> _running;
 };
+
+// Whoever waits for an answer is gone when the process state is restored.
+const bool cancelled = (ProcessState::beforeRestore([] { Transfers::instance().cancelAll(); }), true);
 
 using LibraryText = std::unique_ptr<char, decltype(&curl_free)>;
 

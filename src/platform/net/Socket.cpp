@@ -5,10 +5,12 @@
 #include "platform/time/Loop.h"
 #include "platform/time/Timer.h"
 
+#include <climits>
 #include <utility>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/format.h>
@@ -33,7 +35,8 @@ constexpr int EVENTS_PER_TURN = 256;
 struct Network {
     Network() {
         Loop::pollers().add([] {
-            for (int events = 0; events < EVENTS_PER_TURN && context().poll_one() > 0; ++events) {
+            for (int events = 0; events < EVENTS_PER_TURN && !Loop::stopRequested() && context().poll_one() > 0;
+                 ++events) {
             }
         });
     }
@@ -91,7 +94,7 @@ public:
     void write(ByteView bytes) {
         if (!_established || bytes.empty())
             return;
-        if (_queued.size() > MAX_UNSENT) {
+        if (_sending.size() + _queued.size() > _unsentLimit) {
             _established = false;
             return endAfter(std::chrono::seconds{0});
         }
@@ -100,6 +103,23 @@ public:
             _traffic->wrote(bytes.size());
         if (_sending.empty())
             sendQueued();
+    }
+
+    /// The system's own buffer goes down with it, so that it cannot hide megabytes.
+    void limitUnread(std::size_t bytes) {
+        _unsentLimit = bytes;
+        ErrorCode ignored;
+        _stream.set_option(asio::socket_base::send_buffer_size(static_cast<int>(std::min<std::size_t>(bytes, INT_MAX))),
+                           ignored);
+    }
+
+    void holdReading(bool held) {
+        _held = held;
+        if (held || !_established)
+            return;
+        if (_unserved > 0)
+            return asio::post(Network::context(), then(&Connection::deliver));
+        receive();
     }
 
     /// The owner has let go.
@@ -163,11 +183,28 @@ private:
         receive();
     }
 
-    void receive() { _stream.async_read_some(asio::buffer(_received), then(&Connection::onReceived)); }
+    /// One read at a time, into a buffer that has been served: a reader that lets go of its hold from inside `onData`
+    /// must not start a second.
+    void receive() {
+        if (_held || _reading || _unserved > 0)
+            return;
+        _reading = true;
+        _stream.async_read_some(asio::buffer(_received), then(&Connection::onReceived));
+    }
 
     void onReceived(ErrorCode error, std::size_t count) {
+        _reading = false;
         if (error)
             return end(error);
+        _unserved = count;
+        deliver();
+    }
+
+    /// What a read brought in while the reading was held waits for the hold to end.
+    void deliver() {
+        if (_held || _unserved == 0)
+            return;
+        const std::size_t count = std::exchange(_unserved, 0);
         if (_traffic)
             _traffic->read(count);
         notify(&Handlers::onData, ByteView(_received.data(), count));
@@ -223,8 +260,12 @@ private:
     Bytes _queued;
     std::shared_ptr<LocalTraffic> _traffic;
     std::optional<Loop::Busy> _connecting;
+    std::size_t _unsentLimit = MAX_UNSENT;
     bool _established = false;
     bool _ended = false;
+    bool _held = false;
+    bool _reading = false;
+    std::size_t _unserved = 0;
 };
 
 Socket::~Socket() {
@@ -244,6 +285,16 @@ bool Socket::connected() const {
 void Socket::write(ByteView bytes) {
     if (_connection)
         _connection->write(bytes);
+}
+
+void Socket::limitUnread(std::size_t bytes) {
+    if (_connection)
+        _connection->limitUnread(bytes);
+}
+
+void Socket::holdReading(bool held) {
+    if (_connection)
+        _connection->holdReading(held);
 }
 
 void Socket::close() {

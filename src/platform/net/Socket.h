@@ -19,7 +19,7 @@ public:
         Callback<ByteView> onData;
         /// The peer closed the connection in good order.
         Callback<> onClose;
-        /// The connection could not be made, or broke, or the peer left a megabyte unread.
+        /// The connection could not be made, or broke, or the peer left more unread than the limit.
         Callback<std::string> onError;
     };
 
@@ -33,6 +33,15 @@ public:
 
     /// Queues the bytes. Without a connection they are lost.
     void write(ByteView bytes);
+
+    /// How much that was written the peer may leave unread, in this process and in the system's buffers, before the
+    /// connection breaks; a megabyte in this process, and what the system likes, unless set. Holds for the present
+    /// connection.
+    void limitUnread(std::size_t bytes);
+
+    /// While held, nothing more is read and no `onData` comes: what the peer sends waits in the network, which slows
+    /// the peer down. For a reader that serves a little at a time.
+    void holdReading(bool held);
 
     /// Raises no notice, and none follows. What was queued before is still sent.
     void close();

@@ -1,5 +1,7 @@
 #include "platform/storage/Folders.h"
 
+#include "platform/ProcessState.h"
+
 #include <cstdlib>
 
 namespace platform {
@@ -25,13 +27,13 @@ fs::path installedContent() {
 }
 
 fs::path& contentFolder() {
-    static fs::path folder = installedContent();
-    return folder;
+    static ProcessWide<fs::path> folder(&installedContent);
+    return *folder;
 }
 
 fs::path& dataFolder() {
-    static fs::path folder = userFolder("XDG_DATA_HOME", ".local/share");
-    return folder;
+    static ProcessWide<fs::path> folder([] { return userFolder("XDG_DATA_HOME", ".local/share"); });
+    return *folder;
 }
 
 } // namespace

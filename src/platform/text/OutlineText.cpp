@@ -118,6 +118,15 @@ public:
         }
     }
 
+    /// The letters' outlines as the context's path, where `show` would draw them.
+    void addPath(cairo_t* context, const TextFormat& format, double boxWidth) const {
+        for (int index = 0; index < lineCount(); ++index) {
+            const Point start = lineStart(index, format, boxWidth);
+            cairo_move_to(context, start.x, start.y);
+            pango_cairo_layout_line_path(context, line(index));
+        }
+    }
+
     /// The ink of all the lines as `show` draws them; empty when no letter has any.
     Rect ink(const TextFormat& format, double boxWidth) const {
         std::optional<Rect> all;
@@ -254,6 +263,13 @@ void OutlineText::draw(Bitmap& bitmap, double x, double y) const {
         const CairoPtr<cairo_pattern_t> letters(cairo_pop_group(context.get()));
         setSource(context.get(), _shadow->color, _shadow->alpha);
         cairo_mask(context.get(), letters.get());
+    }
+    if (_outline) {
+        _layout->addPath(context.get(), _format, room);
+        setSource(context.get(), _outline->color);
+        cairo_set_line_width(context.get(), 2 * _outline->width);
+        cairo_set_line_join(context.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(context.get());
     }
     setSource(context.get(), _format.color);
     _layout->show(context.get(), _format, room);

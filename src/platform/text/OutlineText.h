@@ -36,6 +36,8 @@ public:
     /// Fixes the width of the box, gutters included, and wraps the text in it.
     void wrapAt(double width);
     void setShadow(const DropShadow& shadow) { _shadow = shadow; }
+    /// Reaches past the gutter when wider: draw the box with that much room around it.
+    void setOutline(const TextOutline& outline) { _outline = outline; }
 
     /// Lowers the font size until the letters take no more room than this, and no word is broken.
     void shrinkToFit(double maxTextWidth, double maxTextHeight);
@@ -70,6 +72,7 @@ private:
     TextFormat _format;
     std::optional<double> _width;
     std::optional<DropShadow> _shadow;
+    std::optional<TextOutline> _outline;
     std::unique_ptr<Layout> _layout;
     double _textWidth = 0;
 };

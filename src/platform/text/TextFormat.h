@@ -32,6 +32,13 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
+/// A line around the letters, drawn beneath them, so that they read on any ground.
+struct TextOutline {
+    /// In pixels, outwards from the letters' edge.
+    double width = 2;
+    Color color = BLACK;
+};
+
 /// A copy of the letters drawn beneath them.
 struct DropShadow {
     double distance = 4;

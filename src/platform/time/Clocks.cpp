@@ -1,6 +1,6 @@
 #include "platform/time/Clocks.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 
 namespace platform {
 namespace {
@@ -13,7 +13,7 @@ struct Clocks {
 };
 
 Clocks& clocks() {
-    static NeverDestroyed<Clocks> instance;
+    static ProcessWide<Clocks> instance;
     return *instance;
 }
 

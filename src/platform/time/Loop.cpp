@@ -1,10 +1,12 @@
 #include "platform/time/Loop.h"
 
 #include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/time/Clocks.h"
 #include "platform/time/Timer.h"
 #include "platform/time/WallClock.h"
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -15,49 +17,84 @@ namespace {
 constexpr int TURNS_BEFORE_SLEEPING = 20;
 constexpr std::chrono::microseconds NAP{200};
 
-struct State {
-    std::vector<Callback<>> posted;
+/// What the network keeps for the whole run: it polls from the first transfer on, and each transfer counts itself.
+struct Lasting {
     Signal<> pollers;
-    Signal<double> enterFrame;
     int inFlight = 0;
 };
 
-State& state() {
-    static NeverDestroyed<State> instance;
+/// What the game gives the loop to do.
+struct Work {
+    std::vector<Callback<>> posted;
+    Signal<double> enterFrame;
+};
+
+Lasting& lasting() {
+    static NeverDestroyed<Lasting> instance;
     return *instance;
 }
+
+Work& work() {
+    static ProcessWide<Work> instance;
+    return *instance;
+}
+
+/// Apart from the rest, which a signal handler must not touch.
+std::atomic<bool> stopping = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 } // namespace
 
 Loop::Busy::Busy() {
-    ++state().inFlight;
+    ++lasting().inFlight;
 }
 
 Loop::Busy::~Busy() {
-    --state().inFlight;
+    --lasting().inFlight;
 }
 
 void Loop::post(Callback<> call) {
-    state().posted.push_back(std::move(call));
+    work().posted.push_back(std::move(call));
 }
 
 Signal<>& Loop::pollers() {
-    return state().pollers;
+    return lasting().pollers;
 }
 
 Signal<double>& Loop::enterFrame() {
-    return state().enterFrame;
+    return work().enterFrame;
 }
 
 void Loop::poll() {
-    for (Callback<>& call : std::exchange(state().posted, {}))
-        std::exchange(call, nullptr)();
+    std::vector<Callback<>> posted = std::exchange(work().posted, {});
+    for (auto call = posted.begin(); call != posted.end(); ++call) {
+        if (stopRequested()) {
+            work().posted.insert(work().posted.begin(), std::make_move_iterator(call),
+                                 std::make_move_iterator(posted.end()));
+            return;
+        }
+        std::exchange(*call, nullptr)();
+    }
+    if (stopRequested())
+        return;
     pollers().dispatch();
     Timer::fireDue();
 }
 
+void Loop::requestStop() {
+    stopping = true;
+}
+
+bool Loop::stopRequested() {
+    return stopping;
+}
+
+void Loop::clearStopRequest() {
+    stopping = false;
+}
+
 bool Loop::busy() {
-    return state().inFlight > 0 || !state().posted.empty();
+    return lasting().inFlight > 0 || !work().posted.empty();
 }
 
 bool Loop::settle(double patience) {
@@ -66,7 +103,7 @@ bool Loop::settle(double patience) {
     for (int turns = 0; busy(); ++turns) {
         if (WallClock::realUptime() > deadline)
             return false;
-        if (turns >= TURNS_BEFORE_SLEEPING && state().posted.empty())
+        if (turns >= TURNS_BEFORE_SLEEPING && work().posted.empty())
             std::this_thread::sleep_for(NAP);
         poll();
     }

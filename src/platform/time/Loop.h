@@ -29,6 +29,13 @@ public:
 
     /// One turn: posted calls, pollers, timers.
     static void poll();
+
+    /// Asks whoever drives the loop to stop, and ends the turn in progress early: what it has not served waits for
+    /// the next. Safe in a signal handler.
+    static void requestStop();
+    static bool stopRequested();
+    /// For a loop that is driven again.
+    static void clearStopRequest();
     /// True while a posted call waits or a `Busy` exists.
     static bool busy();
     /// Polls until nothing is in flight. Gives up, and returns false, after so many seconds of real time.

@@ -1,6 +1,6 @@
 #include "platform/time/Timer.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/time/WallClock.h"
 
 #include <algorithm>
@@ -11,9 +11,20 @@ namespace {
 
 constexpr double EPSILON = 1e-6;
 
+/// The timers that wait. Those still waiting when the process state is restored are stopped, which lets go of what
+/// their calls keep alive.
+struct Waiting {
+    ~Waiting() {
+        for (const Ref<Timer>& timer : std::vector(list))
+            timer->destroy();
+    }
+
+    std::vector<Ref<Timer>> list;
+};
+
 std::vector<Ref<Timer>>& timers() {
-    static NeverDestroyed<std::vector<Ref<Timer>>> list;
-    return *list;
+    static ProcessWide<Waiting> waiting;
+    return waiting->list;
 }
 
 } // namespace

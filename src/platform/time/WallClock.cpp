@@ -1,5 +1,6 @@
 #include "platform/time/WallClock.h"
 
+#include "platform/ProcessState.h"
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -14,6 +15,7 @@ struct Simulation {
 };
 
 std::optional<Simulation> simulation;
+const bool kept = (ProcessState::keep(simulation), true);
 const auto processStart = std::chrono::steady_clock::now();
 
 } // namespace

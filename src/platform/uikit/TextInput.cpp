@@ -1,6 +1,6 @@
 #include "platform/uikit/TextInput.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/KeyCode.h"
 #include "platform/display/Display.h"
 #include "platform/display/Quad.h"
@@ -19,7 +19,7 @@ constexpr double CARET_WIDTH = 2;
 constexpr double BLINK_SECONDS = 1;
 
 Weak<TextInput>& focusHolder() {
-    static NeverDestroyed<Weak<TextInput>> holder;
+    static ProcessWide<Weak<TextInput>> holder;
     return *holder;
 }
 

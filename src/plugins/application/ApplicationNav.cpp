@@ -1,5 +1,7 @@
 #include "plugins/application/ApplicationNav.h"
 
+#include "platform/ProcessState.h"
+
 #include "plugins/application/statics/Screens.h"
 #include "plugins/application/views/mediators/BossDialogMediator.h"
 #include "plugins/application/views/mediators/ConnectionMediator.h"
@@ -28,8 +30,8 @@
 namespace game {
 
 ApplicationNav& ApplicationNav::getInstance() {
-    static ApplicationNav instance;
-    return instance;
+    static platform::ProcessWide<ApplicationNav> instance;
+    return *instance;
 }
 
 /// The flag says whether the header goes with the screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ProcessState.h"
 #include "plugins/application/Prelude.h"
 #include "utils/views/NavigationMap.h"
 
@@ -14,6 +15,7 @@ public:
     const Ref<NavigationMap> map;
 
 private:
+    friend class platform::ProcessWide<ApplicationNav>;
     ApplicationNav();
 };
 

@@ -7,6 +7,7 @@
 #include "platform/time/WallClock.h"
 #include "utils/builder/UIItems.h"
 
+#include "platform/ProcessState.h"
 #include <fmt/format.h>
 #include <stdexcept>
 
@@ -83,5 +84,11 @@ Ref<Node> UIBuilder::builtNode(std::string_view name) const {
     const auto found = children.find(name);
     return found == children.end() ? nullptr : found->second;
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(UIBuilder::UI_LIST), true);
+
+} // namespace
 
 } // namespace utils

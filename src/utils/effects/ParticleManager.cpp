@@ -1,5 +1,7 @@
 #include "utils/effects/ParticleManager.h"
 
+#include "platform/ProcessState.h"
+
 #include "utils/effects/ParticleLoader.h"
 
 #include <algorithm>
@@ -14,8 +16,8 @@ std::string pathOf(const std::string& folder) {
 } // namespace
 
 ParticleManager& ParticleManager::getInstance() {
-    static ParticleManager instance;
-    return instance;
+    static platform::ProcessWide<ParticleManager> instance;
+    return *instance;
 }
 
 void ParticleManager::loadParticle(const std::string& folder, SystemCallback callBack) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/ProcessState.h"
 #include "platform/display/ParticleSystem.h"
 
 namespace utils {
@@ -36,6 +37,7 @@ public:
     void removeParticle(const std::string& folder);
 
 private:
+    friend class platform::ProcessWide<ParticleManager>;
     ParticleManager() = default;
 
     Ref<ParticleLoader> firstLoader(const std::string& folder) const;

@@ -1,12 +1,14 @@
 #include "utils/loader/BinManager.h"
 
+#include "platform/ProcessState.h"
+
 #include "utils/loader/BinLoader.h"
 
 namespace utils {
 
 BinManager& BinManager::getInstance() {
-    static const Ref<BinManager> instance = make<BinManager>();
-    return *instance;
+    static platform::ProcessWide<Ref<BinManager>> instance([] { return make<BinManager>(); });
+    return **instance;
 }
 
 void BinManager::loadBin(const std::string& url, const std::string& id, Callback<> callBack, Callback<> onFailure) {

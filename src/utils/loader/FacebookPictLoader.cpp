@@ -1,7 +1,7 @@
 #include "utils/loader/FacebookPictLoader.h"
 
 #include "core/DisplayScale.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/SocialClient.h"
 #include "platform/display/Texture.h"
 #include "platform/net/Http.h"
@@ -113,7 +113,7 @@ private:
 };
 
 Portraits& portraits() {
-    static NeverDestroyed<Ref<Portraits>> instance(make<Portraits>());
+    static platform::ProcessWide<Ref<Portraits>> instance([] { return make<Portraits>(); });
     return **instance;
 }
 
@@ -161,5 +161,11 @@ std::optional<Rect> FacebookPictLoader::getRegion(const std::string& fId) {
 Ref<Texture> FacebookPictLoader::atlas() {
     return portraits().atlas;
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(FacebookPictLoader::hostPictureUrl), true);
+
+} // namespace
 
 } // namespace utils

@@ -1,5 +1,7 @@
 #include "utils/loader/LoaderManagement.h"
 
+#include "platform/ProcessState.h"
+
 #include "fw/tools/loggers/Log.h"
 #include "platform/time/Loop.h"
 
@@ -9,8 +11,8 @@
 namespace utils {
 
 LoaderManagement& LoaderManagement::getInstance() {
-    static const Ref<LoaderManagement> instance = make<LoaderManagement>();
-    return *instance;
+    static platform::ProcessWide<Ref<LoaderManagement>> instance([] { return make<LoaderManagement>(); });
+    return **instance;
 }
 
 bool LoaderManagement::isLoaderStatus(Url url, LoaderStatus status) const {
@@ -118,5 +120,11 @@ void LoaderManagement::trace(const char* action, const Waiter& waiter) const {
                    " / status = " + std::to_string(static_cast<int>(waiter.status)),
                this);
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(LoaderManagement::debug), true);
+
+} // namespace
 
 } // namespace utils

@@ -1,5 +1,7 @@
 #include "utils/loader/ManagerRats.h"
 
+#include "platform/ProcessState.h"
+
 #include "core/DisplayScale.h"
 #include "core/GpuAssets.h"
 #include "platform/Report.h"
@@ -28,8 +30,8 @@ std::string atlasName(int number) {
 } // namespace
 
 ManagerRats& ManagerRats::getInstance() {
-    static const Ref<ManagerRats> instance = make<ManagerRats>();
-    return *instance;
+    static platform::ProcessWide<Ref<ManagerRats>> instance([] { return make<ManagerRats>(); });
+    return **instance;
 }
 
 void ManagerRats::initialize(int start, int end, Callback<> onLoaded, Callback<std::string> onFailure) {

@@ -1,5 +1,7 @@
 #include "utils/popup/PopupManager.h"
 
+#include "platform/ProcessState.h"
+
 #include "fw/tools/loggers/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/RenderTexture.h"
@@ -62,8 +64,8 @@ Ref<Image> snapshotOf(Node& node) {
 } // namespace
 
 PopupManager& PopupManager::getInstance() {
-    static const Ref<PopupManager> instance = make<PopupManager>();
-    return *instance;
+    static platform::ProcessWide<Ref<PopupManager>> instance([] { return make<PopupManager>(); });
+    return **instance;
 }
 
 void PopupManager::addPopup(const Ref<Popup>& popup, bool withHeader) {
@@ -88,6 +90,20 @@ void PopupManager::removeAllPopup() {
     _isLifting = false;
     _delegate.call(ENABLE);
     destroyDropped();
+}
+
+void PopupManager::tearDown() {
+    for (const Request& waiting : std::exchange(_requests, {}))
+        if (waiting.popup)
+            waiting.popup->destroy();
+    for (Entry& entry : std::exchange(_stack, {})) {
+        destroyAndReset(entry.snapshot);
+        entry.popup->destroy();
+    }
+    for (const Ref<Popup>& popup : std::exchange(_dropped, {}))
+        popup->destroy();
+    destroyAndReset(_protectScreen);
+    Object::tearDown();
 }
 
 Ref<Popup> PopupManager::currentPopup() const {

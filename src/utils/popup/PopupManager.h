@@ -31,6 +31,10 @@ public:
     void setEnableFunction(const Callback<>& fct) { _delegate.add(ENABLE, fct); }
     void setDisableFunction(const Callback<>& fct) { _delegate.add(DISABLE, fct); }
 
+protected:
+    /// Every popup, shown or waiting, goes with the manager.
+    void tearDown() override;
+
 private:
     friend class platform::Factory;
     PopupManager() = default;

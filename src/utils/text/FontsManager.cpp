@@ -1,12 +1,14 @@
 #include "utils/text/FontsManager.h"
 
+#include "platform/ProcessState.h"
+
 #include "fw/tools/loggers/Log.h"
 
 namespace utils {
 
 FontsManager& FontsManager::getInstance() {
-    static FontsManager instance;
-    return instance;
+    static platform::ProcessWide<FontsManager> instance;
+    return *instance;
 }
 
 template <class Kind>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/ProcessState.h"
 #include "platform/text/FontFace.h"
 
 #include <map>
@@ -25,6 +26,7 @@ public:
     std::string getFontName(const std::string& id) const;
 
 private:
+    friend class platform::ProcessWide<FontsManager>;
     FontsManager() = default;
 
     template <class Kind>

@@ -7,21 +7,26 @@
 #include "utils/text/FontsManager.h"
 
 namespace utils {
-namespace {
 
-Bitmap rasterise(std::string_view text, const TextStyle& style) {
+Bitmap textBitmap(std::string_view text, const TextStyle& style) {
     TextBitmap& rasteriser = TextBitmap::getInstance();
     const std::string format =
         style.format.empty() ? rasteriser.getTxtFormat(style.font, style.size, style.color, style.align, style.bold)
                              : style.format;
     const std::string html = style.html ? std::string(text) : TextBitmap::escape(text);
-    return rasteriser.createText(html, style.multiLine, format, style.maxWidth, style.maxHeight);
+    if (!style.outline)
+        return rasteriser.createText(html, style.multiLine, format, style.maxWidth, style.maxHeight);
+    OutlineText field = rasteriser.getTextField(html, style.multiLine, format, style.maxWidth, style.maxHeight);
+    field.setOutline(*style.outline);
+    const double room = std::ceil(style.outline->width);
+    Bitmap bitmap(static_cast<int>(std::ceil(field.width() + 2 * room)),
+                  static_cast<int>(std::ceil(field.height() + 2 * room)));
+    field.draw(bitmap, room, room);
+    return bitmap;
 }
 
-} // namespace
-
 Ref<Image> makeText(std::string_view text, const TextStyle& style) {
-    const auto image = Image::fromBitmap(rasterise(text, style));
+    const auto image = Image::fromBitmap(textBitmap(text, style));
     image->setTouchable(false);
     return image;
 }
@@ -31,7 +36,7 @@ Ref<Image> addText(AnyContainer parent, std::string_view text, const TextStyle& 
 }
 
 void redrawText(Image& image, std::string_view text, const TextStyle& style) {
-    changeImage(image, Texture::fromBitmap(rasterise(text, style)));
+    changeImage(image, Texture::fromBitmap(textBitmap(text, style)));
 }
 
 Ref<QuadBatch> makeBitmapText(const std::string& fontName, const BitmapText& text) {

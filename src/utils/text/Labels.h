@@ -25,8 +25,12 @@ struct TextStyle {
     double maxHeight = TextBitmap::NO_LIMIT;
     /// Honours markup. Never for what a player or the server wrote.
     bool html = false;
+    /// In pixels of the stage; the picture grows by its width on every side.
+    std::optional<TextOutline> outline{};
 };
 
+/// The pixels of the text in an outline font.
+Bitmap textBitmap(std::string_view text, const TextStyle& style = {});
 /// A picture of the text in an outline font.
 Ref<Image> makeText(std::string_view text, const TextStyle& style = {});
 Ref<Image> addText(AnyContainer parent, std::string_view text, const TextStyle& style = {}, double x = 0, double y = 0);

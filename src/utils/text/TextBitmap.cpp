@@ -1,5 +1,7 @@
 #include "utils/text/TextBitmap.h"
 
+#include "platform/ProcessState.h"
+
 #include "core/DisplayScale.h"
 #include "core/UtilsDisplayGpu.h"
 #include "fw/tools/loggers/Log.h"
@@ -61,8 +63,8 @@ void shrink(OutlineText& text, double maxWidth, double maxHeight) {
 } // namespace
 
 TextBitmap& TextBitmap::getInstance() {
-    static TextBitmap instance;
-    return instance;
+    static platform::ProcessWide<TextBitmap> instance;
+    return *instance;
 }
 
 TextBitmap::TextBitmap() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/ProcessState.h"
 #include "platform/display/Bitmap.h"
 #include "platform/text/OutlineText.h"
 
@@ -37,6 +38,7 @@ public:
     static std::string escape(std::string_view text);
 
 private:
+    friend class platform::ProcessWide<TextBitmap>;
     TextBitmap();
 
     std::map<std::string, TextFormat> _formats;

@@ -1,12 +1,14 @@
 #include "utils/ui/UIAlign.h"
 
+#include "platform/ProcessState.h"
+
 #include "core/DisplayScale.h"
 
 namespace utils {
 
 UIAlign& UIAlign::getInstance() {
-    static UIAlign instance;
-    return instance;
+    static platform::ProcessWide<UIAlign> instance;
+    return *instance;
 }
 
 UIAlign::UIAlign() {

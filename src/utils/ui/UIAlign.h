@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "platform/ProcessState.h"
 #include "platform/display/Geometry.h"
 
 namespace utils {
@@ -40,6 +41,7 @@ public:
     void setNavigationAlign(const NavigationAlign& record) { _navigationAlign = record; }
 
 private:
+    friend class platform::ProcessWide<UIAlign>;
     UIAlign();
 
     NavigationAlign _navigationAlign;

@@ -80,19 +80,36 @@ TEST(Amf3, ReadsWhatOnlyOtherWritersSend) {
     EXPECT_EQ(Value::list({sparse.at(0), sparse.at(1), sparse.at(5)}), Value::list({7, Value(), 9}));
 }
 
-TEST(Amf3, RefusesHostileInput) {
-    // Each list holds the one before it twice, by reference: 2^40 values from 300 bytes.
-    std::string doubling = "09 53 01 09 01 01";
-    for (int level = 1; level <= 40; ++level)
-        doubling += fmt::format(" 09 05 01 09 {0:02X} 09 {0:02X}", level * 2);
+/// Each list holds the one before it twice, by reference: 2^levels values from 7 bytes a level.
+std::string doubling(int levels) {
+    std::string bytes = fmt::format("09 {:02X} 01 09 01 01", (levels + 1) * 2 + 1);
+    for (int level = 1; level <= levels; ++level)
+        bytes += fmt::format(" 09 05 01 09 {0:02X} 09 {0:02X}", level * 2);
+    return bytes;
+}
 
+TEST(Amf3, RefusesHostileInput) {
+    // 14 levels unfold to no more memory than a big honest answer, but to hundreds of values for each byte.
     for (const std::string& bytes :
          {std::string("09 03 01 09 00"), std::string("0A 0B 01 03 'a' 0A 00 01"), std::string("06 00"),
           std::string("0A 01"), std::string("0A 07 03 'X'"), std::string("0D 01"), std::string("0C FF FF FF FF"),
           std::string("09 FF FF FF FF 01"), std::string("0A FF FF FF F3 01"), repeated("09 03 01 ", 20000) + "01",
-          doubling}) {
+          doubling(40), doubling(14)}) {
         EXPECT_FALSE(decodeAmf3(hex(bytes))) << bytes.substr(0, 40);
     }
+}
+
+TEST(Amf3, ReadsLargeAnswersThatRepeatTheirNamesAndTexts) {
+    Value::List cards;
+    for (int card = 0; card < 3000; ++card) {
+        cards.push_back(Value::record({{"uid", card},
+                                       {"kind", "a kind of card that many cards share"},
+                                       {"on", true},
+                                       {"values", Value::list({1, 2, 3, 4})}},
+                                      "OwnedCard"));
+    }
+    const Value answer = Value::list({Value::listOf(cards), Value::listOf(Value::List(50000, true))});
+    EXPECT_EQ(*decodeAmf3(encodeAmf3(answer)), answer);
 }
 
 TEST(Remoting, ACallIsAStrictArrayOfAmf3Values) {

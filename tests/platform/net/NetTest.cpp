@@ -68,6 +68,30 @@ TEST_F(Net, TheLoopIsBusyUntilBothEndsOfASocketHaveSeenEverything) {
     socket->write(asBytes("lost without a signal"));
 }
 
+TEST_F(Net, AHeldSocketReadsNothingUntilLetGoAndThenAllInOrder) {
+    const auto socket = loggingSocket();
+    socket->connect("127.0.0.1", peer->listener->port());
+    ASSERT_TRUE(Loop::settle());
+    std::string sent;
+    for (int piece = 0; piece < 2000; ++piece)
+        sent += fmt::format("{:05}{}", piece, std::string(100, '.'));
+    socket->holdReading(true);
+    socket->write(asBytes(sent));
+    for (int turn = 0; turn < 50; ++turn)
+        Loop::poll();
+    EXPECT_EQ(received, "");
+
+    // As a reader that serves a little at a time does, holding and letting go from inside its handler.
+    socket->setHandlers({.onData = [&](ByteView bytes) {
+        received += asText(bytes);
+        socket->holdReading(true);
+        socket->holdReading(false);
+    }});
+    socket->holdReading(false);
+    ASSERT_TRUE(Loop::settle());
+    EXPECT_TRUE(received == sent) << received.size() << " bytes of " << sent.size();
+}
+
 TEST_F(Net, ASocketConnectsAgainAfterAnErrorAndIsSilentAfterItsOwnClose) {
     const int closedPort = make<Peer>()->listener->port();
     const auto socket = loggingSocket();

@@ -328,10 +328,10 @@ TEST_F(EndGame, AnOpponentWhoLeavesIsAnnouncedOnlyWhenAPlayer) {
 
 // The rank-up popup and the rating prompt.
 
-TEST_F(DuelScreens, TheRankUpPostNamesTheNewRank) {
+TEST_F(DuelScreens, TheRankUpPostNamesTheNewLevel) {
     const auto rankUp = make<RankUpPopup>(nullptr, nullptr, 3);
     const WhiskoraShareVO post = rankUp->sharePost();
-    EXPECT_THAT(post.name, HasSubstr("rank 3 in"));
+    EXPECT_THAT(post.name, HasSubstr("level 3 in"));
     EXPECT_THAT(post.name, HasSubstr("%1$@"));
     EXPECT_EQ(post.type, "rankup");
     EXPECT_EQ(post.insightType, 2);

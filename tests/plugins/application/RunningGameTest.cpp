@@ -9,10 +9,13 @@
 
 namespace game {
 
-RunningGameTest::RunningGameTest() {
+RunningGameTest::RunningGameTest() : RunningGameTest(Display::DEFAULT_SIZE, "en-US") {}
+
+RunningGameTest::RunningGameTest(PixelSize stageSize, const std::string& language) {
     setenv("WHISKORA_SIGNING_STRING", "test", 1);
     Folders::setData(folder.path());
-    Device::install(DeviceProfile::of(DeviceKind::Android));
+    Display::setSize(stageSize);
+    Device::install(DeviceProfile::of(DeviceKind::Android, language));
     Loop::runFor(0);
     server = server::LocalServer::hostForGame();
     Display::overlay().addChild(make<Whiskora_mobile>(server->gatewayUrl()));

@@ -15,6 +15,8 @@ namespace game {
 class RunningGameTest : public testing::Test {
 protected:
     RunningGameTest();
+    /// On a stage of that size, on a device in that language ("fr").
+    RunningGameTest(PixelSize stageSize, const std::string& language);
 
     template <class Model>
     Model& model() {

@@ -222,8 +222,11 @@ TEST_F(Duels, AThrownDuelPaysNobodyAndTheSamePairIsPaidOnlyAFewTimesADay) {
         }
         return figures;
     };
+    // The server grants a player about one room a second, as a player who goes from duel to duel takes them.
+    const auto nextDuel = [] { WallClock::advance(1); };
     const std::vector<int> before = balances();
     for (int round = 0; round < 3; ++round) {
+        nextDuel();
         startByHand();
         bob->say(LeaveRoomMessage{});
         EXPECT_EQ(std::tuple(ann.result().winner, ann.result().igc1, ann.result().bonus, ann.result().ranking),
@@ -235,6 +238,7 @@ TEST_F(Duels, AThrownDuelPaysNobodyAndTheSamePairIsPaidOnlyAFewTimesADay) {
     std::vector<int> paid;
     for (int day = 0; day < 2; ++day) {
         for (int round = 0; round < 5; ++round) {
+            nextDuel();
             const auto [first, second] = startByHand();
             first->say(PlaceCardMessage{0, first.handCard(0), 4});
             first->say(LeaveRoomMessage{});

@@ -205,6 +205,8 @@ TEST_F(BakerTest, FilesThatDisagreeAreWarnedOfWithoutStoppingTheBake) {
         {"text/a.txt", "A\n  en: a", "A has no \"pt\" text"},
         {"text/b.txt", "B\n  all: %1$d %@\n  es: %d %@", "B has other placeholders in \"es\""},
         {"text/c.txt", "A\n  all: a", "c.txt:1: A is already at"},
+        {"text/d.txt", "D\n  en: Two cards.\n  fr: Deux rats sur la carte.\n  es: Dos ratas.\n  pt: Dois ratos.",
+         "D says \"cards\" in \"en\" where the game says \"rats\""},
         {"layouts/a.xml", "<l><uiBuilder name='a'><item type='Image' texture='no'/></uiBuilder></l>", "picture \"no\""},
         {"data/Cards.xml", "<cards><card id='7' e='-1'/></cards>", "there is no picture \"rat7\""},
         {"data/boss.xml", "<b><boss id='1'><card>7</card><card>8</card></boss></b>", "there is no card 8"},
@@ -218,6 +220,7 @@ TEST_F(BakerTest, FilesThatDisagreeAreWarnedOfWithoutStoppingTheBake) {
     for (const Case& each : cases)
         EXPECT_THAT(findings->warnings(), Contains(HasSubstr(each.finding)));
     EXPECT_THAT(findings->warnings(), testing::Not(Contains(HasSubstr("there is no card 7"))));
+    EXPECT_THAT(findings->warnings(), testing::Not(Contains(HasSubstr("D says \"carte\""))));
     EXPECT_THAT(archive("xml/maps_boss.bin").names(), ElementsAre("boss.xml"));
 }
 

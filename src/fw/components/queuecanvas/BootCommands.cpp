@@ -7,6 +7,7 @@
 #include "fw/tools/loaders/BFWQueueLoader.h"
 #include "fw/tools/loaders/XMLManager.h"
 #include "fw/tools/loggers/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Runtime.h"
 #include "platform/time/Timer.h"
 
@@ -81,5 +82,11 @@ void BFWModuleReady::removePreloader() {
     if (const auto preloader = findPreloader())
         preloader->removeFromParent();
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(BFWModuleReady::modules, BFWModuleReady::total), true);
+
+} // namespace
 
 } // namespace fw

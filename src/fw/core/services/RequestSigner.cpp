@@ -4,12 +4,14 @@
 #include "platform/storage/SigningString.h"
 #include "platform/time/WallClock.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 
 namespace fw {
 namespace {
 
 std::optional<std::string> sharedString;
+const bool kept = (platform::ProcessState::keep(sharedString), true);
 
 const std::string& currentSigningString() {
     if (!sharedString) {

@@ -6,7 +6,7 @@
 #include "fw/tools/audio/SoundFile.h"
 #include "fw/tools/audio/SoundLibrary.h"
 #include "fw/tools/text/UtilsString.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/audio/Mixer.h"
 
 #include <limits>
@@ -20,11 +20,12 @@ constexpr int ENDLESS = std::numeric_limits<int>::max();
 
 double globalVolume = 1;
 bool globalMute = false;
+const bool kept = (platform::ProcessState::keep(globalVolume, globalMute), true);
 
 /// Sounds by id; channels, libraries and playlists by name.
 template <class T>
 std::map<std::string, Ref<T>>& registry() {
-    static NeverDestroyed<std::map<std::string, Ref<T>>> objects;
+    static platform::ProcessWide<std::map<std::string, Ref<T>>> objects;
     return *objects;
 }
 

@@ -3,7 +3,7 @@
 namespace fw {
 
 PublicChannel& PublicChannel::getInstance() {
-    static NeverDestroyed<PublicChannel> instance;
+    static platform::ProcessWide<PublicChannel> instance;
     return *instance;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fw/tools/callbacks/Delegate.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/display/Geometry.h"
 
 namespace fw {
@@ -47,7 +47,7 @@ public:
     bool eventExist(const AnyEventType& eventName) const { return _delegate.eventExist(eventName); }
 
 private:
-    friend class NeverDestroyed<PublicChannel>;
+    friend class ProcessWide<PublicChannel>;
     PublicChannel() = default;
 
     Delegate _delegate;

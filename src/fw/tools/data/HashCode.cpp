@@ -1,5 +1,6 @@
 #include "fw/tools/data/HashCode.h"
 
+#include "platform/ProcessState.h"
 #include <map>
 
 namespace fw {
@@ -7,6 +8,7 @@ namespace {
 
 std::uint32_t counter = 0;
 std::map<Weak<const Object>, std::string, std::owner_less<>> assignedKeys;
+const bool kept = (platform::ProcessState::keep(counter, assignedKeys), true);
 
 } // namespace
 

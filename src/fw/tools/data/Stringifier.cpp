@@ -1,5 +1,6 @@
 #include "fw/tools/data/Stringifier.h"
 
+#include "platform/ProcessState.h"
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -20,6 +21,12 @@ std::string BasicStringifierStrategy::toString() const {
 }
 
 Ref<StringifierStrategy> Stringifier::strategy = std::make_shared<BasicStringifierStrategy>();
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(Stringifier::strategy), true);
+
+} // namespace
 
 std::string Stringifier::process(const StringifierTarget& target) {
     return strategy->stringify(target);

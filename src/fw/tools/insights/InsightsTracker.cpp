@@ -1,6 +1,6 @@
 #include "fw/tools/insights/InsightsTracker.h"
 
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 
 namespace fw {
 
@@ -10,7 +10,7 @@ void InsightsTracker::trackEvent(int eventID, const Value& data, std::int64_t ti
 }
 
 Ref<IInsightsTracker>& InsightsTracker::current() {
-    static NeverDestroyed<Ref<IInsightsTracker>> tracker;
+    static platform::ProcessWide<Ref<IInsightsTracker>> tracker;
     return *tracker;
 }
 

@@ -1,5 +1,7 @@
 #include "fw/tools/insights/TrackerManager.h"
 
+#include "platform/ProcessState.h"
+
 #include "fw/Consts.h"
 #include "fw/tools/data/UIDUtils.h"
 #include "fw/tools/insights/InsightsMobileTracker.h"
@@ -18,8 +20,8 @@ const std::string& userId() {
 } // namespace
 
 TrackerManager& TrackerManager::getInstance() {
-    static TrackerManager instance;
-    return instance;
+    static platform::ProcessWide<TrackerManager> instance;
+    return *instance;
 }
 
 TrackerManager::TrackerManager() {
@@ -43,5 +45,11 @@ void TrackerManager::trackInsightsEID(int eventID, const Value& data, std::int64
         Log::w(LOG_PREFIX + "trackInsightsEID (FAILED) - Le paramètre 'eventID' ne peut être null", this);
     }
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(TrackerManager::USER_NID, TrackerManager::debug), true);
+
+} // namespace
 
 } // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fw/Prelude.h"
+#include "platform/ProcessState.h"
 
 namespace fw {
 
@@ -25,6 +26,7 @@ public:
     void trackInsightsEID(int eventID, const Value& data = {}, std::int64_t timestamp = -1);
 
 private:
+    friend class platform::ProcessWide<TrackerManager>;
     TrackerManager();
 };
 

@@ -1,7 +1,7 @@
 #include "fw/tools/loaders/BFWQueueLoader.h"
 
 #include "fw/tools/loaders/LibraryMovies.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/audio/Sound.h"
 #include "platform/time/Loop.h"
 
@@ -69,7 +69,7 @@ Reader readerFor(std::string_view url) {
 } // namespace
 
 BFWQueueLoader& BFWQueueLoader::getInstance() {
-    static NeverDestroyed<Ref<BFWQueueLoader>> instance(make<BFWQueueLoader>());
+    static platform::ProcessWide<Ref<BFWQueueLoader>> instance([] { return make<BFWQueueLoader>(); });
     return **instance;
 }
 

@@ -1,14 +1,15 @@
 #include "fw/tools/loaders/LibraryMovies.h"
 
 #include "fw/tools/text/UtilsString.h"
+#include "platform/ProcessState.h"
 #include "platform/data/Strings.h"
 
 namespace fw {
 namespace {
 
 std::map<std::string, LibraryMovies::Create>& movies() {
-    static std::map<std::string, LibraryMovies::Create> byFileName;
-    return byFileName;
+    static platform::ProcessWide<std::map<std::string, LibraryMovies::Create>> byFileName;
+    return *byFileName;
 }
 
 } // namespace

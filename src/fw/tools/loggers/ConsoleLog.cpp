@@ -1,11 +1,13 @@
 #include "fw/tools/loggers/ConsoleLog.h"
 
+#include "platform/ProcessState.h"
 #include "platform/data/Strings.h"
 
 namespace fw {
 namespace {
 
 std::deque<std::string> keptLines;
+const bool kept = (platform::ProcessState::keep(keptLines), true);
 
 } // namespace
 
@@ -26,8 +28,8 @@ const std::deque<std::string>& ConsoleLog::lines() {
 }
 
 Signal<std::string>& ConsoleLog::lineAdded() {
-    static Signal<std::string> signal;
-    return signal;
+    static platform::ProcessWide<Signal<std::string>> signal;
+    return *signal;
 }
 
 } // namespace fw

@@ -1,11 +1,13 @@
 #include "fw/tools/loggers/Log.h"
 
+#include "platform/ProcessState.h"
 #include "platform/Report.h"
 
 namespace fw {
 namespace {
 
 std::vector<Ref<ILogger>> loggers;
+const bool kept = (platform::ProcessState::keep(loggers), true);
 
 template <class Operation, class... Args>
 void tellLoggers(Operation operation, const Args&... args) {

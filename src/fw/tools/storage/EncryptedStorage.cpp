@@ -1,5 +1,7 @@
 #include "fw/tools/storage/EncryptedStorage.h"
 
+#include "platform/ProcessState.h"
+
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/loggers/Secrets.h"
 #include "platform/data/Json.h"
@@ -19,8 +21,8 @@ std::string creationStamp() {
 } // namespace
 
 EncryptedStorage& EncryptedStorage::getInstance() {
-    static EncryptedStorage instance;
-    return instance;
+    static platform::ProcessWide<EncryptedStorage> instance;
+    return *instance;
 }
 
 void EncryptedStorage::initialize(std::string_view aUID) {

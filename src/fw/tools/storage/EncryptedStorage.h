@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fw/Prelude.h"
+#include "platform/ProcessState.h"
 
 namespace fw {
 
@@ -27,6 +28,7 @@ public:
     bool isInitialized = false;
 
 private:
+    friend class platform::ProcessWide<EncryptedStorage>;
     EncryptedStorage() = default;
 
     std::optional<Value> read() const;

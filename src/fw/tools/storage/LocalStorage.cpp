@@ -1,5 +1,7 @@
 #include "fw/tools/storage/LocalStorage.h"
 
+#include "platform/ProcessState.h"
+
 #include "fw/tools/loaders/XMLManager.h"
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/loggers/Secrets.h"
@@ -11,8 +13,8 @@ LocalStorage::LocalStorage() = default;
 LocalStorage::~LocalStorage() = default;
 
 LocalStorage& LocalStorage::getInstance() {
-    static LocalStorage instance;
-    return instance;
+    static platform::ProcessWide<LocalStorage> instance;
+    return *instance;
 }
 
 void LocalStorage::initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fw/Prelude.h"
+#include "platform/ProcessState.h"
 
 namespace platform {
 class SettingsStore;
@@ -31,6 +32,7 @@ public:
     void purge();
 
 private:
+    friend class platform::ProcessWide<LocalStorage>;
     LocalStorage();
     SettingsStore& storage();
 

@@ -1,5 +1,6 @@
 #include "fw/tools/system/ScaleFactor.h"
 
+#include "platform/ProcessState.h"
 #include "platform/display/Display.h"
 
 namespace fw {
@@ -17,6 +18,7 @@ constexpr Definition HD{"HD", 960, 640, 2};
 constexpr Definition XHD{"XHD", 1920, 1280, 1};
 
 std::optional<double> firstScaleFactor;
+const bool kept = (platform::ProcessState::keep(firstScaleFactor), true);
 
 PixelSize sizeOf(const Stage* stage) {
     return (stage ? *stage : Display::stage()).stageSize();

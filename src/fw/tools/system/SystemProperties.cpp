@@ -6,7 +6,7 @@
 #include "fw/tools/system/BrowserProperties.h"
 #include "fw/tools/system/NavigatorReader.h"
 #include "fw/tools/system/NetworkProperties.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/data/Digest.h"
 #include "platform/device/Device.h"
 #include "platform/display/Stage.h"
@@ -33,13 +33,14 @@ struct State {
 };
 
 State& state() {
-    static NeverDestroyed<State> instance;
+    static platform::ProcessWide<State> instance;
     return *instance;
 }
 
 const BaseProperties& base() {
-    static const BaseProperties properties = BaseProperties::read(Device::current().profile());
-    return properties;
+    static platform::ProcessWide<BaseProperties> properties(
+        [] { return BaseProperties::read(Device::current().profile()); });
+    return *properties;
 }
 
 const NetworkProperties::Reading& network() {
@@ -240,5 +241,11 @@ void SystemProperties::removeOnStartListener(const StartListener& listener) {
 void SystemProperties::removeOnStopListener(const Callback<>& listener) {
     state().onStop.remove(listener);
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(SystemProperties::debug, SystemProperties::probeUrl), true);
+
+} // namespace
 
 } // namespace fw

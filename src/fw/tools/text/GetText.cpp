@@ -1,5 +1,6 @@
 #include "fw/tools/text/GetText.h"
 
+#include "platform/ProcessState.h"
 #include <map>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@ namespace {
 using Messages = std::map<std::string, std::string>;
 
 Messages translations;
+const bool kept = (platform::ProcessState::keep(translations), true);
 
 /// Throws `std::out_of_range` at any offset that leads outside the file.
 class Catalogue {

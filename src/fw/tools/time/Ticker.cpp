@@ -1,7 +1,7 @@
 #include "fw/tools/time/Ticker.h"
 
 #include "fw/tools/time/DelayedCall.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 
 namespace fw {
 
@@ -11,7 +11,7 @@ bool Ticker::Registration::live() const {
 }
 
 Ticker& Ticker::getInstance() {
-    static NeverDestroyed<Ref<Ticker>> instance(make<Ticker>());
+    static platform::ProcessWide<Ref<Ticker>> instance([] { return make<Ticker>(); });
     return **instance;
 }
 

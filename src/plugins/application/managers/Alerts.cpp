@@ -1,7 +1,7 @@
 #include "plugins/application/managers/Alerts.h"
 
 #include "fw/tools/text/GetTrad.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/device/NativeAlert.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
@@ -18,7 +18,7 @@ std::string text(std::string_view key) {
 } // namespace
 
 Alerts& Alerts::getInstance() {
-    static NeverDestroyed<Ref<Alerts>> instance(make<Alerts>());
+    static platform::ProcessWide<Ref<Alerts>> instance([] { return make<Alerts>(); });
     return **instance;
 }
 

@@ -1,5 +1,7 @@
 #include "plugins/application/managers/PushDataManager.h"
 
+#include "platform/ProcessState.h"
+
 namespace game {
 
 void PushDataManager::activateAt(int currentBoss) {
@@ -8,8 +10,8 @@ void PushDataManager::activateAt(int currentBoss) {
 }
 
 PushDataManager& PushDataManager::getInstance() {
-    static PushDataManager instance;
-    return instance;
+    static platform::ProcessWide<PushDataManager> instance;
+    return *instance;
 }
 
 void PushDataManager::setValue(std::string_view key, Value value) {
@@ -30,5 +32,11 @@ void PushDataManager::reset() {
                             MULTI_GAMES_CONSECUTIVE_LOSE, MULTI_GAMES_LOSE, GAMES})
         _values.set(key, 0);
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(PushDataManager::active), true);
+
+} // namespace
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ProcessState.h"
 #include "platform/data/Value.h"
 #include "plugins/application/Prelude.h"
 
@@ -39,6 +40,7 @@ public:
     std::string currentScreen;
 
 private:
+    friend class platform::ProcessWide<PushDataManager>;
     PushDataManager() = default;
 
     Value _values = Value::record();

@@ -2,6 +2,7 @@
 
 #include "plugins/application/statics/Config.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 
 namespace game {
@@ -81,5 +82,11 @@ void MyUserModel::forgetAccount() {
     nbSwaps = 0;
     inFTUStep = false;
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(MyUserModel::NB_LOSE), true);
+
+} // namespace
 
 } // namespace game

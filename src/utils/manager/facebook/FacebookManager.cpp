@@ -1,12 +1,14 @@
 #include "utils/manager/facebook/FacebookManager.h"
 
+#include "platform/ProcessState.h"
+
 #include "utils/manager/facebook/FacebookDelegates.h"
 
 namespace utils {
 
 FacebookManager& FacebookManager::getInstance() {
-    static FacebookManager instance;
-    return instance;
+    static platform::ProcessWide<FacebookManager> instance;
+    return *instance;
 }
 
 bool FacebookManager::isSupported() {

@@ -2,6 +2,7 @@
 // first use and keeps for the run.
 #pragma once
 
+#include "platform/ProcessState.h"
 #include "utils/manager/facebook/FacebookVO.h"
 
 #include <map>
@@ -46,6 +47,7 @@ public:
     void getFriends(Callback<Value> onFriends);
 
 private:
+    friend class platform::ProcessWide<FacebookManager>;
     FacebookManager() = default;
 
     template <class Handler>

@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/time/DelayedCall.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/GameService.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ std::string describe(const GCAchievementVO& entry) {
 } // namespace
 
 GameCenterManager& GameCenterManager::getInstance() {
-    static NeverDestroyed<Ref<GameCenterManager>> instance(make<GameCenterManager>());
+    static platform::ProcessWide<Ref<GameCenterManager>> instance([] { return make<GameCenterManager>(); });
     return **instance;
 }
 
@@ -175,5 +175,11 @@ void GameCenterManager::onSubmissionFailed() {
     if (entry->tryRequest < GCAchievementVO::MAX_TRY_REQUEST)
         delayedCall(RETRY_SECONDS, callback(&GameCenterManager::sendQueue));
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(GameCenterManager::debug), true);
+
+} // namespace
 
 } // namespace utils

@@ -1,5 +1,7 @@
 #include "utils/manager/notification/PushNotificationCRMManager.h"
 
+#include "platform/ProcessState.h"
+
 #include "fw/tools/storage/LocalStorage.h"
 
 #include <algorithm>
@@ -12,8 +14,8 @@ constexpr std::string_view STORAGE_KEY = "pushCRMCreated";
 } // namespace
 
 PushNotificationCRMManager& PushNotificationCRMManager::getInstance() {
-    static PushNotificationCRMManager instance;
-    return instance;
+    static platform::ProcessWide<PushNotificationCRMManager> instance;
+    return *instance;
 }
 
 PushNotificationCRMManager::PushNotificationCRMManager() {

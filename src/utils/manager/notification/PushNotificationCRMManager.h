@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fw/Prelude.h"
+#include "platform/ProcessState.h"
 
 #include <map>
 
@@ -39,6 +40,7 @@ public:
     void reload();
 
 private:
+    friend class platform::ProcessWide<PushNotificationCRMManager>;
     PushNotificationCRMManager();
     void save() const;
 

@@ -94,6 +94,20 @@ TEST_F(Adverts, AWatchedVideoIsRewardedToTheAccountAndAMissingOneFailsAtOnce) {
                                    "AdColonyEvent.ON_PLAY_V4VC_SUCCESS", "AdColonyEvent.ON_REWARD_V4VC_SUCCESS"));
 }
 
+TEST_F(Adverts, VideosRunOutForTheDayAsTheServerStopsRewardingThem) {
+    ManagerAdColony& videos = ManagerAdColony::getInstance();
+    videos.initialize();
+    videos.setCustomID("42");
+    for (int video = 0; video < LocalAdverts::VIDEOS_PER_DAY; ++video) {
+        ASSERT_TRUE(videos.isV4VCAvailable()) << "video " << video;
+        videos.showV4VC();
+        Loop::runFor(LocalAdverts::VIDEO_SECONDS + 1);
+    }
+    EXPECT_FALSE(videos.isV4VCAvailable());
+    Loop::runFor(24 * 3600);
+    EXPECT_TRUE(videos.isV4VCAvailable());
+}
+
 TEST(DesktopAdverts, NothingIsShownAndNothingWaits) {
     Device::install(DeviceProfile::of(DeviceKind::Desktop));
     SystemProperties::initialize(nullptr);

@@ -128,6 +128,37 @@ TEST_F(Laboratory, AFailedDeckStoreUndoesTheTap) {
     EXPECT_THAT(heard, ElementsAre("sendUserCards", "DeckEvent.userDeckSetted"));
 }
 
+TEST_F(Laboratory, ADeckLoadThatFailsShowsTheDeckLastStored) {
+    model<MyUserModel>().myUser->decks = Value::list({Value::record({{"cards", Value::list({"A"})}})});
+    const Ref<Deck> known = make<Deck>();
+    model<MyUserModel>().decks = Decks{known};
+    const std::pair<const char*, std::function<void(const Call&)>> failures[] = {
+        {"a fault", [](const Call& call) { call.fail("down"); }},
+        {"a record",
+         [](const Call& call) {
+             call.answer(Value::record({{"uid", "d"}}));
+         }},
+        {"a text", [](const Call& call) { call.answer("decks"); }},
+    };
+    std::vector<std::string> shown;
+    context->eventDispatcher().addEventListener(DeckEvent::SEND_USER_DECK, [&](const Cards& cards, const Decks&) {
+        for (const Ref<Card>& card : cards)
+            if (card->isTeam)
+                shown.push_back(card->id);
+    });
+    for (const auto& [name, failure] : failures) {
+        shown.clear();
+        raise(DeckEvent::GET_USER_DECK);
+        takeCall("getCards").answer(Value::list({record("A", 1), record("B", 1)}));
+        failure(takeCall("getDecks"));
+
+        EXPECT_THAT(shown, ElementsAre("A")) << name;
+        EXPECT_FALSE(model<MyUserModel>().getCardById("B")->isTeam) << name;
+        ASSERT_EQ(model<MyUserModel>().decks->size(), 1u) << name;
+        EXPECT_EQ(model<MyUserModel>().decks->front(), known) << name;
+    }
+}
+
 TEST_F(Laboratory, TheDeckCheckWantsExactlyAFullDeckWithoutGaps) {
     const auto uids = [](int count, bool withNull) {
         Value list = Value::list();

@@ -99,6 +99,7 @@ struct FakeBoard : FakeLabo, FTUGameTarget {
     void showRulesPicture(bool) override {}
     std::vector<Rect> lessonKeepClear() const override { return keep; }
     std::vector<Rect> cardsInSight() const override { return {}; }
+    double sideRoom() const override { return 0; }
 
     static inline std::vector<Rect> keep;
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace game {
@@ -112,6 +113,42 @@ TEST_F(ShopPanels, APanelIsBuiltOnceAndAOneCardItemNeverFades) {
     panel->remove();
     Loop::runFor(5);
     takeProblems(); // the toolkit alone has no rats
+}
+
+/// Relative luminance, from 0 for black to 1 for white, of a colour given as three channels from 0 to 1.
+double luminance(double red, double green, double blue) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+}
+
+double contrast(double first, double second) {
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+TEST_F(ShopPanels, EachTabHeadsItsPanelsInItsColourAndTheTitleReadsOnIt) {
+    const struct {
+        int tab;
+        Color tint;
+    } tabs[] = {{2, 0xFF51A8}, {4, 0x45FFF1}, {5, 0x66FF00}};
+    const Bitmap title = textBitmap("Virus booster", shopTitleStyle(900, 40));
+    for (const auto& [tab, tint] : tabs) {
+        EXPECT_EQ(tabColor(tab), tint) << tab;
+        // The title as it stands on the band: its darkest pixel against the band itself.
+        const auto channel = [](unsigned value) { return value / 255.0; };
+        const double band = luminance(channel(redOf(tint)), channel(greenOf(tint)), channel(blueOf(tint)));
+        double darkest = band;
+        for (const Pixel pixel : title.pixels()) {
+            const double cover = 1 - channel(alphaOf(pixel));
+            const auto over = [&](unsigned letter, unsigned ground) {
+                return channel(letter) + channel(ground) * cover;
+            };
+            darkest = std::min(darkest, luminance(over(redOf(pixel), redOf(tint)), over(greenOf(pixel), greenOf(tint)),
+                                                  over(blueOf(pixel), blueOf(tint))));
+        }
+        EXPECT_GE(contrast(darkest, band), 4.5) << tab;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "fw/core/services/cloud/Batch.h"
 
+#include "platform/ProcessState.h"
 #include "platform/data/Json.h"
 
 namespace fw {
@@ -51,5 +52,11 @@ void Batch::onBatchError(const Value& message) {
 void Batch::onNoNetworkAvailable() {
     _onNoNetworkAvailableHandler();
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(Batch::ID), true);
+
+} // namespace
 
 } // namespace fw

@@ -5,6 +5,7 @@
 #include "platform/mvc/Context.h"
 #include "platform/time/WallClock.h"
 
+#include "platform/ProcessState.h"
 #include <limits>
 
 namespace fw {
@@ -208,5 +209,11 @@ void CloudSaveService::onResolvedKeepingRemote(const Value&) {
     end();
     retrieveData();
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(CloudSaveService::MAX_RETRY), true);
+
+} // namespace
 
 } // namespace fw

@@ -30,6 +30,14 @@ bool isDiscovered(const std::string& library, int cid) {
     return cid >= 0 && static_cast<std::size_t>(cid) < library.size() && library[static_cast<std::size_t>(cid)] == '1';
 }
 
+/// The cards take back the membership of the deck last stored in the player's record: at login, at each refresh of the
+/// record and at each deck stored.
+void markStoredDeck(MyUserModel& user) {
+    const Value& stored = user.myUser->decks.at(0)["cards"];
+    for (const Ref<Card>& card : user.cards.value_or(Cards{}))
+        card->isTeam = std::ranges::count(stored.items(), Value(card->id)) > 0;
+}
+
 std::vector<std::string> uidsOf(const Cards& cards) {
     std::vector<std::string> uids;
     for (const Ref<Card>& card : cards)
@@ -72,8 +80,12 @@ void GetUserDeckCommand::onCards() {
                callback(&GetUserDeckCommand::onFailed));
 }
 
+/// The laboratory waits for the deck behind its spinner: it is shown the deck as it was known, so that the player goes
+/// on with it, and the next deck stored is not made from a deck read as empty.
 void GetUserDeckCommand::onFailed() {
-    stopWaiting();
+    MyUserModel& user = inject<MyUserModel>();
+    markStoredDeck(user);
+    dispatch(DeckEvent::SEND_USER_DECK, user.cards.value_or(Cards{}), user.decks.value_or(Decks{}));
 }
 
 void GetUserDeckCommand::onDecks(const Value& result) {
@@ -105,10 +117,7 @@ void SetUserDeckCommand::execute(const std::vector<std::string>& uids, int deckI
 
 /// The tap that sent this deck is undone: the cards take back the membership of the deck last stored.
 void SetUserDeckCommand::onFailed() {
-    MyUserModel& user = inject<MyUserModel>();
-    const Value& stored = user.myUser->decks.at(0)["cards"];
-    for (const Ref<Card>& card : user.cards.value_or(Cards{}))
-        card->isTeam = std::ranges::count(stored.items(), Value(card->id)) > 0;
+    markStoredDeck(inject<MyUserModel>());
     dispatch(DeckEvent::USER_DECK_SETTED, false);
 }
 

@@ -7,6 +7,7 @@
 #include "fw/tools/system/SystemProperties.h"
 #include "fw/tools/text/GetTrad.h"
 #include "notification/PushNotification.h"
+#include "platform/ProcessState.h"
 #include "platform/device/Device.h"
 #include "platform/time/Date.h"
 #include "platform/time/WallClock.h"
@@ -32,6 +33,7 @@ constexpr int EVENT_NEW_PLAYER = 20000;
 
 /// The foreground flag follows the application from the first login of the run on.
 bool followsForeground = false;
+const bool kept = (platform::ProcessState::keep(followsForeground), true);
 
 } // namespace
 

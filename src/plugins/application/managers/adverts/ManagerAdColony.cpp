@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/system/SystemProperties.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/AdvertService.h"
 #include "plugins/application/statics/Datas.h"
 
@@ -14,7 +14,7 @@ constexpr const char* SERVICE_VERSION = "1.0";
 } // namespace
 
 ManagerAdColony& ManagerAdColony::getInstance() {
-    static NeverDestroyed<Ref<ManagerAdColony>> instance(make<ManagerAdColony>());
+    static platform::ProcessWide<Ref<ManagerAdColony>> instance([] { return make<ManagerAdColony>(); });
     return **instance;
 }
 
@@ -80,5 +80,11 @@ void ManagerAdColony::onFinished(bool playedThrough) {
 void ManagerAdColony::onRewarded(bool granted) {
     dispatch(granted ? AdColonyEvent::ON_REWARD_V4VC_SUCCESS : AdColonyEvent::ON_REWARD_V4VC_FAIL);
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(ManagerAdColony::debug), true);
+
+} // namespace
 
 } // namespace game

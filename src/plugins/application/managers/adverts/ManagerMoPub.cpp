@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/Log.h"
 #include "fw/tools/system/SystemProperties.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/device/AdvertService.h"
 #include "platform/display/Display.h"
 #include "platform/time/WallClock.h"
@@ -29,7 +29,7 @@ std::string chooseUnit(bool testMode) {
 } // namespace
 
 ManagerMoPub& ManagerMoPub::getInstance() {
-    static NeverDestroyed<Ref<ManagerMoPub>> instance(make<ManagerMoPub>());
+    static platform::ProcessWide<Ref<ManagerMoPub>> instance([] { return make<ManagerMoPub>(); });
     return **instance;
 }
 
@@ -95,5 +95,11 @@ void ManagerMoPub::trace(const std::string& line) const {
     if (debug)
         Log::d("[ManagerMoPub] " + line, this);
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(ManagerMoPub::debug), true);
+
+} // namespace
 
 } // namespace game

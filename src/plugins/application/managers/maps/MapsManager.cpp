@@ -3,19 +3,29 @@
 #include "core/DisplayScale.h"
 #include "core/GpuAssets.h"
 #include "fw/tools/time/DelayedCall.h"
+#include "platform/ProcessState.h"
 #include "utils/loader/AtfLoader.h"
 
 #include <stdexcept>
 
 namespace game {
 
+namespace {
+
+bool made = false;
+
+} // namespace
+
 MapsManager& MapsManager::getInstance() {
-    static const Ref<MapsManager> instance = make<MapsManager>();
-    return *instance;
+    static platform::ProcessWide<Ref<MapsManager>> instance([] { return make<MapsManager>(); });
+    return **instance;
+}
+
+MapsManager::~MapsManager() {
+    made = false;
 }
 
 void MapsManager::setUp() {
-    static bool made = false;
     if (std::exchange(made, true))
         throw std::logic_error("MapsManager is a Singleton. Use getInstance method.");
     const Xml maps = GpuAssets::getXML("maps");

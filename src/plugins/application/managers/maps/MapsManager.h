@@ -13,6 +13,8 @@ class MapsManager : public Object {
 public:
     /// The first call reads "maps" and "boss" from the texture registry, which must hold them.
     static MapsManager& getInstance();
+    /// Once the one instance has gone, with the process state restored, another may be made.
+    ~MapsManager() override;
 
     /// Makes the zone's picture ready, then calls back with no argument, always on a later turn. A file that does not
     /// load leaves the zone not ready, and the callback never runs.

@@ -2,7 +2,7 @@
 
 #include "fw/tools/loggers/ConsoleLog.h"
 #include "fw/tools/time/DelayedCall.h"
-#include "platform/NeverDestroyed.h"
+#include "platform/ProcessState.h"
 #include "platform/net/UrlMonitor.h"
 
 namespace game {
@@ -14,7 +14,7 @@ constexpr double GRACE_SECONDS = 3;
 } // namespace
 
 ServicesMonitor& ServicesMonitor::getInstance() {
-    static NeverDestroyed<Ref<ServicesMonitor>> instance(make<ServicesMonitor>());
+    static platform::ProcessWide<Ref<ServicesMonitor>> instance([] { return make<ServicesMonitor>(); });
     return **instance;
 }
 

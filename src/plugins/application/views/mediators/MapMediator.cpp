@@ -3,6 +3,7 @@
 #include "fw/tools/storage/EncryptedStorage.h"
 #include "fw/tools/system/SystemProperties.h"
 #include "fw/tools/text/GetTrad.h"
+#include "platform/ProcessState.h"
 #include "plugins/application/commands/events/BonusEvent.h"
 #include "plugins/application/commands/events/BossEvent.h"
 #include "plugins/application/commands/events/ConnectionEvent.h"
@@ -341,5 +342,11 @@ void MapMediator::onCheeseFriends(const Users& friends) {
 void MapMediator::sendCheese(const InviteFriendsVO& selection) {
     dispatch(BonusEvent::SEND_CHEESE_GIFT, selection.friends);
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(MapMediator::UPDATE_USER), true);
+
+} // namespace
 
 } // namespace game

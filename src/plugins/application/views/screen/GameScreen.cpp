@@ -357,6 +357,10 @@ std::vector<Rect> GameScreen::lessonKeepClear() const {
     return keep;
 }
 
+double GameScreen::sideRoom() const {
+    return _turn ? _turn->standing().x : stageWidth();
+}
+
 std::vector<Rect> GameScreen::cardsInSight() const {
     std::vector<Rect> cards;
     if (_board)

@@ -14,6 +14,7 @@
 #include "utils/popup/PopupManager.h"
 #include "utils/ui/UIAlign.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 
 namespace game {
@@ -301,5 +302,11 @@ void Header::onSettings() {
     if (std::exchange(CAN_OPEN_PARAMS, false))
         callEvent(GET_PARAMETERS);
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(Header::CAN_OPEN_PARAMS), true);
+
+} // namespace
 
 } // namespace game

@@ -45,6 +45,8 @@ public:
     /// hand with the card that a guided move asks for, the cells that the move concerns and the band where the turn
     /// and attack banners play.
     virtual std::vector<Rect> lessonKeepClear() const = 0;
+    /// How wide the host may stand against a side of the stage and leave the turn's banners in sight.
+    virtual double sideRoom() const = 0;
     /// The cards on the board and the opponent's hand, which the bubble had better not hide either, in stage
     /// coordinates.
     virtual std::vector<Rect> cardsInSight() const = 0;

@@ -1,6 +1,7 @@
 #include "plugins/application/views/tutorial/FTUView.h"
 
 #include "fw/tools/loggers/Log.h"
+#include "platform/ProcessState.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
@@ -60,11 +61,19 @@ FTUView::Widgets FTUView::widgets{
         return booster;
     }};
 
+namespace {
+
+// Tests put their own in place.
+const bool kept = (platform::ProcessState::keep(FTUView::widgets), true);
+
+} // namespace
+
 FTUView::FTUView(const Ref<StNavigationView>& currentScreen) : StNavigationView(ID), _currentScreen(currentScreen) {}
 
 /// What waited for the screen to be known is done now: the board's rules hidden, the bubble moved clear.
 void FTUView::setCurrentScreen(const Ref<StNavigationView>& screen) {
     _currentScreen = screen;
+    fitHost();
     if (_shifumiRules)
         standInForHeaderRules();
     if (_bubble && screenAs<FTUGameTarget>())
@@ -129,7 +138,7 @@ void FTUView::addPerso(int perso, int pose, int animation, int side) {
         if (animation == OUT_ANIM || perso != HOST)
             return;
         _perso = make<Zuvo>(std::clamp(pose, 1, 4));
-        scaleToHeight(_perso, PERSO_HEIGHT * stageHeight());
+        fitHost();
         onTop(_perso);
         if (animation == STAY_ANIM)
             animation = IN_ANIM;
@@ -143,6 +152,20 @@ void FTUView::addPerso(int perso, int pose, int animation, int side) {
     } else if (animation == OUT_ANIM) {
         slideOut(side);
     }
+}
+
+/// Three quarters of the stage tall; on the duel board no wider than leaves the turn's banners in sight beside him.
+void FTUView::fitHost() {
+    if (!_perso)
+        return;
+    scaleToHeight(_perso, PERSO_HEIGHT * stageHeight());
+    if (const FTUGameTarget* board = screenAs<FTUGameTarget>()) {
+        const double room = board->sideRoom();
+        if (room > 0 && _perso->width() > room)
+            scaleToWidth(_perso, room);
+    }
+    if (_perso->status() == Zuvo::SHOWN.name && !_hostHome)
+        _perso->setY(stageHeight() - _perso->height());
 }
 
 void FTUView::clearPersoFTU(int side) {

@@ -137,6 +137,7 @@ private:
     void onTop(AnyNode node);
     void characterAndBubbleOnTop();
     void standInForHeaderRules();
+    void fitHost();
 
     // The character and the bubble.
     void slideOut(int side);

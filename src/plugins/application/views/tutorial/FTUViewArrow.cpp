@@ -24,6 +24,9 @@ constexpr double LATE_ARROW = 1;
 constexpr double WHITE_CARD2_ARROW = 0.4;
 constexpr double DUEL_ARROW_SCALE = 1.2;
 constexpr int SECOND_BOSS = 2;
+/// Between the arrow's tip and the second boss's point, in design pixels: the point's number stands above it, and a
+/// tip that touches the point reaches under the number.
+constexpr double BOSS_ARROW_GAP = 8;
 constexpr double POPUP_WAIT = 0.2;
 /// Between the challenge button and the tip of the arrow, in design pixels.
 constexpr double CHALLENGE_GAP = 6;
@@ -109,7 +112,7 @@ void FTUView::pointAtInboxAccept() {
 void FTUView::pointAtSecondBoss() {
     if (FTUMapTarget* map = screenAs<FTUMapTarget>()) {
         const Point point = globalToLocal(map->bossPointOnStage(SECOND_BOSS));
-        _arrow->setPosition(point.x - _arrow->width(), point.y);
+        _arrow->setPosition(point.x - _arrow->width() - BOSS_ARROW_GAP * DisplayScale::scale, point.y);
     }
 }
 

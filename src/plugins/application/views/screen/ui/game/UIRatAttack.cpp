@@ -38,6 +38,7 @@ void UIRatAttack::_buildUI() {
     _title = addText(uiContainer(), " ", titleStyle(WHITE));
     _circle = addImage(uiContainer(), "cercleAnimRat");
     _circle->alignPivot(0.5, 1);
+    ui->setName("ratAttack");
     ui->setTouchable(false);
     ui->setVisible(false);
 }

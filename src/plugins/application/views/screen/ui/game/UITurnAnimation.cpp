@@ -25,6 +25,7 @@ UITurnAnimation::UITurnAnimation(Ref<Sprite> container, int localIndex)
     : BasicStUI(std::move(container)), _localIndex(localIndex) {}
 
 void UITurnAnimation::_buildUI() {
+    ui->setName("turnBanner");
     ui->setTouchable(false);
     _own = makeBanner(OWN_COLOR, "VS_TURN_PLAYER");
     _opponent = makeBanner(OPPONENT_COLOR, "VS_TURN_OPPONENT");
@@ -58,6 +59,12 @@ Rect UITurnAnimation::band() const {
     const double height = GROWN * HEIGHT * stageHeight();
     const double top = CENTRE * stageHeight() - RISE * HEIGHT * stageHeight() - height / 2;
     return {(stageWidth() - width) / 2, top, width, height + RISE * HEIGHT * stageHeight()};
+}
+
+Rect UITurnAnimation::standing() const {
+    const double width = WIDTH * stageWidth();
+    const double height = HEIGHT * stageHeight();
+    return {(stageWidth() - width) / 2, CENTRE * stageHeight() - height / 2, width, height};
 }
 
 void UITurnAnimation::displayTurn(int index) {

@@ -16,6 +16,7 @@
 #include "utils/text/FontsManager.h"
 #include "utils/ui/WhiskoraTheme.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -38,21 +39,21 @@ constexpr const char* TILE = "laboCardBg";
 constexpr double BACK_SHARE = 1 / 1.07;
 constexpr double RAT_SHARE = 0.66;
 constexpr double BUTTON_SHARE = 0.85;
+/// The sockets of the values on a card's face, as shares of its width: the same as the card widget's.
+constexpr double VALUE_BOX_SHARE = 1 / 6.0;
+constexpr double VALUE_MARGIN_SHARE = 1 / 28.0;
 /// Where the card stands in its tile, as shares of the tile's height.
 constexpr double BACK_TOP = 0.11;
 constexpr double TEXT_INSET = 0.04;
 /// Wide enough for any text on one line.
 constexpr double MEASURING_WIDTH = 1e5;
-/// How far the level may shrink to leave room for a long name, before the name shrinks too.
-constexpr double LEVEL_FLOOR = 0.6;
-constexpr double ONE_LINE = 1.3;
 
 // On the design canvas.
 constexpr double NAME_SIZE = 40;
 constexpr double LEVEL_SIZE = 32;
+/// No text of a cell is drawn smaller: 11 pixels at 960 by 640.
+constexpr double READABLE_SIZE = 22;
 constexpr double VALUE_SIZE = 50;
-constexpr double VALUE_BOX = 44;
-constexpr double VALUE_MARGIN = 4;
 
 constexpr Color DARK_GREY = 0x333333;
 
@@ -226,33 +227,35 @@ void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
         return;
     const double inset = tile.width * TEXT_INSET;
     const double lineHeight = tile.height * BACK_TOP;
-    // One line each, the name at the left and the level at the right, with an inset between them. Both are measured
-    // on a line long enough for either.
     BitmapText name{.width = MEASURING_WIDTH,
-                    .height = std::min(lineHeight, ScaleFactor::resize(NAME_SIZE) * ONE_LINE),
+                    .height = lineHeight,
                     .text = GetTrad::getString("CARD" + std::to_string(card.cid) + "_TITLE", "cards"),
                     .size = ScaleFactor::resize(NAME_SIZE),
                     .hAlign = HAlign::Left,
                     .autoScale = false};
     BitmapText level{.width = MEASURING_WIDTH,
-                     .height = std::min(lineHeight, ScaleFactor::resize(LEVEL_SIZE) * ONE_LINE),
+                     .height = lineHeight,
                      .text = levelText(card),
                      .size = ScaleFactor::resize(LEVEL_SIZE),
                      .hAlign = HAlign::Right,
                      .autoScale = false};
-    // When both do not fit, the level gives way first, down to a floor; then both shrink alike.
+    // When both do not fit, the level gives way first, then the name, neither below a readable size.
     const double room = tile.width - 3 * inset;
+    const double readable = ScaleFactor::resize(READABLE_SIZE);
     const double fullName = lineWidth(*nameFont, NAME_FONT, name);
     const double fullLevel = std::max(1.0, lineWidth(*levelFont, LEVEL_FONT, level));
-    double levelScale = std::clamp((room - fullName) / fullLevel, LEVEL_FLOOR, 1.0);
-    const double nameScale = std::min(1.0, room / (fullName + fullLevel * levelScale));
-    levelScale *= nameScale;
-    // Drawn at the sizes found, in boxes too wide to wrap, the level's ending at the line's right inset.
-    name.size *= nameScale;
+    const double levelScale = std::clamp((room - fullName) / fullLevel, readable / level.size, 1.0);
+    const double nameRoom = room - fullLevel * levelScale;
+    name.size *= std::clamp(nameRoom / fullName, readable / name.size, 1.0);
     level.size *= levelScale;
-    nameFont->fillQuadBatch(*batch(RATS_NAME), name, tile.x + inset, tile.y + wholeHalf(lineHeight - name.height));
-    levelFont->fillQuadBatch(*batch(LVL), level, tile.x + tile.width - inset - MEASURING_WIDTH,
-                             tile.y + wholeHalf(lineHeight - level.height));
+    // A name still too long breaks between its words, and takes what size two lines of the room leave it.
+    if (fullName * name.size / ScaleFactor::resize(NAME_SIZE) > nameRoom) {
+        name.width = nameRoom;
+        name.size = ScaleFactor::resize(NAME_SIZE);
+        name.autoScale = true;
+    }
+    nameFont->fillQuadBatch(*batch(RATS_NAME), name, tile.x + inset, tile.y);
+    levelFont->fillQuadBatch(*batch(LVL), level, tile.x + tile.width - inset - MEASURING_WIDTH, tile.y);
 }
 
 Rect UILaboUserCards::drawBack(const Card& card, const Rect& tile, const char* state, const Ref<Sprite>& row) {
@@ -280,8 +283,9 @@ void UILaboUserCards::drawValues(const Card& card, const Rect& back, const char*
     const auto font = FontsManager::getInstance().getBitmapFont("FeastBmp");
     if (!font || !card.tabSideCard())
         return;
-    const double box = ScaleFactor::resize(VALUE_BOX);
-    const double margin = ScaleFactor::resize(VALUE_MARGIN);
+    // Each value in the middle of its socket on the face, whatever the face's size.
+    const double box = back.width * VALUE_BOX_SHARE;
+    const double margin = back.width * VALUE_MARGIN_SHARE;
     const Point middle = back.center() - Point{box / 2, box / 2};
     const std::array<Point, SIDES> corners{{{middle.x, back.y + margin},
                                             {back.right() - box - margin, middle.y},
@@ -412,5 +416,11 @@ void UILaboUserCards::tearDown() {
     clearLayers();
     SlidingPanel::tearDown();
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(UILaboUserCards::nCardsInDeck), true);
+
+} // namespace
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "plugins/application/views/screen/ui/map/UINavMap.h"
 
+#include "platform/ProcessState.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnWhiskora.h"
 
@@ -13,6 +14,10 @@ constexpr double FADE_SECONDS = 0.5;
 constexpr double SLIDE_SECONDS = 0.5;
 constexpr double HIDE_DELAY = 0.2;
 constexpr double BOTTOM_MARGIN = 6;
+
+/// The first show of a run waits for the header.
+double firstShowDelay = 2;
+const bool kept = (platform::ProcessState::keep(firstShowDelay), true);
 
 } // namespace
 
@@ -80,7 +85,7 @@ BasicStUI& UINavMap::show() {
         return *this;
     ui->setVisible(true);
     const double target = stageHeight() - height() - BOTTOM_MARGIN * DisplayScale::scale;
-    tween(ui, SLIDE_SECONDS).delay(std::exchange(FIRST_SHOW_DELAY, 0)).to(prop::y, target).ease(Ease::InOutBack);
+    tween(ui, SLIDE_SECONDS).delay(std::exchange(firstShowDelay, 0)).to(prop::y, target).ease(Ease::InOutBack);
     return *this;
 }
 

@@ -32,9 +32,6 @@ private:
     void swapName(const std::string& name);
     void onHidden();
 
-    /// The first show of a run waits for the header.
-    static inline double FIRST_SHOW_DELAY = 2;
-
     Ref<QuadBatch> _background;
     Ref<BtnWhiskora> _prev;
     Ref<BtnWhiskora> _next;

@@ -17,9 +17,8 @@ constexpr Color CHEESE_LABEL_COLOR = 0x661F00;
 constexpr double CHEESE_LABEL_WIDTH = 48;
 constexpr double CHEESE_LABEL_HEIGHT = 25;
 constexpr double CHEESE_LABEL_TURN_DEGREES = -7;
-/// The sign's width, and its middle's height, as shares of the picture.
-constexpr double CHEESE_SIGN_SHARE = 0.8;
-constexpr double CHEESE_SIGN_MIDDLE = 0.86;
+/// The middle of the sign, which holds two lines, as a share of the picture's height.
+constexpr double CHEESE_SIGN_MIDDLE = 0.76;
 
 } // namespace
 
@@ -89,10 +88,9 @@ void BtnCheese::_buildUI() {
                                 .color = CHEESE_LABEL_COLOR,
                                 .align = HAlign::Center,
                                 .bold = true,
+                                .multiLine = true,
                                 .maxWidth = width,
                                 .maxHeight = ScaleFactor::resize(CHEESE_LABEL_HEIGHT * 4)});
-    // One line on the sign: a longer wording shrinks rather than spill over the cheese above.
-    shrinkToFit(label, box.width * CHEESE_SIGN_SHARE, label->height());
     label->alignPivot(0.5, 0.5);
     label->setPosition(box.width / 2, box.height * CHEESE_SIGN_MIDDLE);
     label->setRotation(radians(CHEESE_LABEL_TURN_DEGREES));

@@ -103,7 +103,10 @@ void UIOpenBooster::onAnimationComplete() {
 }
 
 void UIOpenBooster::showCards() {
-    own<UIRayon>(addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2));
+    // Over the background alone: light behind the title and the cards, not over their words.
+    const auto rays = addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2);
+    uiContainer()->addChildAt(rays, 1);
+    own<UIRayon>(rays);
     buildCards();
 }
 
@@ -132,6 +135,7 @@ void UIOpenBooster::buildCards() {
 /// Each card with its name above it, a quarter of the stage apart, the first one in the middle.
 void UIOpenBooster::buildCardRow() {
     _row = addSprite(uiContainer(), stageWidth() / 2, stageHeight() / 2);
+    _row->setName("boosterRow");
     for (std::size_t i = 0; i < _cards.size(); ++i) {
         const auto holder = addSprite(_row, stageWidth() / 4 * static_cast<double>(i));
         const auto card = addAt(holder, make<UICard>(_cards[i]));

@@ -9,6 +9,7 @@
 #include "utils/buttons/WhiskoraBackgroundBtn.h"
 #include "utils/ui/GraphicsUtils.h"
 
+#include "platform/ProcessState.h"
 #include <algorithm>
 
 namespace game {
@@ -20,6 +21,8 @@ constexpr Color COUNT_COLOR = 0x28101E;
 constexpr Color BEST_COLOR = 0x0E660C;
 constexpr Color NO_DOUBLE_COLOR = 0xFE211F;
 constexpr int TITLE_SIZE = 64;
+/// Around the white title, so that it reads on the light tints of the headers.
+constexpr double TITLE_OUTLINE = 5;
 constexpr int DESCRIPTION_SIZE = 48;
 constexpr double FADE_SECONDS = 0.5;
 constexpr double MIN_WAIT = 2;
@@ -48,8 +51,7 @@ Color tabColor(int tabId) {
     case 4:
         return 0x45FFF1;
     case 5:
-        // Violet, so that the green buy button stands out on its frame.
-        return 0xB474F2;
+        return 0x66FF00;
     default:
         return 0xFF51A8;
     }
@@ -72,6 +74,15 @@ Ref<Image> flattenShopPanel(const Ref<Sprite>& canvas, double width, double heig
     texture->draw(canvas);
     UtilsDisplayGpu::destroyGpuUI(canvas);
     return make<Image>(texture);
+}
+
+TextStyle shopTitleStyle(double width, double headerHeight) {
+    return {.size = TITLE_SIZE / 4,
+            .color = WHITE,
+            .align = HAlign::Center,
+            .maxWidth = width * 0.9,
+            .maxHeight = headerHeight,
+            .outline = TextOutline{.width = resize(TITLE_OUTLINE), .color = FRAME_BORDER}};
 }
 
 Ref<QuadBatch> makeShopHeader(double width, Color tint) {
@@ -156,12 +167,8 @@ void UIShopItem::drawBackground(Sprite& canvas, Layout& layout) const {
 
     const std::string titleKey =
         (vo->type == ShopItemVo::PACK ? "PACK" : "BOOSTER") + std::to_string(vo->id) + "_TITLE";
-    const Ref<Image> title = addText(canvas, headline(GetTrad::getString(titleKey, "shop")),
-                                     {.size = TITLE_SIZE / 4,
-                                      .color = WHITE,
-                                      .align = HAlign::Center,
-                                      .maxWidth = w * 0.9,
-                                      .maxHeight = layout.headerHeight});
+    const Ref<Image> title =
+        addText(canvas, headline(GetTrad::getString(titleKey, "shop")), shopTitleStyle(w, layout.headerHeight));
     title->setPosition(wholeHalf(w - title->width()), wholeHalf(layout.headerHeight - title->height()));
 }
 
@@ -295,5 +302,11 @@ void UIShopItem::remove() {
     _removed = true;
     destroy();
 }
+
+namespace {
+
+const bool kept = (platform::ProcessState::keep(UIShopItem::ITEM_SIZE), true);
+
+} // namespace
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/SpriteRemovable.h"
 #include "plugins/application/model/vo/ShopItemVo.h"
+#include "utils/text/Labels.h"
 #include "utils/ui/NamedCallbacks.h"
 
 namespace utils {
@@ -68,6 +69,8 @@ Ref<Sprite> makePriceLabel(int price, int currency, double buttonWidth, double b
 
 /// What every shop panel stands on: a cream plate with a dark border, inset from the panel's edges. Returns its place.
 Rect drawShopPlate(Sprite& canvas, double width, double height);
+/// How a panel's title looks: white in a dark outline, fitted to its header.
+utils::TextStyle shopTitleStyle(double width, double headerHeight);
 /// The band that heads a panel, in the tab's colour and the panel's width.
 Ref<QuadBatch> makeShopHeader(double width, Color tint);
 /// Draws the canvas into one picture of the panel's size, and frees the canvas.

@@ -1,6 +1,7 @@
 #include "plugins/application/views/screen/ui/stage/LittleNotification.h"
 
 #include "fw/tools/text/UtilsString.h"
+#include "platform/ProcessState.h"
 #include "platform/data/Strings.h"
 #include "utils/Toolkit.h"
 #include "utils/buttons/BtnWhiskora.h"
@@ -13,10 +14,15 @@ namespace {
 constexpr double SLIDE_SECONDS = 0.3;
 constexpr Color INK = 0x28101E;
 
+/// Numbers the toasts of a run.
+int shownToasts = 0;
+const bool kept = (platform::ProcessState::keep(shownToasts), true);
+
 } // namespace
 
 LittleNotification::LittleNotification(std::string_view type, bool queued, std::string playerName, std::string gender)
-    : _type(type), _queued(queued), _playerName(std::move(playerName)), _gender(std::move(gender)) {}
+    : _type(type), _queued(queued), _playerName(std::move(playerName)), _gender(std::move(gender)),
+      _numNotif(shownToasts++) {}
 
 void LittleNotification::setUp() {
     SpriteRemovable::setUp();

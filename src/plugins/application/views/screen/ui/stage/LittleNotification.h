@@ -52,13 +52,11 @@ private:
     void answer(bool accept);
     void announceGone();
 
-    static inline int indNotif = 0;
-
     std::string _type;
     bool _queued;
     std::string _playerName;
     std::string _gender;
-    int _numNotif = indNotif++;
+    int _numNotif;
     int _secondsLeft = 10;
     bool _endChrono = false;
     bool _isClosed = false;
