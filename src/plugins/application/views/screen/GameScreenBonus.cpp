@@ -246,8 +246,14 @@ void GameScreen::activeCardIdFTU(bool value, int cardId, int) {
     showVeil(false);
     if (_opponentHand)
         _opponentHand->activeMask();
-    if (_ownHand)
+    if (_ownHand) {
         _ownHand->activeCardIdFTU(value, cardId);
+        // Between the hand and the board's first column, off the values of a card that stands there.
+        if (_board && _board->cardSize() > 0) {
+            const Rect first = _board->boxRect(0);
+            _ownHand->fitArrowBefore(first.x + (first.width - _board->cardSize()) / 2);
+        }
+    }
 }
 
 void GameScreen::activeBox(int box) {

@@ -9,6 +9,9 @@
 namespace game {
 namespace {
 
+/// The smallest that the forced card's arrow is made to fit beside the board.
+constexpr double MIN_ARROW_SCALE = 0.4;
+
 constexpr double REPLACE_SECONDS = 0.5;
 constexpr double MASK_ALPHA = 0.5;
 constexpr int ARROW_LEFT = 180;
@@ -249,6 +252,17 @@ void UIPlayerHand::activeCardIdFTU(bool, int cid) {
     }
     _arrow->setPosition(card->x() + card->face().width / 2 + _arrow->width() / 2, card->y());
     uiContainer()->setChildIndex(_arrow, uiContainer()->numChildren() - 1);
+}
+
+void UIPlayerHand::fitArrowBefore(double stageRight) {
+    if (!_arrow || !_forced)
+        return;
+    const double cardRight = _forced->x() + _forced->face().width / 2;
+    const double room = uiContainer()->globalToLocal({stageRight, 0}).x - cardRight;
+    const double reach = _arrow->width() / _arrow->scaleX() + UIAnimArrow::OFFSET;
+    const double scale = std::clamp(room / reach, MIN_ARROW_SCALE, 1.0);
+    _arrow->setScale(scale);
+    _arrow->setPosition(cardRight + _arrow->width() / 2, _forced->y());
 }
 
 void UIPlayerHand::removeArrow() {

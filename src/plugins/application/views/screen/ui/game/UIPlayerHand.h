@@ -52,6 +52,8 @@ public:
     const Ref<UICard>& selectedCard() const { return _selected; }
     void setSelectedCard(Ref<UICard> card) { _selected = std::move(card); }
     void activeCardIdFTU(bool value, int cid);
+    /// Makes the arrow beside the forced card small enough that, bouncing, it stays left of `stageRight`.
+    void fitArrowBefore(double stageRight);
     int tutoMode() const { return _tutoMode; }
     void setTutoMode(int mode) { _tutoMode = mode; }
     const Ref<UICard>& currentCardFTU() const { return _forced; }

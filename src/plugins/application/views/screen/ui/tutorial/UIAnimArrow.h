@@ -20,6 +20,9 @@ public:
     /// Stops the bounce and takes the arrow off the display for good.
     void remove();
 
+    /// How far the picture moves along its direction as it bounces, in the arrow's own units.
+    static constexpr double OFFSET = 10;
+
 protected:
     void setUp() override;
 
@@ -27,7 +30,6 @@ private:
     void bounce();
 
     static constexpr double LEG_SECONDS = 0.4;
-    static constexpr double OFFSET = 10;
 
     int _rotation;
     bool _vertical = false;
