@@ -88,12 +88,10 @@ TEST_F(Shell, ACapturedCardFlipsAndLandsWhereItWas) {
     card->holder = 1;
     widget->prepareCurrentUpgradeAndRevert(true, card, nullptr);
     widget->runCurrentUpgradeAndRevert();
-    // The opponent's pause, the shake and the values' pop, then the flip.
-    Loop::runFor(2.15);
+    Loop::runFor(2.75);
     EXPECT_EQ(flips, 0);
-    Loop::runFor(0.2);
+    Loop::runFor(0.5);
     EXPECT_EQ(flips, 1);
-    Loop::runFor(0.3);
     EXPECT_EQ(widget->holder, 1);
     EXPECT_EQ(widget->position(), (Point{100, 200}));
     EXPECT_EQ(widget->scaleX(), 1);
@@ -165,12 +163,11 @@ TEST_F(Shell, ADegradedCardShakesAndPopsItsNewValuesBeforeItIsHandedBack) {
                                              [](const Ref<Node>& child) { return !play::textsOf(*child).empty(); });
     ASSERT_NE(values, play::childrenOf(*widget).end());
     EXPECT_GT((*values)->scaleX(), 1) << "the values pop";
-    Loop::runFor(0.25);
+    Loop::runFor(0.4);
     EXPECT_EQ(shownBy(*widget),
               (std::vector<std::string>{"backCardGreen", "rat1", "\"1\"", "\"3\"", "\"2\"", "\"2\""}));
     EXPECT_EQ(swaps, 0);
-    // Handed back as soon as the pop is over.
-    Loop::runFor(0.1);
+    Loop::runFor(0.6);
     EXPECT_EQ(swaps, 1);
     EXPECT_EQ(widget->holder, 0);
 }

@@ -13,11 +13,7 @@ namespace {
 
 constexpr double OPPONENT_PAUSE = 0.6;
 constexpr double DEGRADE_POP_DELAY = 0.5;
-/// One leg of the values' pop: they grow, and shrink back as long.
-constexpr double POP_SECONDS = 0.2;
-/// A degraded card is handed back, and flips when it changes holder, as soon as its new values have popped: a longer
-/// pause lets the capture read as another event than the weakening that brought it.
-constexpr double DEGRADE_SECONDS = DEGRADE_POP_DELAY + 2 * POP_SECONDS;
+constexpr double DEGRADE_SECONDS = 1.5;
 constexpr double LIFTED_SCALE = 1.2;
 /// On the design canvas.
 constexpr double LIFT = 80;
@@ -47,7 +43,7 @@ Ref<Texture> drawBubble(const Rect& face) {
 } // namespace
 
 void UICard::popValues() {
-    tween(_values, POP_SECONDS).to(prop::scale, 1.2).repeat(2, true).onRepeat(callback(&UICard::drawValues));
+    tween(_values, 0.2).to(prop::scale, 1.2).repeat(2, true).onRepeat(callback(&UICard::drawValues));
 }
 
 void UICard::prepareCurrentUpgradeAndRevert(bool degrade, Ref<Card> card, Callback<Ref<UICard>> onSwap, bool wait) {
