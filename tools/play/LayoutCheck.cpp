@@ -74,6 +74,15 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.closedBag"},
     // So does the puff of smoke of a card that changes sides.
     {"covered", "*.GameScreen.UIBoard.*", "*", "*.SmokeRevert*"},
+    // A duel bonus on a card shows as an overlay the size of the whole card, laid over its values; its art is a frame
+    // with props in the corners, clear of the four values.
+    {"covered", "*.card.QuadBatch", "*", "injected"},
+    {"covered", "*.card.QuadBatch", "*", "locked"},
+    {"covered", "*.card.QuadBatch", "*", "trapped"},
+    // The bag in the board's bottom-left corner answers a tap that cannot open it with a pop beside it for a moment:
+    // the hand's column fills the screen's left side above the bag, so the pop lies over its last rats.
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
+    {"overlap", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
 };
 
 class Checker {
