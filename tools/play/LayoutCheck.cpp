@@ -64,8 +64,7 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
     {"overlap", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
     // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
-    // tilted
-    // corner meets the box of the host beside them, not his figure.
+    // tilted corner meets the box of the host beside them, not his figure.
     {"guide", "*.FTUView.GiveCards", "", "*.FTUView.zuvo"},
     // The turn's banner floats over the board on a glow of its own, wider than the board.
     {"clipped", "*.turnBanner.*", "*", "*.UIBoard.*"},
@@ -79,6 +78,15 @@ const std::vector<Allowed> ALLOWED = {
     // right, over the opponent's hand, which a guided step shades, rather than over the player's, which holds the card
     // that the step asks for.
     {"guide", "*.GameScreen.opponentHand.card", "", "*.FTUView.zuvo"},
+    // A duel bonus on a card shows as an overlay the size of the whole card, laid over its values; its art is a frame
+    // with props in the corners, clear of the four values.
+    {"covered", "*.card.QuadBatch", "*", "injected"},
+    {"covered", "*.card.QuadBatch", "*", "locked"},
+    {"covered", "*.card.QuadBatch", "*", "trapped"},
+    // The bag in the board's bottom-left corner answers a tap that cannot open it with a pop beside it for a moment:
+    // the hand's column fills the screen's left side above the bag, so the pop lies over its last rats.
+    {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
+    {"overlap", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
 };
 
 class Checker {

@@ -1,6 +1,7 @@
 #include "plugins/application/views/popup/invite/FriendItem.h"
 
 #include "platform/display/Drawing.h"
+#include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
 #include "plugins/application/model/vo/MyUserVo.h"
 #include "utils/Toolkit.h"
@@ -14,6 +15,8 @@ constexpr const char* SQUARE = "FriendItemRect";
 
 // In units of the 480 by 320 layout.
 constexpr double BOX_X = 6;
+/// Above the check box and the name, so that the two lines of a name stand inside their row.
+constexpr double BOX_Y = 3;
 constexpr double BOX_SIDE = 25;
 constexpr double SEPARATOR_GAP = 2;
 constexpr double SEPARATOR_WIDTH = 140;
@@ -33,6 +36,10 @@ Ref<Texture> drawBackground() {
     GpuAssets::addTexture(SQUARE, Texture::fromBitmap(square.toBitmap()));
 
     const auto cell = make<Sprite>();
+    // Unseen, it keeps the margin above the box in the picture.
+    const auto margin = make<Quad>(box.right(), box.y);
+    margin->setAlpha(0);
+    cell->addChild(margin);
     addImage(cell, SQUARE, box.x, box.y);
     addAt(cell, createSpacer(SEPARATOR_WIDTH * DisplayScale::scale, SEPARATOR_COLOR), 0,
           box.bottom() + SEPARATOR_GAP * DisplayScale::scaleHeight);
@@ -54,7 +61,7 @@ Point FriendItem::size() {
 
 Rect FriendItem::checkBox() {
     const double scale = DisplayScale::scale;
-    return {BOX_X * scale, 0, BOX_SIDE * scale, BOX_SIDE * scale};
+    return {BOX_X * scale, BOX_Y * scale, BOX_SIDE * scale, BOX_SIDE * scale};
 }
 
 FriendItem::FriendItem(const MyUserVo& user, double x, double y)
@@ -68,7 +75,8 @@ void FriendItem::draw(QuadBatch& backgrounds, QuadBatch& names) const {
                           .size = ScaleFactor::resize(NAME_SIZE),
                           .color = BLACK,
                           .hAlign = HAlign::Left};
-    names.add(makeBitmapText("ArialBmp", text), Matrix::translation(posX + NAME_X * DisplayScale::scale, posY));
+    names.add(makeBitmapText("ArialBmp", text),
+              Matrix::translation(posX + NAME_X * DisplayScale::scale, posY + checkBox().y));
 }
 
 } // namespace game

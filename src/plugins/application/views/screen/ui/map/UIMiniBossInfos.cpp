@@ -4,6 +4,8 @@
 #include "plugins/application/model/vo/BossVO.h"
 #include "utils/Toolkit.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -14,6 +16,8 @@ constexpr double ICON_SHARE = 0.25;
 constexpr double ICON_TURN_DEGREES = -10;
 constexpr int TITLE_SIZE = 12;
 constexpr Color TITLE_COLOR = 0xF75200;
+/// Between the name and the icon before it, and the bubble's right end.
+constexpr double TITLE_MARGIN = 0.03;
 constexpr int DESCRIPTION_SIZE = 9;
 constexpr Color DESCRIPTION_COLOR = 0x7C350E;
 /// Centred at 68 % of the bubble, the lines stay clear of the portrait's frame, which ends at 43 %.
@@ -99,10 +103,13 @@ void UIMiniBossInfos::showTexts(const std::string& name, const std::string& type
     if (_description->height() > box.height / 2)
         scaleToHeight(_description, box.height / 2);
     centerIn(_description, {box.x + box.width * 0.68 - 1, box.y + box.height * 0.55 - 1, 2, 2});
-    if (_title->width() > box.width * 0.7)
-        scaleToWidth(_title, box.width * 0.7);
+    // In the band right of the tick or the lock, which stand over its left end.
+    const double left = std::max(_tick->bounds().right(), _lock->bounds().right()) + box.width * TITLE_MARGIN;
+    const double right = box.right() - box.width * TITLE_MARGIN;
+    if (_title->width() > right - left)
+        scaleToWidth(_title, right - left);
     _shadow->setScale(_title->scaleX());
-    centerIn(_title, {box.x + box.width * 0.58 - 1, box.y + box.height * 0.15 - 1, 2, 2});
+    centerIn(_title, {(left + right) / 2 - 1, box.y + box.height * 0.15 - 1, 2, 2});
     _shadow->setPosition(_title->x(), _title->y() + DisplayScale::scaleFactor);
 }
 
