@@ -221,7 +221,21 @@ void FTUView::placeBubble(std::optional<Point> position) {
         const Point spot = roomOnBoard(*board, {x, y});
         return _bubble->setPosition(spot);
     }
+    // Beside the card popup, the bubble stands at the top of the host's column (`makeRoomForPopup`).
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && !labo->popupCard()) {
+        const Point spot = roomInLabo({x, y});
+        return _bubble->setPosition(spot);
+    }
     _bubble->setPosition(x, y);
+}
+
+/// Beside the laboratory's card popup, the bubble keeps the place that `makeRoomForPopup` gave it.
+void FTUView::keepBubbleClear() {
+    if (!_bubble || _bubble->status() == UIBubble::HIDDEN.name)
+        return;
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    if (screenAs<FTUGameTarget>() || (labo && !labo->popupCard()))
+        placeBubble(_bubblePosition);
 }
 
 namespace {
@@ -275,12 +289,26 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
 } // namespace
 
 /// The bubble as the script places it, unless it would hide the scores, the asked card or cell, what the move takes,
-/// the banners or a card; then the place that hides least of them, nearest to the script's. When the tall bubble
-/// hides any there, one as tall as its words does, and then narrower ones, down to the narrowest that still hides
-/// nothing, or else the one that hides least.
+/// the banners or a card.
 Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
-    Clearance clear{board.lessonKeepClear(), board.cardsInSight()};
-    std::ranges::copy(liftedOnTop(), std::back_inserter(clear.keep));
+    std::vector<Rect> keep = board.lessonKeepClear();
+    std::ranges::copy(liftedOnTop(), std::back_inserter(keep));
+    return roomFor(keep, board.cardsInSight(), wanted, true);
+}
+
+/// The bubble as the script places it, unless it would hide what the step lifts or marks over the grid: the card's
+/// copy, the arrow under it, the tab or the button. The asked card may stand in any column, so no one place suits
+/// every collection. The grid fills the stage under the tabs and the bubble lies over some of its cards anyway: it is
+/// first tried as tall as its words, so that it hides fewer of them.
+Point FTUView::roomInLabo(Point wanted) {
+    return roomFor(liftedOnTop(), {}, wanted, false);
+}
+
+/// The nearest place to `wanted` that hides least of `keep`, then of `rather`. The tall bubble first (`tallFirst`),
+/// or else only where the script puts it; then one as tall as its words, and narrower ones, down to the narrowest that
+/// still hides nothing; then the tall one anywhere; or else the shape that hides least.
+Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst) {
+    const Clearance clear{std::move(keep), std::move(rather)};
     const Point stage{stageWidth(), stageHeight()};
     struct Shape {
         double width;
@@ -289,23 +317,27 @@ Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
         double cost;
     };
     std::optional<Shape> best;
-    const auto tryShape = [&](double width, double height) {
+    const auto tryShape = [&](double width, double height, bool search) {
         remakeBubble(width, height);
-        const Point spot = leastCovering(clear, wanted, _bubble->maxWidth, _bubble->maxHeight, stage);
-        const double cost = clear.cost(boxAround(spot, _bubble->maxWidth, _bubble->maxHeight));
+        const double shownWidth = _bubble->maxWidth;
+        const double shownHeight = _bubble->maxHeight;
+        const Point spot = search ? leastCovering(clear, wanted, shownWidth, shownHeight, stage) : wanted;
+        const double cost = clear.cost(boxAround(spot, shownWidth, shownHeight));
         if (!best || cost < best->cost)
             best = Shape{width, height, spot, cost};
         return cost == 0;
     };
-    if (tryShape(_bubbleSizeWidth, _bubbleSizeHeight))
+    if (tryShape(_bubbleSizeWidth, _bubbleSizeHeight, tallFirst))
         return best->spot;
     for (const double share : BUBBLE_NARROWING) {
         const double width = share * _bubbleSizeWidth;
         // The words are measured in a tall bubble of that width, where they keep their full size.
         remakeBubble(width, _bubbleSizeHeight);
-        if (tryShape(width, _bubble->fittedHeight()))
+        if (tryShape(width, _bubble->fittedHeight(), true))
             return best->spot;
     }
+    if (!tallFirst && tryShape(_bubbleSizeWidth, _bubbleSizeHeight, true))
+        return best->spot;
     remakeBubble(best->width, best->height);
     return best->spot;
 }

@@ -143,10 +143,16 @@ private:
     void slideOut(int side);
     void onPersoHidden();
     void placeBubble(std::optional<Point> position);
+    /// Places the bubble again where the board or the laboratory has room, once what it must leave in sight is known.
+    void keepBubbleClear();
     /// On the duel board: the nearest place to `wanted` where the bubble leaves in sight what the lesson is about.
     Point roomOnBoard(const FTUGameTarget& board, Point wanted);
+    /// In the laboratory: the nearest place to `wanted` where the bubble leaves in sight what the step lifts or marks.
+    Point roomInLabo(Point wanted);
+    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst);
     void remakeBubble(double width, double height);
-    /// What the overlay shows of its own for the step (the card copy, the rules, the arrow), at its full size.
+    /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
+    /// the arrow), at its full size and the arrow with the reach of its bounce.
     std::vector<Rect> liftedOnTop() const;
     /// The host steps down under his bubble beside the card popup, and back to where he stood.
     void moveHostTo(double y);

@@ -46,8 +46,8 @@ const std::map<std::string, const char*, std::less<>> HEADER_HOOKS{
 
 void FTUView::setAction(int, const std::string& action, const std::string&, int delay) {
     // The step's duel code has run by now: the board marks the card and the cell that the bubble must leave in sight.
-    if (_bubble && _bubble->status() != UIBubble::HIDDEN.name && screenAs<FTUGameTarget>())
-        placeBubble(_bubblePosition);
+    // In the laboratory, the step's copies, tab and arrow stand where they will be.
+    keepBubbleClear();
     UtilsDisplayGpu::destroyGpuUI(std::exchange(_btnNext, nullptr));
     if (!_all)
         return;

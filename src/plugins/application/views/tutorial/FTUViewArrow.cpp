@@ -197,8 +197,10 @@ void FTUView::pointAtChallenge() {
 
 void FTUView::showArrowLater(const std::string& target, double delay) {
     later(delay, callback([target](FTUView& self) {
-              if (self._arrow)
-                  self.placeArrow(target);
+              if (!self._arrow)
+                  return;
+              self.placeArrow(target);
+              self.keepBubbleClear();
           }));
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/boss/Zuvo.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/screen/ui/tutorial/UIAnimArrow.h"
 #include "plugins/application/views/screen/ui/tutorial/UIBubble.h"
 #include "plugins/application/views/screen/ui/tutorial/UIChangePseudo.h"
 #include "plugins/application/views/screen/ui/tutorial/UIFtuEffect.h"
@@ -322,8 +323,23 @@ std::vector<Rect> FTUView::liftedOnTop() const {
     };
     grown(_cardElement, CARD_GROWN);
     grown(_shifumiRules, RULES_PULSE);
-    if (_arrow)
-        lifted.push_back(_arrow->stageBounds());
+    const auto shown = [&](const Ref<Node>& node) {
+        if (node && node->parent() && node->visible())
+            lifted.push_back(node->stageBounds());
+    };
+    for (const Ref<UICard>& copy : {_greenCard, _whiteCard, _removeDeckCard})
+        shown(copy);
+    if (_upgradeCardBtn)
+        shown(_upgradeCardBtn->ui);
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>())
+        for (const char* tab : {"btnDeck", "btnCollection"})
+            if (const Ref<Node> control = labo->ftuControl(tab); control && control->parent() == this)
+                shown(control);
+    if (_arrow) {
+        // It bounces by its offset along its axis, either way from where it stands now.
+        const Matrix toStage = _arrow->globalTransform();
+        lifted.push_back(_arrow->stageBounds().inflated(UIAnimArrow::OFFSET * std::hypot(toStage.a, toStage.b)));
+    }
     return lifted;
 }
 
@@ -452,6 +468,8 @@ void FTUView::addCardCopy(Ref<UICard>& copy, Ref<UICard> card) {
     onTop(_perso);
     onTop(copy);
     onTop(_bubble);
+    // A copy lifted late moves the bubble out of its way.
+    keepBubbleClear();
 }
 
 void FTUView::liftUpgradeButton() {
