@@ -27,8 +27,6 @@ constexpr double FAINTEST = 0.05;
 /// opaque puts what lies under it out of play, as a popup's does.
 constexpr double SOLID = 0.5;
 constexpr double CURTAIN = 0.3;
-/// A picture of a scrolling view at least this large in both directions is its ground, not an item of a list.
-constexpr double GROUND_SHARE = 0.5;
 
 /// What a tutorial step must leave in sight, beyond what it lifts or marks: in a duel, the cards, the scores and the
 /// banners that tell what happened (the turn's and the attack's), by their class or their name.
@@ -155,50 +153,37 @@ private:
         if (seen.isEmpty()) {
             return;
         }
-        Ground ground{.path = pathOf(view), .view = seen};
-        collectArt(view, seen, ground.art);
-        if (!ground.art.empty() && !isList(view, seen)) {
+        std::vector<Scrolled> pictures;
+        std::vector<std::string> kinds;
+        for (const auto& child : childrenOf(view)) {
+            collectScrolled(*child, kinds.size(), {}, pictures);
+            kinds.push_back(classNameOf(*child));
+        }
+        Ground ground{.path = pathOf(view), .view = seen, .art = groundArtOf(seen, pictures, kinds)};
+        if (!ground.art.empty()) {
             _seen.grounds.push_back(std::move(ground));
         }
     }
 
-    /// Panels of one kind side by side, each large enough to be a ground's art, are the items of a list: the screen
-    /// behind shows between them by design.
-    static bool isList(const Node& view, const Rect& seen) {
-        std::vector<std::string> kinds;
-        for (const auto& child : childrenOf(view)) {
-            std::vector<Rect> art;
-            collectArt(*child, seen, art);
-            if (art.empty()) {
-                continue;
-            }
-            if (std::ranges::find(kinds, classNameOf(*child)) != kinds.end()) {
-                return true;
-            }
-            kinds.push_back(classNameOf(*child));
-        }
-        return false;
-    }
-
     /// A ground's art may be a picture of its own, with no name in an atlas.
-    static void collectArt(const Node& node, const Rect& view, std::vector<Rect>& art) {
+    static void collectScrolled(const Node& node, std::size_t item, std::vector<std::string> holders,
+                                std::vector<Scrolled>& pictures) {
         if (!node.visible() || node.alpha() < FAINTEST) {
             return;
         }
-        std::vector<Rect> pictures;
         if (dynamic_cast<const Image*>(&node)) {
-            pictures.push_back(node.stageBounds());
+            pictures.push_back({.bounds = node.stageBounds(), .item = item, .holders = holders});
         }
         for (const Caption& picture : picturesOf(node)) {
-            pictures.push_back(picture.bounds);
+            pictures.push_back({.bounds = picture.bounds, .item = item, .holders = holders});
         }
-        for (const Rect& picture : pictures) {
-            if (picture.width >= GROUND_SHARE * view.width && picture.height >= GROUND_SHARE * view.height) {
-                art.push_back(picture);
-            }
+        const auto& children = childrenOf(node);
+        if (children.empty()) {
+            return;
         }
-        for (const auto& child : childrenOf(node)) {
-            collectArt(*child, view, art);
+        holders.push_back(classNameOf(node));
+        for (const auto& child : children) {
+            collectScrolled(*child, item, holders, pictures);
         }
     }
 

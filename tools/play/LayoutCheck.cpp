@@ -18,6 +18,9 @@ constexpr double DESIGN_WIDTH = 960;
 constexpr double DESIGN_HEIGHT = 640;
 /// Between samples of a ground's view, in design pixels.
 constexpr double GROUND_STEP = 4;
+/// The nodes that hold a ground's picture as it scrolls or zooms, and nothing more: any other is a panel or a card
+/// that the view's page holds.
+const std::vector<std::string> PLAIN_HOLDERS = {"Sprite", "Container"};
 
 /// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, and for a text
 /// covered or cut by the picture that holds it, that picture (its path or its name), as patterns.
@@ -268,6 +271,35 @@ private:
 };
 
 } // namespace
+
+std::vector<Rect> groundArtOf(const Rect& view, const std::vector<Scrolled>& pictures,
+                              const std::vector<std::string>& itemKinds) {
+    std::vector<Rect> art;
+    std::vector<std::size_t> items;
+    for (const Scrolled& picture : pictures) {
+        const bool isLarge =
+            picture.bounds.width >= GROUND_SHARE * view.width && picture.bounds.height >= GROUND_SHARE * view.height;
+        const bool isPlain = std::ranges::all_of(picture.holders, [](const std::string& holder) {
+            return std::ranges::find(PLAIN_HOLDERS, holder) != PLAIN_HOLDERS.end();
+        });
+        if (!isLarge || !isPlain) {
+            continue;
+        }
+        art.push_back(picture.bounds);
+        if (std::ranges::find(items, picture.item) == items.end()) {
+            items.push_back(picture.item);
+        }
+    }
+    for (std::size_t one = 0; one < items.size(); ++one) {
+        for (std::size_t other = one + 1; other < items.size(); ++other) {
+            if (items[one] < itemKinds.size() && items[other] < itemKinds.size() &&
+                itemKinds[items[one]] == itemKinds[items[other]]) {
+                return {};
+            }
+        }
+    }
+    return art;
+}
 
 std::vector<std::string> layoutFaults(const SeenLayout& seen) {
     return Checker(seen).run();

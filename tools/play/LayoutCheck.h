@@ -38,6 +38,15 @@ struct Ground {
     std::vector<platform::Rect> art;
 };
 
+/// A picture in a view that scrolls or zooms, as a candidate for its ground's art.
+struct Scrolled {
+    platform::Rect bounds;
+    /// Which of the view's children holds it, by their order.
+    std::size_t item = 0;
+    /// The classes of the nodes that hold it, from that child down to its own parent; empty for a child itself.
+    std::vector<std::string> holders;
+};
+
 /// While a tutorial step waits: its host and bubble, and what they must leave in sight.
 struct Guide {
     std::vector<Drawn> covers;
@@ -69,6 +78,16 @@ inline constexpr double OVERLAP_SLACK = 2;
 inline constexpr double GUIDE_SLACK = 8;
 /// A gap in a ground's art narrower than this shows no backdrop.
 inline constexpr double GROUND_SLACK = 1;
+
+/// A picture this large in both directions, as a share of its view, may be the view's ground.
+inline constexpr double GROUND_SHARE = 0.5;
+
+/// The art of a view's ground: its pictures meant to fill the view, large enough and held by plain containers alone.
+/// A panel's or a card's face is an item of the view's page, however large; and pictures under two children of one
+/// kind (`itemKinds`, the classes of the view's children) are the items of a list. Empty where the view has no ground:
+/// the screen behind may show around its items.
+std::vector<platform::Rect> groundArtOf(const platform::Rect& view, const std::vector<Scrolled>& pictures,
+                                        const std::vector<std::string>& itemKinds);
 
 /// One line for each fault, naming the node, its text and its box.
 std::vector<std::string> layoutFaults(const SeenLayout& seen);

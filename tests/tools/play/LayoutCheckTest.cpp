@@ -124,3 +124,32 @@ TEST(LayoutCheck, FindsATutorialBubbleOverWhatItAsksForAndABareGround) {
     seen.grounds[0].art.push_back({900, 0, 60, 700});
     EXPECT_TRUE(faultsOf(seen).empty());
 }
+
+/// The shop's page with its one large panel, the map's picture, and a list of large panels side by side.
+TEST(LayoutCheck, TakesForAGroundOnlyAPictureMeantToFillItsView) {
+    const Rect page{16, 164, 944, 476};
+    const Rect panel{16, 164, 928, 280};
+    struct Case {
+        const char* name;
+        std::vector<Scrolled> pictures;
+        std::vector<std::string> kinds;
+        std::size_t art;
+    };
+    const std::vector<Case> cases = {
+        {"a panel's face", {{.bounds = panel, .holders = {"UIShopWeekCard"}}}, {"UIShopWeekCard"}, 0},
+        {"a picture of the view", {{.bounds = {0, -87, 960, 727}, .holders = {"Sprite"}}}, {"Sprite"}, 1},
+        {"a picture as the view's child", {{.bounds = {0, -87, 960, 727}}}, {"Image"}, 1},
+        {"a small picture", {{.bounds = {16, 164, 300, 200}, .holders = {"Sprite"}}}, {"Sprite"}, 0},
+        {"two items of one kind",
+         {{.bounds = {16, 164, 600, 300}, .item = 0}, {.bounds = {16, 470, 600, 300}, .item = 1}},
+         {"Image", "Image"},
+         0},
+        {"a picture and its frame",
+         {{.bounds = {0, 0, 960, 700}, .item = 0}, {.bounds = {0, 0, 960, 700}, .item = 1, .holders = {"Sprite"}}},
+         {"Image", "Sprite"},
+         2},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(groundArtOf(page, each.pictures, each.kinds).size(), each.art) << each.name;
+    }
+}
