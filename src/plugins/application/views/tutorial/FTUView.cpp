@@ -222,7 +222,7 @@ void FTUView::placeBubble(std::optional<Point> position) {
         return _bubble->setPosition(spot);
     }
     // Beside the card popup, the bubble stands at the top of the host's column (`makeRoomForPopup`).
-    if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && !labo->popupCard()) {
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && !besideCardPopup(*labo)) {
         const Point spot = roomInLabo({x, y});
         return _bubble->setPosition(spot);
     }
@@ -234,8 +234,13 @@ void FTUView::keepBubbleClear() {
     if (!_bubble || _bubble->status() == UIBubble::HIDDEN.name)
         return;
     FTULaboTarget* labo = screenAs<FTULaboTarget>();
-    if (screenAs<FTUGameTarget>() || (labo && !labo->popupCard()))
+    if (screenAs<FTUGameTarget>() || (labo && !besideCardPopup(*labo)))
         placeBubble(_bubblePosition);
+}
+
+/// While the card popup is on its way in or stands shown.
+bool FTUView::besideCardPopup(FTULaboTarget& labo) {
+    return labo.popupCard() || labo.shownPopup();
 }
 
 namespace {

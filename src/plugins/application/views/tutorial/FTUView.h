@@ -25,6 +25,7 @@ class StButton;
 namespace game {
 
 class FTUGameTarget;
+class FTULaboTarget;
 
 class Header;
 class InboxPopup;
@@ -145,6 +146,7 @@ private:
     void placeBubble(std::optional<Point> position);
     /// Places the bubble again where the board or the laboratory has room, once what it must leave in sight is known.
     void keepBubbleClear();
+    static bool besideCardPopup(FTULaboTarget& labo);
     /// On the duel board: the nearest place to `wanted` where the bubble leaves in sight what the lesson is about.
     Point roomOnBoard(const FTUGameTarget& board, Point wanted);
     /// In the laboratory: the nearest place to `wanted` where the bubble leaves in sight what the step lifts or marks.
