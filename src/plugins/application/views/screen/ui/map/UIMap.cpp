@@ -137,10 +137,11 @@ double UIMap::coverZoom() const {
     return std::max(_viewport->width() / _maxWidth, _viewport->height() / _picture->height());
 }
 
+/// The point comes to the middle of the stage's height below the view's top: the view runs under the header's lower
+/// fifth, so the middle of the view itself would leave a point's neighbours near the top under the header's bar.
 void UIMap::scrollToPoint(double x, double y, double seconds) {
     const double zoomNow = zoom();
-    const Point centre{wholeHalf(_container->width() - _viewport->width()),
-                       wholeHalf(_container->height() - _viewport->height())};
+    const Point centre{wholeHalf(_container->width() - stageWidth()), wholeHalf(_container->height() - stageHeight())};
     const Point target{centre.x + x * zoomNow, centre.y + y * zoomNow};
     if (seconds > 0)
         _viewport->scrollToPosition(target.x, target.y, seconds);
