@@ -30,9 +30,10 @@ bool nestsWithin(const Value& value, int levels) {
 
 } // namespace
 
-Call::Call(GatewayServices& services, const Value::List& arguments, std::string sessionId, std::string localAddress)
+Call::Call(GatewayServices& services, const Value::List& arguments, std::string sessionId, std::string localAddress,
+           std::string peerAddress)
     : _services(services), _arguments(arguments), _sessionId(std::move(sessionId)),
-      _localAddress(std::move(localAddress)), _transaction(services.store) {}
+      _localAddress(std::move(localAddress)), _peerAddress(std::move(peerAddress)), _transaction(services.store) {}
 
 const Value& Call::argument(std::size_t index) const {
     static const Value absent;

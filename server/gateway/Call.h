@@ -41,7 +41,8 @@ struct GatewayServices {
 
 class Call {
 public:
-    Call(GatewayServices& services, const Value::List& arguments, std::string sessionId, std::string localAddress);
+    Call(GatewayServices& services, const Value::List& arguments, std::string sessionId, std::string localAddress,
+         std::string peerAddress = {});
 
     // The arguments by position. Each throws a `Fault` when the argument is absent or of another type.
     /// A whole number, or a text that spells one.
@@ -62,6 +63,8 @@ public:
     GatewayServices& services() { return _services; }
     /// The address under which the caller reached this machine.
     const std::string& localAddress() const { return _localAddress; }
+    /// The caller's own address; empty for a call made inside the process.
+    const std::string& peerAddress() const { return _peerAddress; }
 
     /// Sends the account an inbox receipt once the call has been committed.
     void notifyInbox(int accountId) { _inboxesChanged.insert(accountId); }
@@ -74,6 +77,7 @@ private:
     const Value::List& _arguments;
     std::string _sessionId;
     std::string _localAddress;
+    std::string _peerAddress;
     Transaction _transaction;
     Account* _player = nullptr;
     std::set<int> _inboxesChanged;

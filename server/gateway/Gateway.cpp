@@ -37,7 +37,7 @@ Value runCall(GatewayServices& services, const WebRequest& request, const Remoti
     if (!message.body.isList())
         throw Fault(Fault::BAD_ARGUMENT, "The arguments must be a list");
 
-    Call call(services, message.body.items(), sessionIdOf(request), request.localAddress);
+    Call call(services, message.body.items(), sessionIdOf(request), request.localAddress, request.peerAddress);
     Value result = CallTable::instance().run(message.target.substr(METHOD_PREFIX.size()), call);
     if (result.isNullish())
         throw std::logic_error("The handler answered null");

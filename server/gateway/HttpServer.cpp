@@ -78,7 +78,7 @@ private:
         const std::size_t mark = std::min(target.find('?'), target.size());
         const std::string_view query = target.substr(std::min(mark + 1, target.size()));
         send(_handler({request.method_string(), target.substr(0, mark), query, asBytes(request.body()),
-                       _socket->localAddress()}),
+                       _socket->localAddress(), _socket->peerAddress()}),
              request.keep_alive());
     }
 

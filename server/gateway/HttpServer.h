@@ -16,6 +16,8 @@ struct WebRequest {
     ByteView body;
     /// The address under which the caller reached this machine.
     std::string localAddress;
+    /// The caller's own address, which the server's bounds per address count by.
+    std::string peerAddress;
 
     /// The value of a query parameter as it was sent; empty when absent.
     std::string parameter(std::string_view name) const;

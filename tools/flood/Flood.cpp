@@ -1,8 +1,6 @@
 #include "tools/flood/Flood.h"
 
-#include "tools/flood/Flooders.h"
-#include "tools/flood/Honest.h"
-#include "tools/flood/ServerProcess.h"
+#include "tools/flood/Kinds.h"
 
 #include "platform/time/WallClock.h"
 
@@ -67,39 +65,46 @@ void printPhase(std::string_view phase, const Calls& calls, std::optional<double
 } // namespace
 
 int run(const FloodOptions& options) {
+    const Kind* kind = findFloodKind(options.kind);
+    if (kind == nullptr)
+        throw std::invalid_argument("no such kind of flood: " + options.kind);
     ServerProcess server(options.server, std::string(SIGNING_STRING));
-    const Gateway gateway(server.gatewayUrl(), std::string(SIGNING_STRING));
-    const Account honest = gateway.logIn("honest-player");
-    const Account opponent = gateway.logIn("honest-opponent");
-    std::vector<std::string> tokens;
-    for (int client = 0; client < options.clients; ++client)
-        tokens.push_back(gateway.logIn(fmt::format("flood-{}", client)).token);
+    const Gateway flooding(server.gatewayUrl(), std::string(SIGNING_STRING), "127.0.0.1");
+    const auto playerFrom = [&](const std::string& deviceId, const std::string& from) {
+        return Player{Gateway(server.gatewayUrl(), std::string(SIGNING_STRING), from).logIn(deviceId), from};
+    };
+    const Player honest = playerFrom("honest-player", "127.0.0.2");
+    const Player first = playerFrom("honest-first-duellist", "127.0.0.3");
+    const Player second = playerFrom("honest-second-duellist", "127.0.0.4");
+    const Gateway gateway(server.gatewayUrl(), std::string(SIGNING_STRING), honest.from);
+    const Target target{server,          flooding,       honest, first, second, std::string(SIGNING_STRING),
+                        options.clients, options.seconds};
+    const auto timeHonestDuel = [&] { return timeDuel(server.duelPort(), first, second, DUEL_PATIENCE_SECONDS); };
 
-    const Calls quietCalls = timeCalls(gateway, honest);
-    printPhase("quiet", quietCalls, timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
+    printPhase("quiet", timeCalls(gateway, honest.account), timeHonestDuel());
 
-    auto flooders = std::make_unique<Flooders>(server.duelPort(), tokens, options.seconds);
+    std::unique_ptr<Flooding> flood = kind->start(target);
     std::this_thread::sleep_for(FLOOD_RAMP);
-    const Calls floodCalls = timeCalls(gateway, honest);
-    printPhase("flood", floodCalls, timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
-    const Flooders::Figures flood = flooders->stop();
+    const Calls floodCalls = timeCalls(gateway, honest.account);
+    printPhase("flood", floodCalls, timeHonestDuel());
+    const Figures figures = flood->stop();
 
     // What the flood leaves behind, measured from the moment it ends.
     const double ended = WallClock::realUptime();
-    const auto firstCall = gateway.timeCall(honest, "getUser", CALL_PATIENCE_SECONDS);
+    const auto firstCall = gateway.timeCall(honest.account, "getUser", CALL_PATIENCE_SECONDS);
     print("after_first_getuser_s",
           figure(firstCall ? std::optional(WallClock::realUptime() - ended) : std::nullopt, CALL_PATIENCE_SECONDS));
-    printPhase("after", timeCalls(gateway, honest),
-               timeDuel(server.duelPort(), honest, opponent, DUEL_PATIENCE_SECONDS));
+    printPhase("after", timeCalls(gateway, honest.account), timeHonestDuel());
 
-    flooders = std::make_unique<Flooders>(server.duelPort(), tokens, options.seconds);
+    flood = kind->start(target);
     std::this_thread::sleep_for(FLOOD_RAMP);
     print("sigterm_exit_s", figure(server.terminate(EXIT_PATIENCE_SECONDS), EXIT_PATIENCE_SECONDS));
-    flooders->stop();
+    flood->stop();
 
+    print("flood_kind", options.kind);
     print("flood_clients", std::to_string(options.clients));
-    print("flood_mb_written", fmt::format("{:.1f}", static_cast<double>(flood.bytesWritten) / (1 << 20)));
-    print("flooders_dropped", std::to_string(flood.dropped));
+    for (const auto& [name, value] : figures)
+        print(name, value);
     return EXIT_SUCCESS;
 }
 

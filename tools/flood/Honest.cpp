@@ -42,7 +42,7 @@ std::optional<Value> Gateway::call(const Account* account, const std::string& na
     const std::string stamp = std::to_string(WallClock::nowMs());
     const std::string session = account ? "sid/" + account->sessionId : "";
     const RemoteConnection connection(
-        fmt::format("{}162/{}?sid=0&t={}&h={}", _url, session, stamp, signStamp(stamp, _signingString)));
+        fmt::format("{}162/{}?sid=0&t={}&h={}", _url, session, stamp, signStamp(stamp, _signingString)), _from);
     const auto answer = std::make_shared<std::optional<Value>>();
     const auto failed = std::make_shared<bool>(false);
     connection.call("MobileService.1.3.1." + name, std::move(arguments),
@@ -80,8 +80,9 @@ void HonestDuel::tearDown() {
     Object::tearDown();
 }
 
-std::optional<double> timeDuel(int port, const Account& first, const Account& second, double patience) {
-    const std::array duels{make<HonestDuel>(port, first.token), make<HonestDuel>(port, second.token)};
+std::optional<double> timeDuel(int port, const Player& first, const Player& second, double patience) {
+    const std::array duels{make<HonestDuel>(port, first.account.token, first.from),
+                           make<HonestDuel>(port, second.account.token, second.from)};
     for (const Ref<HonestDuel>& duel : duels)
         duel->start();
     serveUntil([&] { return duels[0]->ended() && duels[1]->ended(); }, patience);
@@ -91,7 +92,7 @@ std::optional<double> timeDuel(int port, const Account& first, const Account& se
 }
 
 void HonestDuel::start() {
-    _socket->connect("127.0.0.1", _port);
+    _socket->connect("127.0.0.1", _port, _from);
 }
 
 void HonestDuel::onConnect() {

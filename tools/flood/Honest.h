@@ -17,8 +17,9 @@ struct Account {
 
 class Gateway {
 public:
-    Gateway(std::string url, std::string signingString)
-        : _url(std::move(url)), _signingString(std::move(signingString)) {}
+    /// `from` is the loopback address that its calls come from, such as "127.0.0.2".
+    Gateway(std::string url, std::string signingString, std::string from = "127.0.0.1")
+        : _url(std::move(url)), _signingString(std::move(signingString)), _from(std::move(from)) {}
 
     /// A new account for this device id.
     Account logIn(const std::string& deviceId) const;
@@ -31,16 +32,24 @@ private:
 
     std::string _url;
     std::string _signingString;
+    std::string _from;
+};
+
+/// An account and the loopback address that it plays from.
+struct Player {
+    Account account;
+    std::string from = "127.0.0.1";
 };
 
 /// Two players who log in, ask for a ranked duel together and each play their first card on the first free cell.
 /// The seconds from the first room request to the last result; none when they did not come within `patience`.
-std::optional<double> timeDuel(int port, const Account& first, const Account& second, double patience);
+std::optional<double> timeDuel(int port, const Player& first, const Player& second, double patience);
 
 /// One of them.
 class HonestDuel : public platform::Object {
 public:
-    explicit HonestDuel(int port, std::string token) : _port(port), _token(std::move(token)) {}
+    HonestDuel(int port, std::string token, std::string from)
+        : _port(port), _token(std::move(token)), _from(std::move(from)) {}
 
     void start();
     /// Since the room request, once the result has come.
@@ -64,6 +73,7 @@ private:
 
     int _port;
     std::string _token;
+    std::string _from;
     platform::Ref<platform::Socket> _socket;
     rules::FrameReader _frames;
     int _seat = -1;

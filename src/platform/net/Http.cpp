@@ -65,6 +65,10 @@ private:
 
     void setRequest() {
         set(CURLOPT_URL, _request.url.c_str());
+        if (!_request.from.empty()) {
+            _interface = "host!" + _request.from;
+            set(CURLOPT_INTERFACE, _interface.c_str());
+        }
         if (_request.method != "GET") {
             set(CURLOPT_CUSTOMREQUEST, _request.method.c_str());
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(_request.body.size()));
@@ -88,6 +92,8 @@ private:
     }
 
     HttpRequest _request;
+    /// Where the request leaves from, as curl takes it.
+    std::string _interface;
     HttpResponse _response;
     Callback<HttpResponse> _onDone;
     Callback<int> _onStatus;

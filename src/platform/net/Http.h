@@ -17,6 +17,8 @@ struct HttpRequest {
     Bytes body;
     /// Each as "Name: value".
     std::vector<std::string> headers;
+    /// The local address to send from, such as "127.0.0.2"; empty for the system's choice.
+    std::string from;
 };
 
 struct HttpResponse {

@@ -37,7 +37,8 @@ void RemoteConnection::call(std::string method, Value::List arguments, Responder
     sendHttp({.url = _url,
               .method = "POST",
               .contentType = std::string(REMOTING_CONTENT_TYPE),
-              .body = encodeRemoting(packet)},
+              .body = encodeRemoting(packet),
+              .from = _from},
              [responder = std::move(responder)](const HttpResponse& response) { deliver(responder, response); });
 }
 

@@ -18,7 +18,8 @@ struct Responder {
 /// A plain value: calls in flight are answered even when their connection is gone.
 class RemoteConnection {
 public:
-    explicit RemoteConnection(std::string url) : _url(std::move(url)) {}
+    /// `from` is the local address that calls leave from; empty for the system's choice.
+    explicit RemoteConnection(std::string url, std::string from = {}) : _url(std::move(url)), _from(std::move(from)) {}
 
     const std::string& url() const { return _url; }
 
@@ -26,6 +27,7 @@ public:
 
 private:
     std::string _url;
+    std::string _from;
 };
 
 } // namespace platform

@@ -69,7 +69,14 @@ public:
         return error ? "" : local.address().to_string();
     }
 
-    void connect(const std::string& host, int port) {
+    std::string peerAddress() const {
+        ErrorCode error;
+        const tcp::endpoint peer = _stream.remote_endpoint(error);
+        return error ? "" : peer.address().to_string();
+    }
+
+    void connect(const std::string& host, int port, const std::string& from) {
+        _from = from;
         _connecting.emplace();
         endAfter(isPort(port) ? CONNECT_PATIENCE : std::chrono::seconds{0});
         if (!isPort(port))
@@ -162,9 +169,22 @@ private:
         _candidates.erase(_candidates.begin());
         ErrorCode reportedByConnect;
         _stream.close(reportedByConnect);
+        if (!_from.empty() && !bindFrom(target))
+            return tryNextCandidate(asio::error::invalid_argument);
         _stream.async_connect(target, then(&Connection::onConnected));
         const int localPort = _stream.local_endpoint(reportedByConnect).port();
         _traffic = target.address().is_loopback() ? LocalTraffic::connecting(localPort, target.port()) : nullptr;
+    }
+
+    bool bindFrom(const tcp::endpoint& target) {
+        ErrorCode error;
+        const auto address = asio::ip::make_address(_from, error);
+        if (error || address.is_v4() != target.address().is_v4())
+            return false;
+        _stream.open(target.protocol(), error);
+        if (!error)
+            _stream.bind(tcp::endpoint(address, 0), error);
+        return !error;
     }
 
     void onConnected(ErrorCode error) {
@@ -260,6 +280,7 @@ private:
     Bytes _queued;
     std::shared_ptr<LocalTraffic> _traffic;
     std::optional<Loop::Busy> _connecting;
+    std::string _from;
     std::size_t _unsentLimit = MAX_UNSENT;
     bool _established = false;
     bool _ended = false;
@@ -272,10 +293,10 @@ Socket::~Socket() {
     close();
 }
 
-void Socket::connect(const std::string& host, int port) {
+void Socket::connect(const std::string& host, int port, const std::string& from) {
     close();
     _connection = std::make_shared<Connection>(*this, tcp::socket(Network::context()));
-    _connection->connect(host, port);
+    _connection->connect(host, port, from);
 }
 
 bool Socket::connected() const {
@@ -304,6 +325,10 @@ void Socket::close() {
 
 std::string Socket::localAddress() const {
     return connected() ? _connection->localAddress() : "";
+}
+
+std::string Socket::peerAddress() const {
+    return connected() ? _connection->peerAddress() : "";
 }
 
 void Socket::tearDown() {

@@ -27,8 +27,9 @@ public:
 
     void setHandlers(Handlers handlers) { _handlers = std::move(handlers); }
 
-    /// Drops the present connection, if any, without a notice.
-    void connect(const std::string& host, int port);
+    /// Drops the present connection, if any, without a notice. `from` is the local address to connect from, such as
+    /// "127.0.0.2"; empty for the system's choice.
+    void connect(const std::string& host, int port, const std::string& from = {});
     bool connected() const;
 
     /// Queues the bytes. Without a connection they are lost.
@@ -48,6 +49,8 @@ public:
 
     /// This machine's end of the connection, such as "127.0.0.1"; empty without one.
     std::string localAddress() const;
+    /// The other end's address, such as "127.0.0.2"; empty without a connection.
+    std::string peerAddress() const;
 
 protected:
     void tearDown() override;
