@@ -38,6 +38,8 @@ Status DuelServer::listen(const std::string& address, int port) {
 void DuelServer::tearDown() {
     destroyAndReset(_listener);
     destroyAndReset(_challenges);
+    _online.clear();
+    _linksByAddress.clear();
     for (const Ref<Client>& client : std::exchange(_clients, {})) {
         if (const Ref<Room> room = client->room())
             room->destroy();
