@@ -3,6 +3,8 @@
 #include "platform/time/Timer.h"
 #include "platform/time/WallClock.h"
 
+#include <climits>
+
 namespace server {
 namespace {
 
@@ -15,39 +17,53 @@ constexpr double PACT_SECONDS = 15;
 
 } // namespace
 
-void Challenges::ask(Client& challenger, const std::string& challengerName, const AskGameMessage& message,
-                     Client* challenged) {
+// Whatever is refused here is refused before anything costs the store.
+void Challenges::ask(Client& challenger, const AskGameMessage& message, Client* challenged,
+                     const std::function<std::string()>& challengerName) {
+    if (!challenger.mayChallenge())
+        return challenger.send(ChallengeResultMessage{message.player, Answer::REFUSED});
     // A computer opponent is always game: the room that follows seats one.
     if (message.player < 0)
         return challenger.send(ChallengeResultMessage{message.player, Answer::ACCEPTED});
+    const Pair pair{message.player, challenger.accountId()};
+    if (_pending.contains(pair))
+        return;
 
-    const bool available =
-        challenged && challenged != &challenger && !challenged->room() && !_pending.contains(message.player);
+    const bool available = challenged && challenged != &challenger && !challenged->room();
     if (!available || challenger.room())
         return challenger.send(ChallengeResultMessage{message.player, Answer::REFUSED});
 
-    _pending[message.player] = {
-        refOf(&challenger), challenger.accountId(),
-        Timer::after(ANSWER_SECONDS, callback(&Challenges::settle, message.player, Answer::TIMED_OUT))};
-    challenged->send(ChallengeAskMessage{challenger.accountId(), message.replay, challengerName});
+    _pending[pair] = {refOf(&challenger), Timer::after(ANSWER_SECONDS, callback(&Challenges::settle, pair.first,
+                                                                                pair.second, Answer::TIMED_OUT))};
+    challenged->send(ChallengeAskMessage{challenger.accountId(), message.replay, challengerName()});
 }
 
 void Challenges::answer(const Client& challenged, const AnswerChallengeMessage& message) {
-    const auto pending = _pending.find(challenged.accountId());
-    if (pending != _pending.end() && pending->second.challengerId == message.player) {
+    if (_pending.contains({challenged.accountId(), message.player})) {
         const bool known = message.answer == Answer::ACCEPTED || message.answer == Answer::TIMED_OUT;
-        settle(challenged.accountId(), known ? message.answer : Answer::REFUSED);
+        settle(challenged.accountId(), message.player, known ? message.answer : Answer::REFUSED);
     }
 }
 
 void Challenges::forget(const Client& client) {
-    if (_pending.contains(client.accountId()))
-        settle(client.accountId(), Answer::REFUSED);
-    _pacts.erase(client.accountId());
+    const int id = client.accountId();
+    std::vector<Pair> asked;
+    for (auto pending = _pending.lower_bound({id, INT_MIN}); pending != _pending.end() && pending->first.first == id;
+         ++pending)
+        asked.push_back(pending->first);
+    for (const auto& [challengedId, challengerId] : asked)
+        settle(challengedId, challengerId, Answer::REFUSED);
+    std::erase_if(_pending, [&](const auto& pending) {
+        if (pending.first.second != id)
+            return false;
+        pending.second.timeOut->destroy();
+        return true;
+    });
+    _pacts.erase(id);
 }
 
-void Challenges::settle(int challengedId, int answer) {
-    const Pending pending = std::move(_pending.extract(challengedId).mapped());
+void Challenges::settle(int challengedId, int challengerId, int answer) {
+    const Pending pending = std::move(_pending.extract({challengedId, challengerId}).mapped());
     pending.timeOut->destroy();
     const Ref<Client> challenger = pending.challenger.lock();
     if (!challenger)
@@ -58,8 +74,8 @@ void Challenges::settle(int challengedId, int answer) {
         answer = Answer::REFUSED;
     if (answer == Answer::ACCEPTED) {
         const double until = WallClock::uptime() + PACT_SECONDS;
-        _pacts[challengedId] = {pending.challengerId, until};
-        _pacts[pending.challengerId] = {challengedId, until};
+        _pacts[challengedId] = {challengerId, until};
+        _pacts[challengerId] = {challengedId, until};
     }
     challenger->send(ChallengeResultMessage{challengedId, answer});
 }

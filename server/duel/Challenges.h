@@ -3,26 +3,31 @@
 
 #include "server/duel/Client.h"
 
+#include <functional>
 #include <map>
 
 namespace server {
 
 class Challenges : public Object {
 public:
-    /// `challenged` is null when that account is not online. Every ask is answered in the end.
-    void ask(Client& challenger, const std::string& challengerName, const AskGameMessage& message, Client* challenged);
+    /// `challenged` is null when that account is not online; `challengerName` is read only for an ask that is relayed.
+    /// Every ask is answered in the end: one that repeats an ask still pending is answered with it.
+    void ask(Client& challenger, const AskGameMessage& message, Client* challenged,
+             const std::function<std::string()>& challengerName);
     void answer(const Client& challenged, const AnswerChallengeMessage& message);
 
-    /// Refuses, on its behalf, whatever a client who has gone was asked.
+    /// Refuses, on its behalf, whatever a client who has gone was asked, and drops what it asked.
     void forget(const Client& client);
 
     /// The account that this one has just agreed to meet, or 0. It is told once.
     int takePartner(int accountId);
 
 private:
+    /// The challenged account, then the challenger's.
+    using Pair = std::pair<int, int>;
+
     struct Pending {
         Weak<Client> challenger;
-        int challengerId = 0;
         Ref<Timer> timeOut;
     };
 
@@ -31,10 +36,10 @@ private:
         double until = 0;
     };
 
-    void settle(int challengedId, int answer);
+    void settle(int challengedId, int challengerId, int answer);
 
-    /// By the challenged account: a player is asked one thing at a time.
-    std::map<int, Pending> _pending;
+    /// A player may be asked by several at once, and by each one thing at a time.
+    std::map<Pair, Pending> _pending;
     std::map<int, Pact> _pacts;
 };
 

@@ -2,9 +2,6 @@
 
 #include "platform/time/Loop.h"
 #include "platform/time/Timer.h"
-#include "platform/time/WallClock.h"
-
-#include <algorithm>
 
 namespace server {
 namespace {
@@ -18,6 +15,9 @@ constexpr std::size_t MAX_UNREAD = std::size_t{64} << 10U;
 /// A player who goes back and forth between the lobby and a room stays well within this.
 constexpr double ROOM_REQUESTS_AT_ONCE = 5;
 constexpr double SECONDS_PER_ROOM_REQUEST = 1;
+/// A player asks for a revenge once a duel, or challenges a friend or two from the list.
+constexpr double CHALLENGES_AT_ONCE = 3;
+constexpr double SECONDS_PER_CHALLENGE = 1;
 constexpr double PING_SECONDS = 15;
 /// Counted in pings rather than seconds, so that a machine waking from sleep drops nobody.
 constexpr int MAX_SILENT_PINGS = 6;
@@ -26,8 +26,9 @@ constexpr int MAX_PINGS_BEFORE_LOGIN = 1;
 } // namespace
 
 Client::Client(Ref<Socket> socket, Handlers handlers)
-    : _socket(std::move(socket)), _handlers(std::move(handlers)), _frames(MAX_PAYLOAD),
-      _roomRequestsLeft(ROOM_REQUESTS_AT_ONCE), _roomRequestsCountedAt(WallClock::uptime()) {}
+    : _socket(std::move(socket)), _address(_socket->peerAddress()), _handlers(std::move(handlers)),
+      _frames(MAX_PAYLOAD), _roomRequests(ROOM_REQUESTS_AT_ONCE, SECONDS_PER_ROOM_REQUEST),
+      _challenges(CHALLENGES_AT_ONCE, SECONDS_PER_CHALLENGE) {}
 
 void Client::setUp() {
     Object::setUp();
@@ -61,16 +62,6 @@ void Client::setRoom(Ref<Room> room) {
     _room = std::move(room);
     if (!destroyed())
         _handlers.onStatusChange(*this);
-}
-
-bool Client::mayAskForRoom() {
-    const double now = WallClock::uptime();
-    const double earned = (now - std::exchange(_roomRequestsCountedAt, now)) / SECONDS_PER_ROOM_REQUEST;
-    _roomRequestsLeft = std::min(ROOM_REQUESTS_AT_ONCE, _roomRequestsLeft + earned);
-    if (_roomRequestsLeft < 1)
-        return false;
-    --_roomRequestsLeft;
-    return true;
 }
 
 void Client::onData(ByteView bytes) {

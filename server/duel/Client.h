@@ -4,6 +4,7 @@
 #include "platform/net/Socket.h"
 #include "rules/DuelMessages.h"
 #include "server/Prelude.h"
+#include "server/duel/Allowance.h"
 
 namespace platform {
 class Timer;
@@ -33,6 +34,8 @@ public:
         _socket->write(encodeMessage(std::move(message)));
     }
 
+    /// The other end's address, by which the server counts links.
+    const std::string& address() const { return _address; }
     /// 0 until it has logged in.
     int accountId() const { return _accountId; }
     void logIn(int accountId);
@@ -46,7 +49,9 @@ public:
 
     /// Counts a request for a room. False, and it does not count, when the client has asked too often of late: each
     /// costs the store and may seat a computer player.
-    bool mayAskForRoom();
+    bool mayAskForRoom() { return _roomRequests.take(); }
+    /// The same for a challenge: each reaches another player's screen.
+    bool mayChallenge() { return _challenges.take(); }
 
 protected:
     void setUp() override;
@@ -58,14 +63,15 @@ private:
     void ping();
 
     Ref<Socket> _socket;
+    std::string _address;
     Handlers _handlers;
     FrameReader _frames;
     Ref<Timer> _pings;
     int _silentPings = 0;
     int _accountId = 0;
     Ref<Room> _room;
-    double _roomRequestsLeft;
-    double _roomRequestsCountedAt;
+    Allowance _roomRequests;
+    Allowance _challenges;
 };
 
 } // namespace server

@@ -11,7 +11,10 @@
 namespace server {
 namespace {
 
+/// Links of everybody at once.
 constexpr std::size_t MAX_CLIENTS = 512;
+/// Links from one address, logged in or not: the games of a household or a café many times over.
+constexpr std::size_t LINKS_PER_ADDRESS = 16;
 
 void leaveRoom(Client& client) {
     if (const Ref<Room> room = client.room())
@@ -35,6 +38,8 @@ Status DuelServer::listen(const std::string& address, int port) {
 void DuelServer::tearDown() {
     destroyAndReset(_listener);
     destroyAndReset(_challenges);
+    _online.clear();
+    _linksByAddress.clear();
     for (const Ref<Client>& client : std::exchange(_clients, {})) {
         if (const Ref<Room> room = client->room())
             room->destroy();
@@ -44,22 +49,46 @@ void DuelServer::tearDown() {
 }
 
 void DuelServer::accept(const Ref<Socket>& socket) {
-    if (_clients.size() >= MAX_CLIENTS) {
-        // The oldest connection that never logged in makes room, so that idle ones cannot shut players out.
-        const auto idle = std::ranges::find(_clients, 0, &Client::accountId);
-        if (idle == _clients.end())
-            return;
-        (*idle)->destroy();
-    }
+    const std::string address = socket->peerAddress();
+    if (linksFrom(address) >= LINKS_PER_ADDRESS || (_clients.size() >= MAX_CLIENTS && !makeRoomFor(address)))
+        return socket->destroy();
+    ++_linksByAddress[address];
     _clients.push_back(
         make<Client>(socket, Client::Handlers{callback(&DuelServer::onFrame), callback(&DuelServer::announceStatus),
                                               callback(&DuelServer::onGone)}));
 }
 
+std::size_t DuelServer::linksFrom(const std::string& address) const {
+    const auto found = _linksByAddress.find(address);
+    return found == _linksByAddress.end() ? 0 : found->second;
+}
+
+// The address that holds the most links gives way to one that holds fewer, never the other way round: its newest link
+// that has not logged in goes, or else its newest. So links from many addresses cannot shut a newcomer out, and no
+// player loses a link to a stranger who already holds as many.
+bool DuelServer::makeRoomFor(const std::string& address) {
+    const auto busiest = std::ranges::max_element(_linksByAddress, {}, &decltype(_linksByAddress)::value_type::second);
+    if (busiest == _linksByAddress.end() || busiest->second <= linksFrom(address) + 1)
+        return false;
+    const auto from = [&](const Ref<Client>& client) { return client->address() == busiest->first; };
+    const auto idle = std::ranges::find_if(_clients.rbegin(), _clients.rend(), [&](const Ref<Client>& client) {
+        return from(client) && client->accountId() == 0;
+    });
+    const auto leaving =
+        idle != _clients.rend() ? idle : std::ranges::find_if(_clients.rbegin(), _clients.rend(), from);
+    (*leaving)->destroy();
+    return true;
+}
+
 void DuelServer::onGone(Client& client) {
     std::erase(_clients, refOf(&client));
+    if (const auto links = _linksByAddress.find(client.address());
+        links != _linksByAddress.end() && --links->second == 0)
+        _linksByAddress.erase(links);
     if (client.accountId() == 0)
         return;
+    if (online(client.accountId()) == &client)
+        _online.erase(client.accountId());
     leaveRoom(client);
     _challenges->forget(client);
     announceStatus(client);
@@ -73,8 +102,8 @@ void DuelServer::announceStatus(Client& client) {
 }
 
 Client* DuelServer::online(int accountId) const {
-    const auto found = std::ranges::find(_clients, accountId, &Client::accountId);
-    return accountId == 0 || found == _clients.end() ? nullptr : found->get();
+    const auto found = _online.find(accountId);
+    return found == _online.end() ? nullptr : found->second;
 }
 
 void DuelServer::notifyInbox(int accountId) {
@@ -134,6 +163,7 @@ void DuelServer::handle(Client& client, const AuthTryMessage& message) {
     if (accountId == 0)
         return client.send(AuthErrorMessage{AuthErrorMessage::UNKNOWN_TOKEN});
 
+    // One link an account: the game whose link closes goes back to its login and says that it was disconnected.
     if (Client* earlier = online(accountId))
         earlier->destroy();
     client.send(AuthSuccessMessage{});
@@ -141,6 +171,7 @@ void DuelServer::handle(Client& client, const AuthTryMessage& message) {
         if (other->accountId() != 0)
             client.send(PlayerStatusMessage{other->accountId(), other->status()});
     }
+    _online[accountId] = &client;
     client.logIn(accountId);
 }
 
@@ -198,8 +229,8 @@ void DuelServer::handle(Client& client, const PlayerReadyMessage&) {
 }
 
 void DuelServer::handle(Client& client, const AskGameMessage& message) {
-    const std::string name = Transaction(_store).get(client.accountId()).firstname;
-    _challenges->ask(client, name, message, online(message.player));
+    _challenges->ask(client, message, online(message.player),
+                     [&] { return Transaction(_store).get(client.accountId()).firstname; });
 }
 
 void DuelServer::handle(Client& client, const AnswerChallengeMessage& message) {

@@ -36,6 +36,9 @@ protected:
 
 private:
     void accept(const Ref<Socket>& socket);
+    std::size_t linksFrom(const std::string& address) const;
+    /// Closes a link to let one from `address` in, when that is fair; false when it is not.
+    bool makeRoomFor(const std::string& address);
     void onFrame(Client& client, const Frame& frame);
     void onGone(Client& client);
     void announceStatus(Client& client);
@@ -66,6 +69,9 @@ private:
     Ref<Challenges> _challenges;
     /// Oldest first.
     std::vector<Ref<Client>> _clients;
+    std::map<std::string, std::size_t> _linksByAddress;
+    /// The clients that have logged in, by account.
+    std::map<int, Client*> _online;
     std::optional<MessageId> _cutOn;
     /// Messages received so far, by channel and id.
     std::map<std::pair<int, int>, int> _heard;

@@ -3,9 +3,13 @@
 #include "fw/tools/system/SystemProperties.h"
 #include "notification/PushNotification.h"
 #include "platform/device/Device.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/device/RecordingExtension.h"
+#include "platform/storage/Folders.h"
+#include "platform/time/Loop.h"
 #include "platform/time/WallClock.h"
 #include "sourcetracking/SourceTracking.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -81,6 +85,34 @@ TEST(PushNotification, ALocalNotificationSendsItsMessageBeforeItsTitle) {
     ASSERT_EQ(extension->calls().size(), 1u);
     EXPECT_EQ(extension->calls()[0].arguments,
               (Value::List{"Come back", 1'800'000'000.0, "Whiskora", "", PushNotification::RECURRENCE_NONE, -1}));
+}
+
+// Each answer becomes an analytics post of the launch's source, so a launch from the icon must raise none.
+TEST(PushNotification, TheIosStandInTellsOfALaunchOnlyWhenANotificationMadeIt) {
+    const std::filesystem::path data = Folders::data();
+    const test::TemporaryFolder folder;
+    Folders::setData(folder.path());
+    Device::install(DeviceProfile::of(DeviceKind::Ios));
+    SystemProperties::initialize(nullptr);
+    const auto standIn = make<LocalNotifications>();
+    Extension::install(Extension::NOTIFICATIONS, standIn);
+    PushNotification& notifications = PushNotification::getInstance();
+    std::vector<std::string> links;
+    notifications.addEventListener(
+        PushNotificationEvent::COMING_FROM_NOTIFICATION_EVENT, [&](const PushNotificationEvent& event) {
+            links.push_back(event.parameters ? (*event.parameters)["link"].toText() : "none");
+        });
+    notifications.checkIfComingFromNotification();
+    Loop::settle();
+    EXPECT_TRUE(links.empty()) << "a launch from the icon";
+
+    notifications.sendLocalNotification("Whiskora", "Come back", 0, "utm_source=notification", 0, 7);
+    ASSERT_TRUE(standIn->deliver(7));
+    notifications.checkIfComingFromNotification();
+    notifications.checkIfComingFromNotification();
+    Loop::settle();
+    EXPECT_THAT(links, testing::ElementsAre("whiskora://notification?utm_source=notification")) << "told once";
+    Folders::setData(data);
 }
 
 TEST(PushNotification, ADesktopHasNoneAndNothingWaits) {

@@ -10,43 +10,30 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace flood {
-namespace {
 
 using platform::Bytes;
 using platform::WallClock;
 
-constexpr int BOSS = 1;
-/// Enough rounds of asking and leaving for one write to fill what the kernel will take.
-constexpr int ROUNDS_PER_BURST = 4096;
+namespace {
+
 constexpr int POLL_MS = 5;
 constexpr double RECONNECT_SECONDS = 0.2;
+constexpr std::size_t READ_BYTES = 16 << 10;
 
-Bytes burst() {
-    Bytes bytes;
-    for (int round = 0; round < ROUNDS_PER_BURST; ++round) {
-        for (const Bytes& message : {rules::encodeMessage(rules::GetCurrentRoomMessage{BOSS}),
-                                     rules::encodeMessage(rules::LeaveRoomMessage{})})
-            bytes.insert(bytes.end(), message.begin(), message.end());
-    }
-    return bytes;
-}
-
-/// One flooder's socket and how far it is through the bytes it means to write.
-struct Line {
-    int descriptor = -1;
-    Bytes pending;
-    std::size_t sent = 0;
-    double reconnectAt = 0;
-};
-
-int connectTo(int port) {
+int connectTo(int port, const std::string& from) {
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (descriptor < 0 || connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    const bool bound = from.empty() || (inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1 &&
+                                        bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0);
+    if (descriptor < 0 || !bound || connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         if (descriptor >= 0)
             close(descriptor);
         return -1;
@@ -57,8 +44,27 @@ int connectTo(int port) {
 
 } // namespace
 
-Flooders::Flooders(int duelPort, std::vector<std::string> tokens, double seconds)
-    : _port(duelPort), _tokens(std::move(tokens)), _thread(&Flooders::run, this, seconds) {}
+/// One flooder's socket and how far it is through the bytes it means to write.
+struct Flooders::Line {
+    int descriptor = -1;
+    Bytes pending;
+    std::size_t sent = 0;
+    double reconnectAt = 0;
+    rules::FrameReader frames;
+    bool loggedIn = false;
+};
+
+Bytes repeated(const std::vector<Bytes>& messages, int rounds) {
+    Bytes bytes;
+    for (int round = 0; round < rounds; ++round) {
+        for (const Bytes& message : messages)
+            bytes.insert(bytes.end(), message.begin(), message.end());
+    }
+    return bytes;
+}
+
+Flooders::Flooders(int duelPort, Plan plan, double seconds)
+    : _port(duelPort), _plan(std::move(plan)), _thread(&Flooders::run, this, seconds) {}
 
 Flooders::~Flooders() {
     stop();
@@ -72,45 +78,90 @@ Flooders::Figures Flooders::stop() {
 }
 
 void Flooders::run(double seconds) {
-    const Bytes flood = burst();
     const double end = WallClock::realUptime() + seconds;
-    std::vector<Line> lines(_tokens.size());
+    std::vector<Line> lines(_plan.tokens.size());
     std::vector<pollfd> waiting;
     while (!_stopping && WallClock::realUptime() < end) {
         const double now = WallClock::realUptime();
         waiting.clear();
         for (std::size_t index = 0; index < lines.size(); ++index) {
             Line& line = lines[index];
-            if (line.descriptor < 0 && now >= line.reconnectAt) {
-                line.descriptor = connectTo(_port);
-                line.pending = rules::encodeMessage(rules::AuthTryMessage{_tokens[index], "1.3.0"});
-                line.sent = 0;
-            }
+            if (line.descriptor < 0 && now >= line.reconnectAt)
+                open(line, index);
+            const bool writes = line.sent < line.pending.size() || !_plan.burst.empty();
+            const short events = static_cast<short>((writes ? POLLOUT : 0) | (_plan.answersPings ? POLLIN : 0));
             if (line.descriptor >= 0)
-                waiting.push_back({line.descriptor, POLLOUT, 0});
+                waiting.push_back({line.descriptor, events, 0});
         }
         poll(waiting.data(), waiting.size(), POLL_MS);
         for (Line& line : lines) {
-            if (line.descriptor < 0)
-                continue;
-            if (line.sent == line.pending.size())
-                std::tie(line.pending, line.sent) = std::pair(flood, 0);
-            const ssize_t written =
-                send(line.descriptor, line.pending.data() + line.sent, line.pending.size() - line.sent, MSG_NOSIGNAL);
-            if (written > 0) {
-                line.sent += static_cast<std::size_t>(written);
-                _figures.bytesWritten += written;
-            } else if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-                close(std::exchange(line.descriptor, -1));
-                line.reconnectAt = now + RECONNECT_SECONDS;
-                ++_figures.dropped;
-            }
+            if (line.descriptor >= 0 && _plan.answersPings)
+                read(line);
+            if (line.descriptor >= 0)
+                write(line);
+            if (line.descriptor < 0 && line.reconnectAt <= now)
+                drop(line, now);
         }
     }
     for (const Line& line : lines) {
+        _figures.held += line.loggedIn ? 1 : 0;
         if (line.descriptor >= 0)
             close(line.descriptor);
     }
+}
+
+void Flooders::open(Line& line, std::size_t index) {
+    line.descriptor = connectTo(_port, index < _plan.from.size() ? _plan.from[index] : "");
+    line.pending = rules::encodeMessage(rules::AuthTryMessage{_plan.tokens[index], "1.3.0"});
+    line.sent = 0;
+    line.frames.reset();
+    line.loggedIn = false;
+    if (line.descriptor < 0)
+        line.reconnectAt = WallClock::realUptime() + RECONNECT_SECONDS;
+}
+
+void Flooders::write(Line& line) {
+    if (line.sent == line.pending.size()) {
+        if (_plan.burst.empty())
+            return;
+        std::tie(line.pending, line.sent) = std::pair(_plan.burst, 0);
+    }
+    const ssize_t written =
+        send(line.descriptor, line.pending.data() + line.sent, line.pending.size() - line.sent, MSG_NOSIGNAL);
+    if (written > 0) {
+        line.sent += static_cast<std::size_t>(written);
+        _figures.bytesWritten += written;
+    } else if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+        close(std::exchange(line.descriptor, -1));
+    }
+}
+
+void Flooders::read(Line& line) {
+    std::array<std::uint8_t, READ_BYTES> bytes{};
+    const ssize_t got = recv(line.descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
+        close(std::exchange(line.descriptor, -1));
+        return;
+    }
+    if (got < 0)
+        return;
+    line.frames.feed(platform::ByteView(bytes.data(), static_cast<std::size_t>(got)));
+    while (const auto frame = line.frames.next()) {
+        line.loggedIn = line.loggedIn || frame->type == rules::AuthSuccessMessage::TYPE;
+        if (frame->type == rules::PingMessage::TYPE) {
+            const Bytes pong = rules::encodeMessage(rules::PongMessage{});
+            line.pending.erase(line.pending.begin(), line.pending.begin() + static_cast<std::ptrdiff_t>(line.sent));
+            line.sent = 0;
+            line.pending.insert(line.pending.end(), pong.begin(), pong.end());
+        }
+    }
+}
+
+// A line whose socket has just closed counts once, and tries again a little later.
+void Flooders::drop(Line& line, double now) {
+    line.reconnectAt = now + RECONNECT_SECONDS;
+    line.loggedIn = false;
+    ++_figures.dropped;
 }
 
 } // namespace flood

@@ -56,7 +56,7 @@ Account Gateway::logIn(const std::string& deviceId) const {
     const auto login = call(nullptr, "loginWithDid", {deviceId, "android"}, 30);
     if (!login || !login->isList())
         throw std::runtime_error("the gateway refused a login");
-    return {login->at(0).toText(), login->at(1).toText()};
+    return {login->at(0).toText(), login->at(1).toText(), login->at(2)["auid"].toInt()};
 }
 
 std::optional<double> Gateway::timeCall(const Account& account, const std::string& name, double patience) const {

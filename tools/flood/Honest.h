@@ -13,6 +13,7 @@ namespace flood {
 struct Account {
     std::string token;
     std::string sessionId;
+    int id = 0;
 };
 
 class Gateway {

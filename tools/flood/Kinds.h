@@ -1,5 +1,6 @@
-// The kinds of flood that `whiskora-flood` knows: each starts from the flooding address, 127.0.0.1, runs on threads of
-// its own so that the measuring side's loop never waits for it, and stops when asked or after its time.
+// The kinds of flood that `whiskora-flood` knows: each starts from the flooding address, 127.0.0.1 (or, for one that
+// needs many, from 127.0.2.1 and up), runs on threads of its own so that the measuring side's loop never waits for it,
+// and stops when asked or after its time.
 #pragma once
 
 #include "tools/flood/Honest.h"

@@ -143,8 +143,10 @@ void LocalNotifications::cancel(int id) {
     (void)_store.set(PLANNED, std::move(kept));
 }
 
+// As a phone does, only a launch that a notification made is answered, and only once.
 void LocalNotifications::answerLaunch() {
-    notify("COMING_FROM_NOTIFICATION", std::exchange(_launchPayload, {}));
+    if (!_launchPayload.empty())
+        notify("COMING_FROM_NOTIFICATION", std::exchange(_launchPayload, {}));
 }
 
 } // namespace platform

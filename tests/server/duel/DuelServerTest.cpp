@@ -285,6 +285,27 @@ TEST_F(Duels, ChallengesAreRelayedTimedOutAndKeepStrangersOut) {
     EXPECT_EQ(eve->takeTranscript(), "4/103");
 }
 
+TEST_F(Duels, EachChallengerWaitsOnItsOwnAskAndNoneShutsTheOthersOut) {
+    const Player eve = connect("Eve");
+    bob->say(AskGameMessage{ann.id, 0});
+    bob->say(AskGameMessage{ann.id, 0});
+    eve->say(AskGameMessage{ann.id, 0});
+    std::vector<std::string> askers;
+    for (const auto& ask : ann->all<ChallengeAskMessage>())
+        askers.push_back(ask.playerName);
+    EXPECT_EQ(askers, (std::vector<std::string>{"Bob", "Eve"})) << "the repeated ask waits with the first";
+
+    ann->say(AnswerChallengeMessage{eve.id, AnswerChallengeMessage::ACCEPTED});
+    ann->say(AnswerChallengeMessage{bob.id, AnswerChallengeMessage::REFUSED});
+    EXPECT_EQ(eve->all<ChallengeResultMessage>().at(0).rslt, AnswerChallengeMessage::ACCEPTED);
+    ASSERT_EQ(bob->all<ChallengeResultMessage>().size(), 1U) << "one answer ends both of its waits";
+    EXPECT_EQ(bob->all<ChallengeResultMessage>().at(0).rslt, AnswerChallengeMessage::REFUSED);
+
+    for (const Player& player : {bob, eve, ann})
+        player->say(GetCurrentRoomMessage{});
+    EXPECT_EQ(eve->all<RoomPlayerMessage>().at(0).auid, ann.id);
+}
+
 TEST_F(Duels, BadLoginsAreRefusedAndASecondLoginReplacesTheFirst) {
     const auto stranger = DuelBot::logIn(server->duelPort(), ann.sessionId);
     stranger->say(GetCurrentRoomMessage{});

@@ -16,13 +16,18 @@ std::optional<Message> read(const Frame& frame) {
 
 } // namespace
 
-Ref<DuelBot> DuelBot::logIn(int port, const std::string& token, const std::string& version) {
+Ref<DuelBot> DuelBot::connect(int port, const std::string& from) {
     const auto bot = make<DuelBot>();
     const Callback<> onEnd = callbackOn(bot, [](DuelBot& self) { self.disconnected = true; });
     bot->socket = make<Socket>();
     bot->socket->setHandlers({.onData = callbackOn(bot, &DuelBot::onData), .onClose = onEnd, .onError = onEnd});
-    bot->socket->connect("127.0.0.1", port);
+    bot->socket->connect("127.0.0.1", port, from);
     settle();
+    return bot;
+}
+
+Ref<DuelBot> DuelBot::logIn(int port, const std::string& token, const std::string& version, const std::string& from) {
+    const auto bot = connect(port, from);
     bot->say(AuthTryMessage{token, version});
     return bot;
 }

@@ -21,8 +21,11 @@ public:
         bool operator==(const SeenCard&) const = default;
     };
 
+    /// Connects from `from`, one of this machine's loopback addresses, and waits until the server has seen it.
+    static platform::Ref<DuelBot> connect(int port, const std::string& from = "127.0.0.1");
     /// Connects, logs in and waits for the answer.
-    static platform::Ref<DuelBot> logIn(int port, const std::string& token, const std::string& version = "1.3.0");
+    static platform::Ref<DuelBot> logIn(int port, const std::string& token, const std::string& version = "1.3.0",
+                                        const std::string& from = "127.0.0.1");
 
     bool reportsBoardReady = true;
     bool acknowledgesMoves = true;
