@@ -4,6 +4,7 @@
 #include "platform/display/Sprite.h"
 #include "utils/Toolkit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
