@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/uikit/ScrollContainer.h"
+#include "plugins/application/views/screen/ui/map/MapSurround.h"
 #include "plugins/application/views/screen/ui/map/UIMapElements.h"
 #include "plugins/application/views/screen/ui/map/UIMapUsers.h"
 #include "utils/Toolkit.h"
@@ -17,8 +18,6 @@ constexpr double ATTACK_AFTER_FOLLOW = 1.5;
 constexpr double SURROUND_FADE_SECONDS = 0.3;
 /// Room left under a zone shown whole, in design units.
 constexpr double FITTED_MARGIN = 240;
-/// The mirrored ground around a zone shown whole: darker, so that the zone itself stands out.
-constexpr Color SURROUND_TINT = 0x665670;
 
 double headerHeight() {
     return UIAlign::getInstance().getNavigationAlign().headerHeight;
@@ -230,39 +229,13 @@ void UIMap::endSlideIn(bool hasPlayer) {
     listenToStage(true);
 }
 
-/// A zone shown whole leaves the view's sides and its foot bare: mirrored copies of the zone's picture around it
-/// carry its ground on to the edges, so that the zone seems to lie in a wider land.
+/// A zone shown whole leaves the view's sides and its foot bare: the land around it fills them.
 void UIMap::surroundFittedZone() {
-    _surround = make<Sprite>();
-    _surround->setName("mapSurround");
-    _surround->setTouchable(false);
+    _surround =
+        makeMapSurround(_picture->texture(), _container->bounds(), {0, 0, _viewport->width(), _viewport->height()});
     _viewport->addChildAt(_surround, 0);
-    const Rect zone = _container->bounds();
-    const Rect view{0, 0, _viewport->width(), _viewport->height()};
-    for (int column = -1; column <= 1; ++column)
-        for (int row = -1; row <= 1; ++row)
-            if (column != 0 || row != 0)
-                addMirroredTile(zone, view, column, row);
     _surround->setAlpha(0);
     tween(_surround, SURROUND_FADE_SECONDS).to(prop::alpha, 1);
-}
-
-void UIMap::addMirroredTile(const Rect& zone, const Rect& view, int column, int row) {
-    const Rect tile{zone.x + column * zone.width, zone.y + row * zone.height, zone.width, zone.height};
-    if (tile.intersection(view).isEmpty())
-        return;
-    // A neighbour beside the zone is its mirror image, so that the two meet on the same pixels; the view clips it.
-    const double left = column != 0 ? 1 : 0;
-    const double top = row != 0 ? 1 : 0;
-    const auto image = make<Image>(_picture->texture());
-    image->setTexCoords(Corner::TopLeft, {left, top});
-    image->setTexCoords(Corner::TopRight, {1 - left, top});
-    image->setTexCoords(Corner::BottomLeft, {left, 1 - top});
-    image->setTexCoords(Corner::BottomRight, {1 - left, 1 - top});
-    image->setLocalSize(tile.width, tile.height);
-    image->setPosition(tile.x, tile.y);
-    image->setColor(SURROUND_TINT);
-    _surround->addChild(image);
 }
 
 void UIMap::tearDown() {

@@ -62,7 +62,6 @@ private:
     void endSlideOut(const Callback<std::string>& onOut, const std::string& type);
     void endSlideIn(bool hasPlayer);
     void surroundFittedZone();
-    void addMirroredTile(const Rect& zone, const Rect& view, int column, int row);
     void listenToStage(bool listens);
 
     Ref<ScrollContainer> _viewport;

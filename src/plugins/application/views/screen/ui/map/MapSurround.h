@@ -1,0 +1,19 @@
+// The land around a zone shown whole: mirror images of the zone's picture carry its ground on from each edge to the
+// view's, and a shade deepens from the seam outwards, so that the zone meets them without a line and the margin reads
+// as its surroundings rather than a second copy.
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "plugins/application/Prelude.h"
+
+namespace platform {
+class Sprite;
+class Texture;
+} // namespace platform
+
+namespace game {
+
+/// For a zone at `zone` in a view of `view`, both in the view's coordinates; empty where the zone covers the view.
+Ref<Sprite> makeMapSurround(const Ref<Texture>& picture, const Rect& zone, const Rect& view);
+
+} // namespace game
