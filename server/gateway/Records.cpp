@@ -78,6 +78,9 @@ Value cardRecord(const Account& owner, const OwnedCard& card) {
 }
 
 Account& registerAccount(Call& call) {
+    const bool bounded = call.services().boundPerAddress && !call.peerAddress().empty();
+    if (bounded && !takeNewAccount(call.store(), call.peerAddress(), NEW_ACCOUNTS_PER_ADDRESS_PER_DAY))
+        throw Fault(Fault::TOO_MANY_ACCOUNTS, "This address has made as many new accounts today as it may");
     Account& account = call.store().create();
     equipNewAccount(account);
     std::optional<AccountPreset> preset = std::exchange(call.services().nextAccount, std::nullopt);

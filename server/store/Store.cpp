@@ -13,6 +13,7 @@ constexpr std::string_view SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS credentials (kind TEXT NOT NULL, digest TEXT NOT NULL,"
     " account INTEGER NOT NULL REFERENCES accounts, UNIQUE (kind, digest))",
     "CREATE INDEX IF NOT EXISTS credentials_by_account ON credentials (account, kind)",
+    "CREATE TABLE IF NOT EXISTS new_accounts (address TEXT PRIMARY KEY, day INTEGER NOT NULL, count INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS members (nid TEXT PRIMARY KEY, firstname TEXT COLLATE NOCASE,"
     " lastname TEXT COLLATE NOCASE, portrait INTEGER, account INTEGER, fictional INTEGER, salt TEXT, password TEXT)",
     "CREATE TABLE IF NOT EXISTS member_tokens (digest TEXT PRIMARY KEY, nid TEXT NOT NULL REFERENCES members)",
