@@ -126,6 +126,8 @@ struct Account {
     DailyCount rewardedVideos;
     /// By the other player's id: the duels between the two that counted today.
     std::map<int, DailyCount> duelsAgainst;
+    /// Today's duels against people that paid this account, whoever the opponents were.
+    DailyCount paidDuelsAgainstPeople;
 
     void fields(auto& field) {
         field("firstname", firstname);
@@ -168,6 +170,7 @@ struct Account {
         field("dailyTokenAt", dailyTokenAt);
         field("rewardedVideos", rewardedVideos);
         field("duelsAgainst", duelsAgainst);
+        field("paidDuelsAgainstPeople", paidDuelsAgainstPeople);
     }
 
     /// As stored, with what older servers kept in `data` moved out of it.
