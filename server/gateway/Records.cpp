@@ -2,6 +2,7 @@
 
 #include "platform/data/Digest.h"
 #include "server/store/NewAccount.h"
+#include "server/store/ReceivedTrades.h"
 
 #include <fmt/chrono.h>
 
@@ -16,6 +17,36 @@ std::string issueSecret(Call& call, std::string_view kind, const Account& accoun
     const std::string secret = toHex(secureRandomBytes(SECRET_BYTES));
     call.store().addCredential(kind, secret, account);
     return secret;
+}
+
+/// How many waiting trades name each of the owner's cards, whoever proposed them.
+std::map<std::string, int, std::less<>> requestsFor(Transaction& store, const Account& owner) {
+    std::map<std::string, int, std::less<>> requests;
+    const auto count = [&](const std::vector<OwnedCard>& cards, Trade::State state) {
+        if (state == Trade::State::Waiting) {
+            for (const OwnedCard& card : cards)
+                ++requests[card.uid];
+        }
+    };
+    for (const auto& [receiverId, trade] : owner.trades)
+        count(trade.senderCards, trade.state);
+    for (const auto& [senderId, trade] : ReceivedTrades(store).of(owner.id))
+        count(trade.receiverCards, trade.state);
+    return requests;
+}
+
+Value cardRecord(const Account& owner, const OwnedCard& card, int requests) {
+    return Value::record({
+        {"uid", card.uid},
+        {"cid", card.cid},
+        {"currentUpgrade", card.level},
+        {"upgradeTime", card.upgradeTime},
+        {"evolveTime", card.evolveTime},
+        {"bookmark", false},
+        {"oo", owner.firstOwnerOf(card)},
+        {"trading", owner.tradesHolding(card.uid) > 0},
+        {"requests", requests},
+    });
 }
 
 } // namespace
@@ -62,19 +93,14 @@ Value deckRecords(const Account& account) {
         {Value::record({{"uid", fmt::format("deck{}", account.id)}, {"cards", Value::listOf(account.deck)}})});
 }
 
-Value cardRecord(const Account& owner, const OwnedCard& card) {
-    const int requests = owner.tradesNaming(card.uid);
-    return Value::record({
-        {"uid", card.uid},
-        {"cid", card.cid},
-        {"currentUpgrade", card.level},
-        {"upgradeTime", card.upgradeTime},
-        {"evolveTime", card.evolveTime},
-        {"bookmark", false},
-        {"oo", owner.firstOwnerOf(card)},
-        {"trading", owner.tradesHolding(card.uid) > 0},
-        {"requests", requests},
-    });
+Value cardRecords(Transaction& store, const Account& owner, const std::vector<OwnedCard>& cards) {
+    const auto requests = requestsFor(store, owner);
+    Value records = Value::list();
+    for (const OwnedCard& card : cards) {
+        const auto named = requests.find(card.uid);
+        records.push(cardRecord(owner, card, named == requests.end() ? 0 : named->second));
+    }
+    return records;
 }
 
 Account& registerAccount(Call& call) {

@@ -11,7 +11,8 @@ Value userRecord(Transaction& store, const Account& account);
 /// The list of the account's decks; it has one.
 Value deckRecords(const Account& account);
 
-Value cardRecord(const Account& owner, const OwnedCard& card);
+/// The records of some of the owner's cards, as they are or as a trade holds them.
+Value cardRecords(Transaction& store, const Account& owner, const std::vector<OwnedCard>& cards);
 
 /// A new account, equipped; as `LocalServer::prepareAccount` asked, if it did.
 Account& registerAccount(Call& call);
