@@ -19,22 +19,6 @@ std::string issueSecret(Call& call, std::string_view kind, const Account& accoun
     return secret;
 }
 
-/// How many waiting trades name each of the owner's cards, whoever proposed them.
-std::map<std::string, int, std::less<>> requestsFor(Transaction& store, const Account& owner) {
-    std::map<std::string, int, std::less<>> requests;
-    const auto count = [&](const std::vector<OwnedCard>& cards, Trade::State state) {
-        if (state == Trade::State::Waiting) {
-            for (const OwnedCard& card : cards)
-                ++requests[card.uid];
-        }
-    };
-    for (const auto& [receiverId, trade] : owner.trades)
-        count(trade.senderCards, trade.state);
-    for (const auto& [senderId, trade] : ReceivedTrades(store).of(owner.id))
-        count(trade.receiverCards, trade.state);
-    return requests;
-}
-
 Value cardRecord(const Account& owner, const OwnedCard& card, int requests) {
     return Value::record({
         {"uid", card.uid},
@@ -93,8 +77,22 @@ Value deckRecords(const Account& account) {
         {Value::record({{"uid", fmt::format("deck{}", account.id)}, {"cards", Value::listOf(account.deck)}})});
 }
 
-Value cardRecords(Transaction& store, const Account& owner, const std::vector<OwnedCard>& cards) {
-    const auto requests = requestsFor(store, owner);
+CardRequests requestsFor(Transaction& store, const Account& owner) {
+    CardRequests requests;
+    const auto count = [&](const std::vector<OwnedCard>& cards, Trade::State state) {
+        if (state == Trade::State::Waiting) {
+            for (const OwnedCard& card : cards)
+                ++requests[card.uid];
+        }
+    };
+    for (const auto& [receiverId, trade] : owner.trades)
+        count(trade.senderCards, trade.state);
+    for (const auto& [senderId, trade] : ReceivedTrades(store).of(owner.id))
+        count(trade.receiverCards, trade.state);
+    return requests;
+}
+
+Value cardRecords(const Account& owner, const std::vector<OwnedCard>& cards, const CardRequests& requests) {
     Value records = Value::list();
     for (const OwnedCard& card : cards) {
         const auto named = requests.find(card.uid);

@@ -13,7 +13,8 @@ constexpr int DECK_POWER_PER_LEVEL = 15;
 constexpr int HARD_DECK_POWER_MARGIN = 30;
 
 Value getCards(Call& call) {
-    return cardRecords(call.store(), call.player(), call.player().cards);
+    const Account& player = call.player();
+    return cardRecords(player, player.cards, requestsFor(call.store(), player));
 }
 
 Value getDecks(Call& call) {

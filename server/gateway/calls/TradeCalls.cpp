@@ -70,6 +70,12 @@ Value getTrades(Call& call) {
     ReceivedTrades received(call.store());
     std::map<int, Trade> held = received.of(player.id);
     held.insert(player.trades.begin(), player.trades.end());
+    std::map<int, CardRequests> requests;
+    const auto recordsOf = [&](const Account& owner, const Cardset& cards) {
+        if (!requests.contains(owner.id))
+            requests[owner.id] = requestsFor(call.store(), owner);
+        return cardRecords(owner, cards, requests[owner.id]);
+    };
     Value records = Value::list();
     for (const auto& [otherId, trade] : held) {
         const bool sent = trade.sender == player.id;
@@ -78,8 +84,8 @@ Value getTrades(Call& call) {
         // Whoever has seen the outcome holds no copy any more.
         records.push(Value::record({{"sender", partyRecord(sender)},
                                     {"receiver", partyRecord(receiver)},
-                                    {"senderCards", cardRecords(call.store(), sender, trade.senderCards)},
-                                    {"receiverCards", cardRecords(call.store(), receiver, trade.receiverCards)},
+                                    {"senderCards", recordsOf(sender, trade.senderCards)},
+                                    {"receiverCards", recordsOf(receiver, trade.receiverCards)},
                                     {"state", static_cast<int>(trade.state)},
                                     {"senderView", !sender.trades.contains(receiver.id)},
                                     {"receiverView", !received.find(receiver.id, sender.id)}}));
