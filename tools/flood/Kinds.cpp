@@ -1,6 +1,7 @@
 #include "tools/flood/Kinds.h"
 
 #include "tools/flood/Flooders.h"
+#include "tools/flood/StoreFloods.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +57,11 @@ std::vector<Account> freshAccounts(const Target& target, int count, std::string_
 const std::vector<Kind>& floodKinds() {
     static const std::vector<Kind> kinds{
         {"rooms", "logged-in duel clients ask for a room and leave it, reading nothing", &start<RoomFlood>},
+        {"accounts", "200 logins of new devices from one address in 20 s, then one from another address",
+         &startAccountsFlood},
+        {"star", "one account beats 50 new ones from 10 addresses 4 times each, each leaving after 2 cards",
+         &startStarFlood},
+        {"trades", "300 new accounts from 30 addresses each propose a trade to the honest player", &startTradesFlood},
     };
     return kinds;
 }
