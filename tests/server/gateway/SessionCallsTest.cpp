@@ -1,6 +1,7 @@
 #include "platform/time/WallClock.h"
 #include "server/store/NewAccount.h"
 #include "server/store/Store.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/server/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,21 @@ TEST(NewAccounts, AnAddressMakesOnlyAFewADayAndKnownDevicesStillLogIn) {
     WallClock::advance(24 * 3600);
     EXPECT_TRUE(newDevice(server, "pest-more", "127.0.0.5").isList()) << "the next day";
     EXPECT_EQ(Transaction(server->store()).accountIds().size(), NEW_ACCOUNTS_PER_ADDRESS_PER_DAY + 2U);
+}
+
+TEST(NewAccounts, TheAddressesOfOneHolderShareTheirCount) {
+    const test::TemporaryFolder folder;
+    Store store = *Store::open(folder.path() / "server.db");
+    const std::pair<const char*, const char*> cases[] = {
+        {"2001:db8::1", "2001:db8::ffff:2"},
+        {"::ffff:127.0.0.9", "127.0.0.9"},
+    };
+    Transaction transaction(store);
+    for (const auto& [first, second] : cases) {
+        EXPECT_TRUE(takeNewAccount(transaction, first, 1)) << first;
+        EXPECT_FALSE(takeNewAccount(transaction, second, 1)) << second;
+    }
+    EXPECT_TRUE(takeNewAccount(transaction, "2001:db8:0:1::1", 1)) << "another network";
 }
 
 } // namespace
