@@ -46,7 +46,8 @@ struct LocalServer::Services {
         : options(std::move(givenOptions)), lock(std::move(givenLock)),
           store(std::move(givenStore)), gateway{.store = store,
                                                 .catalogue = *options.catalogue,
-                                                .signingString = options.signingString},
+                                                .signingString = options.signingString,
+                                                .boundPerAddress = options.boundPerAddress},
           duels(make<DuelServer>(store, *options.catalogue)),
           web(make<HttpServer>(std::bind_front(answerRequest, std::ref(gateway)))) {
         gateway.notifyInbox = std::bind_front(&DuelServer::notifyInbox, duels);
@@ -100,6 +101,7 @@ Result<LocalServer> LocalServer::launch(ServerOptions options) {
 
 LocalServer LocalServer::hostForGame(ServerOptions options) {
     options.dataDirectory = storeForGame().parent_path();
+    options.boundPerAddress = false;
     auto server = launch(std::move(options));
     if (!server)
         throw std::runtime_error(server.error());

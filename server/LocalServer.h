@@ -32,6 +32,9 @@ struct ServerOptions {
     std::string signingString;
     /// Null for the cards and bosses of the content folder.
     std::shared_ptr<const Catalogue> catalogue;
+    /// Bounds what each address may have for nothing, such as new accounts; `hostForGame` turns them off, since its
+    /// server hosts one player.
+    bool boundPerAddress = true;
 };
 
 /// Serves until it is destroyed.

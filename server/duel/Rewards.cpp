@@ -33,6 +33,8 @@ constexpr int RANKED_WIN_CHEESE = 1;
 constexpr int NEW_LEVEL_CHEESE = 5;
 /// Between the same two people, whoever wins.
 constexpr int PAID_DUELS_PER_PAIR_PER_DAY = 3;
+/// Whoever the opponents: accounts cost nothing, so a player who beats many of them must not mint currency either.
+constexpr int PAID_DUELS_AGAINST_PEOPLE_PER_DAY = 5;
 
 const Terms& termsOf(Verdict verdict) {
     return TERMS[static_cast<std::size_t>(verdict)];
@@ -90,6 +92,9 @@ bool countDuelBetween(Account& first, Account& second) {
 }
 
 void creditOutcome(Account& account, const Outcome& outcome, GameResultMessage& result) {
+    const bool againstPerson = !outcome.boss && outcome.opponent != Outcome::Opponent::Computer;
+    if (againstPerson && !account.paidDuelsAgainstPeople.take(PAID_DUELS_AGAINST_PEOPLE_PER_DAY))
+        return;
     if (outcome.boss) {
         creditBossDuel(account, *outcome.boss, outcome.verdict, result);
     } else {

@@ -19,7 +19,8 @@ struct Outcome {
     Opponent opponent = Opponent::Stranger;
 };
 
-/// Changes the account, and enters the amounts and the new rank in `result`.
+/// Changes the account, and enters the amounts and the new rank in `result`. Only the first few duels of a day against
+/// people change anything: the others leave the account and `result` as they are.
 void creditOutcome(Account& account, const Outcome& outcome, GameResultMessage& result);
 
 /// Whether a duel between these two people may still pay and move their ranks today; counts it if so. Only the first

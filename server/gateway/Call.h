@@ -18,6 +18,8 @@ public:
     static constexpr std::string_view BAD_SESSION = "Client.BadSession";
     static constexpr std::string_view BAD_ARGUMENT = "Client.BadArgument";
     static constexpr std::string_view UNKNOWN_CALL = "Client.UnknownCall";
+    /// The caller's address has made as many accounts today as it may.
+    static constexpr std::string_view TOO_MANY_ACCOUNTS = "Client.TooManyAccounts";
     static constexpr std::string_view SERVER_ERROR = "Server.Error";
 
     Fault(std::string_view code, const std::string& description) : std::runtime_error(description), code(code) {}
@@ -31,6 +33,8 @@ struct GatewayServices {
     const Catalogue& catalogue;
     std::string signingString;
     int duelPort = 0;
+    /// Whether what costs nothing is bounded by the caller's address, as it must be where strangers reach the server.
+    bool boundPerAddress = true;
     /// Tells an account, if it is online, that its inbox has changed.
     std::function<void(int accountId)> notifyInbox;
     std::optional<AccountPreset> nextAccount;

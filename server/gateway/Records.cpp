@@ -2,6 +2,7 @@
 
 #include "platform/data/Digest.h"
 #include "server/store/NewAccount.h"
+#include "server/store/ReceivedTrades.h"
 
 #include <fmt/chrono.h>
 
@@ -16,6 +17,20 @@ std::string issueSecret(Call& call, std::string_view kind, const Account& accoun
     const std::string secret = toHex(secureRandomBytes(SECRET_BYTES));
     call.store().addCredential(kind, secret, account);
     return secret;
+}
+
+Value cardRecord(const Account& owner, const OwnedCard& card, int requests) {
+    return Value::record({
+        {"uid", card.uid},
+        {"cid", card.cid},
+        {"currentUpgrade", card.level},
+        {"upgradeTime", card.upgradeTime},
+        {"evolveTime", card.evolveTime},
+        {"bookmark", false},
+        {"oo", owner.firstOwnerOf(card)},
+        {"trading", owner.tradesHolding(card.uid) > 0},
+        {"requests", requests},
+    });
 }
 
 } // namespace
@@ -62,22 +77,34 @@ Value deckRecords(const Account& account) {
         {Value::record({{"uid", fmt::format("deck{}", account.id)}, {"cards", Value::listOf(account.deck)}})});
 }
 
-Value cardRecord(const Account& owner, const OwnedCard& card) {
-    const int requests = owner.tradesNaming(card.uid);
-    return Value::record({
-        {"uid", card.uid},
-        {"cid", card.cid},
-        {"currentUpgrade", card.level},
-        {"upgradeTime", card.upgradeTime},
-        {"evolveTime", card.evolveTime},
-        {"bookmark", false},
-        {"oo", owner.firstOwnerOf(card)},
-        {"trading", owner.tradesHolding(card.uid) > 0},
-        {"requests", requests},
-    });
+CardRequests requestsFor(Transaction& store, const Account& owner) {
+    CardRequests requests;
+    const auto count = [&](const std::vector<OwnedCard>& cards, Trade::State state) {
+        if (state == Trade::State::Waiting) {
+            for (const OwnedCard& card : cards)
+                ++requests[card.uid];
+        }
+    };
+    for (const auto& [receiverId, trade] : owner.trades)
+        count(trade.senderCards, trade.state);
+    for (const auto& [senderId, trade] : ReceivedTrades(store).of(owner.id))
+        count(trade.receiverCards, trade.state);
+    return requests;
+}
+
+Value cardRecords(const Account& owner, const std::vector<OwnedCard>& cards, const CardRequests& requests) {
+    Value records = Value::list();
+    for (const OwnedCard& card : cards) {
+        const auto named = requests.find(card.uid);
+        records.push(cardRecord(owner, card, named == requests.end() ? 0 : named->second));
+    }
+    return records;
 }
 
 Account& registerAccount(Call& call) {
+    const bool bounded = call.services().boundPerAddress && !call.peerAddress().empty();
+    if (bounded && !takeNewAccount(call.store(), call.peerAddress(), NEW_ACCOUNTS_PER_ADDRESS_PER_DAY))
+        throw Fault(Fault::TOO_MANY_ACCOUNTS, "This address has made as many new accounts today as it may");
     Account& account = call.store().create();
     equipNewAccount(account);
     std::optional<AccountPreset> preset = std::exchange(call.services().nextAccount, std::nullopt);

@@ -11,7 +11,13 @@ Value userRecord(Transaction& store, const Account& account);
 /// The list of the account's decks; it has one.
 Value deckRecords(const Account& account);
 
-Value cardRecord(const Account& owner, const OwnedCard& card);
+/// By card uid.
+using CardRequests = std::map<std::string, int, std::less<>>;
+/// How many waiting trades name each of the owner's cards, whoever proposed them.
+CardRequests requestsFor(Transaction& store, const Account& owner);
+
+/// The records of some of the owner's cards, as they are or as a trade holds them.
+Value cardRecords(const Account& owner, const std::vector<OwnedCard>& cards, const CardRequests& requests);
 
 /// A new account, equipped; as `LocalServer::prepareAccount` asked, if it did.
 Account& registerAccount(Call& call);

@@ -83,15 +83,6 @@ int Account::tradesHolding(std::string_view uid) const {
     return static_cast<int>(std::ranges::count_if(trades, holds));
 }
 
-int Account::tradesNaming(std::string_view uid) const {
-    const auto names = [&](const auto& entry) {
-        const Trade& trade = entry.second;
-        const std::vector<OwnedCard>& own = trade.sender == id ? trade.senderCards : trade.receiverCards;
-        return trade.state == Trade::State::Waiting && std::ranges::find(own, uid, &OwnedCard::uid) != own.end();
-    };
-    return static_cast<int>(std::ranges::count_if(trades, names));
-}
-
 bool Account::pay(std::int64_t amount1, std::int64_t amount2) {
     if (amount1 < 0 || amount2 < 0 || amount1 > credit1 || amount2 > credit2)
         return false;

@@ -90,7 +90,8 @@ struct Account {
     /// The id of every card ever owned.
     std::set<int> library;
     int cardsEverMade = 0;
-    /// By the other player's id: those that wait, and those whose outcome this player has yet to see.
+    /// The trades that this account proposed, by the receiver's id: those that wait, and those whose outcome this
+    /// player has yet to see. The receivers' copies are in `ReceivedTrades`.
     std::map<int, Trade> trades;
     /// By bonus id.
     std::map<int, int> bonusStock;
@@ -126,6 +127,8 @@ struct Account {
     DailyCount rewardedVideos;
     /// By the other player's id: the duels between the two that counted today.
     std::map<int, DailyCount> duelsAgainst;
+    /// Today's duels against people that paid this account, whoever the opponents were.
+    DailyCount paidDuelsAgainstPeople;
 
     void fields(auto& field) {
         field("firstname", firstname);
@@ -168,6 +171,7 @@ struct Account {
         field("dailyTokenAt", dailyTokenAt);
         field("rewardedVideos", rewardedVideos);
         field("duelsAgainst", duelsAgainst);
+        field("paidDuelsAgainstPeople", paidDuelsAgainstPeople);
     }
 
     /// As stored, with what older servers kept in `data` moved out of it.
@@ -182,8 +186,6 @@ struct Account {
     int firstOwnerOf(const OwnedCard& card) const { return card.firstOwner != 0 ? card.firstOwner : id; }
     /// The number of waiting trades that this account made and that hold the card: only those keep it busy.
     int tradesHolding(std::string_view uid) const;
-    /// The number of waiting trades that name the card, made by this account or by another.
-    int tradesNaming(std::string_view uid) const;
 
     /// Takes both amounts, or neither: false when a balance is short or an amount is negative.
     bool pay(std::int64_t amount1, std::int64_t amount2);

@@ -7,9 +7,18 @@
 namespace server {
 
 struct Catalogue;
+class Transaction;
 
 /// The tutorial counts as complete from this saved step on.
 inline constexpr int TUTORIAL_COMPLETE_STEP = 3;
+
+/// What one address may make in a day on a server that strangers reach: enough for a household, too few to matter.
+inline constexpr int NEW_ACCOUNTS_PER_ADDRESS_PER_DAY = 10;
+
+/// Counts one more account made today from `address`, unless `perDay` have been made from it already. The count is
+/// kept in the store, so that a restart does not clear it. The addresses of one IPv6 network of 64 bits count as one,
+/// since one machine is commonly given the whole network.
+bool takeNewAccount(Transaction& store, std::string_view address, int perDay);
 
 /// The starter deck and enough of both currencies for the tutorial.
 void equipNewAccount(Account& account);

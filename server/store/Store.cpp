@@ -3,6 +3,7 @@
 #include "platform/data/Amf3.h"
 #include "platform/data/Digest.h"
 #include "server/store/Fields.h"
+#include "server/store/ReceivedTrades.h"
 
 namespace server {
 namespace {
@@ -13,6 +14,9 @@ constexpr std::string_view SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS credentials (kind TEXT NOT NULL, digest TEXT NOT NULL,"
     " account INTEGER NOT NULL REFERENCES accounts, UNIQUE (kind, digest))",
     "CREATE INDEX IF NOT EXISTS credentials_by_account ON credentials (account, kind)",
+    "CREATE TABLE IF NOT EXISTS received_trades (receiver INTEGER NOT NULL, sender INTEGER NOT NULL,"
+    " state INTEGER NOT NULL, record BLOB NOT NULL, PRIMARY KEY (receiver, sender))",
+    "CREATE TABLE IF NOT EXISTS new_accounts (address TEXT PRIMARY KEY, day INTEGER NOT NULL, count INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS members (nid TEXT PRIMARY KEY, firstname TEXT COLLATE NOCASE,"
     " lastname TEXT COLLATE NOCASE, portrait INTEGER, account INTEGER, fictional INTEGER, salt TEXT, password TEXT)",
     "CREATE TABLE IF NOT EXISTS member_tokens (digest TEXT PRIMARY KEY, nid TEXT NOT NULL REFERENCES members)",
@@ -23,6 +27,19 @@ constexpr std::string_view SCHEMA[] = {
 };
 
 constexpr int CREDENTIALS_KEPT = 8;
+
+/// Older servers kept the copies of the trades that an account received in its record too.
+void moveOutReceivedTrades(Transaction& transaction, Account& account) {
+    ReceivedTrades received(transaction);
+    for (auto entry = account.trades.begin(); entry != account.trades.end();) {
+        if (entry->second.sender == account.id) {
+            ++entry;
+            continue;
+        }
+        received.put(account.id, entry->second);
+        entry = account.trades.erase(entry);
+    }
+}
 
 } // namespace
 
@@ -88,6 +105,7 @@ Account* Transaction::find(int accountId) {
         throw StoreError("Account " + std::to_string(accountId) + " is damaged: " + record.error());
     Loaded& loaded = _loaded[accountId] = {Account::read(*record), {stored.begin(), stored.end()}};
     loaded.account.id = accountId;
+    moveOutReceivedTrades(*this, loaded.account);
     return &loaded.account;
 }
 

@@ -38,17 +38,24 @@ void serveUntil(const Done& done, double patience) {
 } // namespace
 
 std::optional<Value> Gateway::call(const Account* account, const std::string& name, Value::List arguments,
-                                   double patience) const {
+                                   double patience, Value* fault) const {
     const std::string stamp = std::to_string(WallClock::nowMs());
     const std::string session = account ? "sid/" + account->sessionId : "";
     const RemoteConnection connection(
         fmt::format("{}162/{}?sid=0&t={}&h={}", _url, session, stamp, signStamp(stamp, _signingString)), _from);
     const auto answer = std::make_shared<std::optional<Value>>();
     const auto failed = std::make_shared<bool>(false);
+    const auto faultRecord = std::make_shared<Value>();
     connection.call("MobileService.1.3.1." + name, std::move(arguments),
-                    {[answer](const Value& result) { *answer = result; }, [failed](const Value&) { *failed = true; },
+                    {[answer](const Value& result) { *answer = result; },
+                     [failed, faultRecord](const Value& record) {
+                         *failed = true;
+                         *faultRecord = record;
+                     },
                      [failed](const std::string&) { *failed = true; }});
     serveUntil([&] { return answer->has_value() || *failed; }, patience);
+    if (fault)
+        *fault = *faultRecord;
     return *answer;
 }
 
@@ -128,6 +135,8 @@ void HonestDuel::react(const Frame& frame) {
         std::erase(_hand, added->idCard);
         _taken.at(added->pos) = true;
         send(TurnReadyMessage{});
+        if (_leaveAfterCards > 0 && std::ranges::count(_taken, true) >= _leaveAfterCards)
+            send(LeaveRoomMessage{});
     }
     if (const auto turn = read<PlayerTurnMessage>(frame); turn && turn->playerId == _seat)
         playTurn();

@@ -26,11 +26,12 @@ public:
     Account logIn(const std::string& deviceId) const;
     /// The seconds that the call took; none when no answer came within `patience`.
     std::optional<double> timeCall(const Account& account, const std::string& name, double patience) const;
+    /// The result; none for a fault, whose record then goes to `fault` if given, or when no answer came in time.
+    std::optional<platform::Value> call(const Account* account, const std::string& name,
+                                        platform::Value::List arguments, double patience,
+                                        platform::Value* fault = nullptr) const;
 
 private:
-    std::optional<platform::Value> call(const Account* account, const std::string& name,
-                                        platform::Value::List arguments, double patience) const;
-
     std::string _url;
     std::string _signingString;
     std::string _from;
@@ -53,6 +54,8 @@ public:
         : _port(port), _token(std::move(token)), _from(std::move(from)) {}
 
     void start();
+    /// Leaves the duel once the board holds so many cards; 0 plays it to its end.
+    void leaveAfter(int cards) { _leaveAfterCards = cards; }
     /// Since the room request, once the result has come.
     std::optional<double> took() const { return _took; }
     bool ended() const { return _took || _ended; }
@@ -83,6 +86,7 @@ private:
     double _asked = 0;
     std::optional<double> _took;
     bool _ended = false;
+    int _leaveAfterCards = 0;
 };
 
 } // namespace flood

@@ -1,6 +1,7 @@
 #include "tools/flood/Kinds.h"
 
 #include "tools/flood/Flooders.h"
+#include "tools/flood/StoreFloods.h"
 
 #include "rules/DuelMessages.h"
 
@@ -104,6 +105,11 @@ const std::vector<Kind>& floodKinds() {
         {"duellinks", "600 duel links from one address hold on, logged in, answering pings", &start<DuelLinkFlood>},
         {"challenges", "200 duel links, 4 an address from 50, ask an honest duellist for a duel, reading nothing",
          &start<ChallengeFlood>},
+        {"accounts", "200 logins of new devices from one address in 20 s, then one from another address",
+         &startAccountsFlood},
+        {"star", "one account beats 50 new ones from 10 addresses 4 times each, each leaving after 2 cards",
+         &startStarFlood},
+        {"trades", "300 new accounts from 30 addresses each propose a trade to the honest player", &startTradesFlood},
     };
     return kinds;
 }

@@ -19,6 +19,8 @@ public:
 
     const std::string& gatewayUrl() const { return _gatewayUrl; }
     int duelPort() const { return _duelPort; }
+    /// Where the server keeps its store, "server.db".
+    const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
     /// Sends SIGTERM and returns the seconds until the process ended; none when it outlived `patience` and was killed.
     std::optional<double> terminate(double patience);

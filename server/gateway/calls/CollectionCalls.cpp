@@ -13,10 +13,8 @@ constexpr int DECK_POWER_PER_LEVEL = 15;
 constexpr int HARD_DECK_POWER_MARGIN = 30;
 
 Value getCards(Call& call) {
-    Value records = Value::list();
-    for (const OwnedCard& card : call.player().cards)
-        records.push(cardRecord(call.player(), card));
-    return records;
+    const Account& player = call.player();
+    return cardRecords(player, player.cards, requestsFor(call.store(), player));
 }
 
 Value getDecks(Call& call) {

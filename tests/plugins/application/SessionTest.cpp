@@ -1,6 +1,8 @@
 #include "fw/tools/audio/AudioEngine.h"
 #include "fw/tools/audio/Channel.h"
+#include "fw/tools/loaders/XMLManager.h"
 #include "fw/tools/storage/LocalStorage.h"
+#include "fw/tools/text/GetTrad.h"
 #include "platform/data/Json.h"
 #include "platform/device/Device.h"
 #include "platform/device/NativeAlert.h"
@@ -81,6 +83,28 @@ TEST_F(Session, EachFailedLoginStepLiftsTheOverlayOnAFreshLoginScreen) {
         EXPECT_THAT(heard, ElementsAre("EventApplication.cleanView", "EventApplication.changeView"));
         EXPECT_EQ(NativeAlert::showing() != nullptr, !configFails);
     }
+}
+
+TEST_F(Session, ALoginRefusedForTooManyNewAccountsSaysSoRatherThanOfferingToReconnect) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Client.TooManyAccounts", "NEWACCOUNT_ALERT_MESSAGE"},
+        {"Server.Error", "SERVERISSUE_ALERT_UNAVAILABLE_MESSAGE"},
+    };
+    const Xml texts = std::exchange(XMLManager::TRAD, *Xml::parse(R"(<strings>
+        <string name="NEWACCOUNT_ALERT_MESSAGE">No more today</string>
+        <string name="SERVERISSUE_ALERT_UNAVAILABLE_MESSAGE">Not answering</string></strings>)"));
+    for (const auto& [code, message] : cases) {
+        raise(ConnectionEvent::CONNECT_WITH_DID);
+        Loop::settle();
+        takeCall("getConfig").answer(Value::list());
+        takeCall("loginWithDid").fail(Value::record({{"level", "error"}, {"code", code}}));
+        const Ref<NativeAlert> alert = NativeAlert::showing();
+        ASSERT_TRUE(alert) << code;
+        EXPECT_EQ(alert->message(), GetTrad::getString(message)) << code;
+        EXPECT_FALSE(overlayShown) << code;
+        alert->answer(0);
+    }
+    XMLManager::TRAD = texts;
 }
 
 TEST_F(Session, ANewPlayerStaysAnonymousAndTheNextAccountForgetsTheFriends) {

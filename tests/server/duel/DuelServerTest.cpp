@@ -251,6 +251,41 @@ TEST_F(Duels, AThrownDuelPaysNobodyAndTheSamePairIsPaidOnlyAFewTimesADay) {
                                            testing::Gt(0), testing::Gt(0), 0, 0));
 }
 
+TEST_F(Duels, AnAccountIsPaidForOnlyAFewDuelsAgainstPeopleADayWhoeverItsOpponents) {
+    Player carl = connect("Carl");
+    const auto paidDuels = [this](const Player& player) {
+        const Account account = server.account(player);
+        return account.victories + account.draws + account.defeats;
+    };
+    const auto playsOn = ann->strategy;
+    // Whoever begins lays a card and leaves; the other wins.
+    const auto throwDuel = [](const Player& one, const Player& other) {
+        WallClock::advance(1);
+        for (const Player& player : {one, other}) {
+            player->strategy = nullptr;
+            player->say(GetCurrentRoomMessage{});
+        }
+        const Player& first = one->playerInTurn == one->seat ? one : other;
+        first->say(PlaceCardMessage{0, first.handCard(0), 4});
+        first->say(LeaveRoomMessage{});
+        one->takeTranscript();
+        other->takeTranscript();
+    };
+    for (const Player* opponent : {&bob, &bob, &bob, &carl, &carl, &carl})
+        throwDuel(ann, *opponent);
+    EXPECT_EQ(std::tuple(paidDuels(ann), paidDuels(bob), paidDuels(carl)), std::tuple(5, 3, 3));
+
+    const int pills = server.account(ann).credit1;
+    ann->strategy = playsOn;
+    ann->say(GetCurrentRoomMessage{1});
+    Loop::runFor(12);
+    EXPECT_GT(server.account(ann).credit1, pills) << "a boss still pays";
+    ann->takeTranscript();
+    WallClock::advance(24 * 3600);
+    throwDuel(ann, carl);
+    EXPECT_EQ(paidDuels(ann), 7) << "the next day";
+}
+
 TEST_F(Duels, TheComputerStandsInForAnOpponentWhoLeavesBeforeTheStart) {
     ann->reportsBoardReady = bob->reportsBoardReady = false;
     ann->say(GetCurrentRoomMessage{});

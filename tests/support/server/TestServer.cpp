@@ -32,7 +32,8 @@ Value TestPlayer::call(std::string_view name, Value::List arguments) const {
     const std::string stamp = std::to_string(WallClock::nowMs());
     const RemoteConnection connection(fmt::format("{}162/{}?sid=0&t={}&h={}", gatewayUrl,
                                                   sessionId.empty() ? "" : "sid/" + sessionId, stamp,
-                                                  signStamp(stamp, signingString)));
+                                                  signStamp(stamp, signingString)),
+                                      from);
     const auto answer = std::make_shared<Value>();
     connection.call("MobileService.1.3.1." + std::string(name), std::move(arguments),
                     {[answer](const Value& result) { *answer = result; },
@@ -65,9 +66,9 @@ void TestServer::restart() {
     _options.duelPort = _server->duelPort();
 }
 
-TestPlayer TestServer::logIn(const std::string& deviceId, const AccountPreset& preset) {
+TestPlayer TestServer::logIn(const std::string& deviceId, const AccountPreset& preset, const std::string& from) {
     _server->prepareAccount(preset);
-    TestPlayer player{_server->gatewayUrl()};
+    TestPlayer player{.gatewayUrl = _server->gatewayUrl(), .from = from};
     player.adopt(player.call("loginWithDid", {deviceId, "android"}));
     return player;
 }

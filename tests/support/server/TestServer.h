@@ -24,6 +24,8 @@ struct TestPlayer {
     std::string sessionId;
     std::string token;
     int id = 0;
+    /// The loopback address that its calls come from; empty for the system's choice, 127.0.0.1.
+    std::string from;
 
     /// The result; for a fault, the text "fault " and its code; undefined when no answer came.
     platform::Value call(std::string_view name, platform::Value::List arguments = {}) const;
@@ -41,7 +43,8 @@ public:
     const server::ServerOptions& options() const { return _options; }
 
     /// With a device id; `preset` applies when that makes a new account.
-    TestPlayer logIn(const std::string& deviceId, const server::AccountPreset& preset = {});
+    TestPlayer logIn(const std::string& deviceId, const server::AccountPreset& preset = {},
+                     const std::string& from = {});
 
     /// A copy of what the store holds now.
     server::Account account(const TestPlayer& player);

@@ -42,6 +42,10 @@ void Alerts::badConnection() {
     offerReconnect("SERVERISSUE_ALERT_UNAVAILABLE_TITLE", "SERVERISSUE_ALERT_UNAVAILABLE_MESSAGE");
 }
 
+void Alerts::newAccountRefused() {
+    show(text("NEWACCOUNT_ALERT_TITLE"), text("NEWACCOUNT_ALERT_MESSAGE"), {{text("SERVERISSUE_ALERT_BUTTON")}});
+}
+
 void Alerts::facebookErrorAlert() {
     show(text("FBISSUE_ALERT_TITLE"), text("FBISSUE_ALERT_MESSAGE"), {{text("FBISSUE_ALERT_BUTTON")}});
 }

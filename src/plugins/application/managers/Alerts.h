@@ -23,6 +23,8 @@ public:
     void disconnectedAlert();
     void badConnection();
 
+    /// The server makes no more accounts today for this connection.
+    void newAccountRefused();
     void facebookErrorAlert();
     void confirmMerge(Callback<> onConfirm, Callback<> onCancel);
     void mergeError(Callback<> onRetry, Callback<> onCancel);

@@ -26,6 +26,8 @@ namespace {
 
 constexpr int EVENT_LOGIN = 40000;
 constexpr int EVENT_SOCIAL_LOGIN = 40001;
+/// The fault of a login that would have made one account too many for the caller's address today.
+constexpr const char* TOO_MANY_ACCOUNTS = "Client.TooManyAccounts";
 
 /// On a development server every run may be a new player.
 std::string desktopDid() {
@@ -104,7 +106,7 @@ void ConnectWithDid::logIn() {
 void ConnectWithDid::onResult(const Value& result) {
     if (!isLoginResult(result)) {
         Log::e("Login with Did error", this);
-        return onError();
+        return onError(result);
     }
     storeLogin(result, ModelParameters::ACCOUNT_DID);
     announceLogin();
@@ -116,9 +118,13 @@ void ConnectWithDid::onResult(const Value& result) {
     dispatch(TutorialEvent::PLAY_ANONYMOUS);
 }
 
-void ConnectWithDid::onError() {
+void ConnectWithDid::onError(const Value& error) {
     returnToLogin();
-    Alerts::getInstance().badConnection();
+    // A new device on a server that has made too many accounts for this connection today: reconnecting will not help.
+    if (error["code"] == Value(TOO_MANY_ACCOUNTS))
+        Alerts::getInstance().newAccountRefused();
+    else
+        Alerts::getInstance().badConnection();
 }
 
 void ConnectWithFacebook::execute() {

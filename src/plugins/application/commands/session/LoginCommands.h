@@ -29,7 +29,8 @@ public:
 private:
     void logIn();
     void onResult(const Value& result);
-    void onError();
+    /// A fault, or the reason why there was no answer.
+    void onError(const Value& error);
 };
 
 /// Logs in with the social network's token, after the sign-in there.
