@@ -39,5 +39,8 @@ Bytes encodeRemoting(const RemotingPacket& packet);
 
 /// Reads versions 0 and 3, with values in AMF0 or AMF3.
 Result<RemotingPacket> decodeRemoting(ByteView bytes);
+/// The names of the headers and messages alone, each value skipped by the length before it and left undefined: what
+/// a refusal needs to answer every call, at no cost of decoding. A value of unknown length fails.
+Result<RemotingPacket> decodeRemotingOutline(ByteView bytes);
 
 } // namespace platform
