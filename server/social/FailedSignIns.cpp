@@ -1,0 +1,36 @@
+#include "server/social/FailedSignIns.h"
+
+#include "platform/time/WallClock.h"
+
+#include <algorithm>
+
+namespace server {
+
+using platform::WallClock;
+
+FailedSignIns::Allowance& FailedSignIns::allowanceOf(const std::string& address) {
+    const double now = WallClock::uptime();
+    const auto [found, made] = _addresses.try_emplace(address, Allowance{TRIES_AT_ONCE, now});
+    Allowance& allowance = found->second;
+    const double earned = (now - std::exchange(allowance.countedAt, now)) / SECONDS_PER_TRY;
+    allowance.tries = std::min(TRIES_AT_ONCE, allowance.tries + earned);
+    return allowance;
+}
+
+bool FailedSignIns::take(const std::string& address) {
+    Allowance& allowance = allowanceOf(address);
+    if (allowance.tries < 1)
+        return false;
+    --allowance.tries;
+    return true;
+}
+
+void FailedSignIns::succeeded(const std::string& address) {
+    Allowance& allowance = allowanceOf(address);
+    allowance.tries = std::min(TRIES_AT_ONCE, allowance.tries + 1);
+    // An address that owes nothing needs no entry.
+    if (allowance.tries >= TRIES_AT_ONCE)
+        _addresses.erase(address);
+}
+
+} // namespace server

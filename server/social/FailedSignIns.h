@@ -1,0 +1,31 @@
+// Failed sign-ins slow further tries from the same address: a few tries may fail at once, then one more is earned
+// every few seconds. A refused try is answered at once, without its password being looked at.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace server {
+
+class FailedSignIns {
+public:
+    static constexpr double TRIES_AT_ONCE = 5;
+    static constexpr double SECONDS_PER_TRY = 5;
+
+    /// Takes a try from the address's allowance; false when it has none left.
+    bool take(const std::string& address);
+    /// Gives the try back: only failures count.
+    void succeeded(const std::string& address);
+
+private:
+    struct Allowance {
+        double tries = TRIES_AT_ONCE;
+        double countedAt = 0;
+    };
+
+    Allowance& allowanceOf(const std::string& address);
+
+    std::map<std::string, Allowance> _addresses;
+};
+
+} // namespace server
