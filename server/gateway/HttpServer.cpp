@@ -8,6 +8,8 @@
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace server {
 namespace {
 
@@ -220,6 +222,10 @@ void HttpServer::serveTurn() {
         if (!(*next)->destroyed())
             (*next)->serveStep();
     }
+    const bool moreWait =
+        std::ranges::any_of(_addresses, [](const auto& entry) { return !entry.second.ready.empty(); });
+    if (moreWait && !std::exchange(_turnPosted, true))
+        Loop::post(callback(&HttpServer::serveTurn));
 }
 
 /// What a stop left unserved goes first on the next turn.
