@@ -15,6 +15,12 @@ constexpr std::string_view SESSION_MARK = "/sid/";
 constexpr std::size_t MAX_CALLS_PER_REQUEST = 16;
 constexpr int BAD_REQUEST = 400;
 constexpr int METHOD_NOT_ALLOWED = 405;
+/// What a request's body may unfold to, whatever its size up to the largest that the server takes (256 KB). The
+/// worst such bodies (references to a list, tiny values back to back, texts referred to again and again) take at most
+/// 4.5 ms to refuse in a release build, where a getUser call takes about 1 ms; a 32 KB record of the game's needs a
+/// tenth of these.
+constexpr DecodeBounds BODY_BOUNDS{
+    .memory = std::size_t{6} << 20U, .memoryPerByte = 0, .steps = 48'000, .stepsPerKilobyte = 0};
 
 /// Calls travel side by side, so their stamps may arrive in any order; only the signature is checked.
 bool isSigned(const GatewayServices& services, const WebRequest& request) {
@@ -114,7 +120,7 @@ public:
 
 private:
     std::optional<WebResponse> decode() {
-        auto calls = decodeRemoting(_request.body);
+        auto calls = decodeRemoting(_request.body, BODY_BOUNDS);
         if (!calls || calls->messages.size() > MAX_CALLS_PER_REQUEST)
             return WebResponse{.status = BAD_REQUEST};
         _calls = std::move(*calls);

@@ -48,8 +48,8 @@ void writeWithLength(ByteWriter& out, const Value& value, void (*write)(ByteWrit
 
 class PacketReader {
 public:
-    PacketReader(ByteView bytes, bool withValues)
-        : _in(bytes, std::endian::big), _budget(bytes.size()), _withValues(withValues) {}
+    PacketReader(ByteView bytes, const DecodeBounds& bounds, bool withValues)
+        : _in(bytes, std::endian::big), _budget(bytes.size(), bounds), _withValues(withValues) {}
 
     RemotingPacket read() {
         const auto version = _in.read<std::uint16_t>();
@@ -160,12 +160,12 @@ Bytes encodeRemoting(const RemotingPacket& packet) {
     return out.take();
 }
 
-Result<RemotingPacket> decodeRemoting(ByteView bytes) {
-    return tryDecode([bytes] { return PacketReader(bytes, true).read(); });
+Result<RemotingPacket> decodeRemoting(ByteView bytes, const DecodeBounds& bounds) {
+    return tryDecode([bytes, &bounds] { return PacketReader(bytes, bounds, true).read(); });
 }
 
 Result<RemotingPacket> decodeRemotingOutline(ByteView bytes) {
-    return tryDecode([bytes] { return PacketReader(bytes, false).read(); });
+    return tryDecode([bytes] { return PacketReader(bytes, {}, false).read(); });
 }
 
 } // namespace platform
