@@ -15,12 +15,12 @@ constexpr std::string_view SESSION_MARK = "/sid/";
 constexpr std::size_t MAX_CALLS_PER_REQUEST = 16;
 constexpr int BAD_REQUEST = 400;
 constexpr int METHOD_NOT_ALLOWED = 405;
-/// What a request's body may unfold to, whatever its size up to the largest that the server takes (256 KB). The
-/// worst such bodies (references to a list, tiny values back to back, texts referred to again and again) take at most
-/// 4.5 ms to refuse in a release build, where a getUser call takes about 1 ms; a 32 KB record of the game's needs a
-/// tenth of these.
+/// What a request's body may unfold to, whatever its size up to the largest that the server takes (256 KB). Measured
+/// in a release build: the worst such bodies (a list of references to a list, tiny values back to back, a long text
+/// referred to again and again) take at most about 6 ms to decode or refuse, where a getUser call takes 1 to 2 ms;
+/// a reference bomb took 32 ms with the bounds of trusted input. The game's largest record, 32 KB, needs far less.
 constexpr DecodeBounds BODY_BOUNDS{
-    .memory = std::size_t{6} << 20U, .memoryPerByte = 0, .steps = 48'000, .stepsPerKilobyte = 0};
+    .memory = std::size_t{4} << 20U, .memoryPerByte = 0, .steps = 32'000, .stepsPerKilobyte = 0};
 
 /// Calls travel side by side, so their stamps may arrive in any order; only the signature is checked.
 bool isSigned(const GatewayServices& services, const WebRequest& request) {
