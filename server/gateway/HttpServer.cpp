@@ -97,8 +97,10 @@ private:
         _parser->body_limit(MAX_BODY_SIZE);
         destroyAndReset(_deadline);
         _deadline = Timer::after(PATIENCE_SECONDS, callback(&Object::destroy));
-        _socket->holdReading(false);
+        // What was read already may hold the next request whole, and then no more is read for now.
         readUnread();
+        if (!destroyed() && !_request)
+            _socket->holdReading(false);
     }
 
     void onData(ByteView bytes) {
