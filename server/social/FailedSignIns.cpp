@@ -17,7 +17,16 @@ FailedSignIns::Allowance& FailedSignIns::allowanceOf(const std::string& address)
     return allowance;
 }
 
+void FailedSignIns::forgetTheRefilled() {
+    const double now = WallClock::uptime();
+    std::erase_if(_addresses, [now](const auto& entry) {
+        return entry.second.tries + (now - entry.second.countedAt) / SECONDS_PER_TRY >= TRIES_AT_ONCE;
+    });
+}
+
 bool FailedSignIns::take(const std::string& address) {
+    if (_addresses.size() >= ADDRESSES_KEPT)
+        forgetTheRefilled();
     Allowance& allowance = allowanceOf(address);
     if (allowance.tries < 1)
         return false;

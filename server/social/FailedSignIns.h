@@ -11,6 +11,8 @@ class FailedSignIns {
 public:
     static constexpr double TRIES_AT_ONCE = 5;
     static constexpr double SECONDS_PER_TRY = 5;
+    /// Past this many addresses with tries owed, those that owe none any more are forgotten.
+    static constexpr std::size_t ADDRESSES_KEPT = 4096;
 
     /// Takes a try from the address's allowance; false when it has none left.
     bool take(const std::string& address);
@@ -24,6 +26,7 @@ private:
     };
 
     Allowance& allowanceOf(const std::string& address);
+    void forgetTheRefilled();
 
     std::map<std::string, Allowance> _addresses;
 };
