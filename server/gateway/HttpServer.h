@@ -65,8 +65,9 @@ public:
 
     /// Beyond this, a new connection from the same address is closed at once; none that is open is cut for it.
     static constexpr std::size_t MAX_CONNECTIONS_PER_ADDRESS = 32;
-    /// And from all addresses together.
-    static constexpr std::size_t MAX_CONNECTIONS = 2048;
+    /// And from all addresses together, so that with the duel links the process stays within the 1024 open files
+    /// that a system usually allows.
+    static constexpr std::size_t MAX_CONNECTIONS = 384;
 
     explicit HttpServer(Handler handler) : _handler(std::move(handler)) {}
 
