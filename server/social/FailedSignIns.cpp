@@ -24,22 +24,21 @@ void FailedSignIns::forgetTheRefilled() {
     });
 }
 
-bool FailedSignIns::take(const std::string& address) {
+bool FailedSignIns::mayTry(const std::string& address) {
+    if (!_addresses.contains(address))
+        return true;
+    const bool left = allowanceOf(address).tries >= 1;
+    // An address that owes nothing needs no entry.
+    if (allowanceOf(address).tries >= TRIES_AT_ONCE)
+        _addresses.erase(address);
+    return left;
+}
+
+void FailedSignIns::failed(const std::string& address) {
     if (_addresses.size() >= ADDRESSES_KEPT)
         forgetTheRefilled();
     Allowance& allowance = allowanceOf(address);
-    if (allowance.tries < 1)
-        return false;
-    --allowance.tries;
-    return true;
-}
-
-void FailedSignIns::succeeded(const std::string& address) {
-    Allowance& allowance = allowanceOf(address);
-    allowance.tries = std::min(TRIES_AT_ONCE, allowance.tries + 1);
-    // An address that owes nothing needs no entry.
-    if (allowance.tries >= TRIES_AT_ONCE)
-        _addresses.erase(address);
+    allowance.tries = std::max(0.0, allowance.tries - 1);
 }
 
 } // namespace server

@@ -14,10 +14,11 @@ public:
     /// Past this many addresses with tries owed, those that owe none any more are forgotten.
     static constexpr std::size_t ADDRESSES_KEPT = 4096;
 
-    /// Takes a try from the address's allowance; false when it has none left.
-    bool take(const std::string& address);
-    /// Gives the try back: only failures count.
-    void succeeded(const std::string& address);
+    /// False while the address has no try left. Tries under way are not counted: the slow work that each costs is
+    /// bounded per address anyway.
+    bool mayTry(const std::string& address);
+    /// Only failures spend the allowance.
+    void failed(const std::string& address);
 
 private:
     struct Allowance {

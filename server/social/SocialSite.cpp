@@ -113,9 +113,10 @@ WebResponse endSignIn(GatewayServices& services, const std::string& address, con
         Transaction store(services.store);
         const auto token = Directory(store).endSignIn(attempt, digest);
         store.commit();
-        if (!token)
+        if (!token) {
+            services.failedSignIns.failed(address);
             return {.status = UNAUTHORIZED};
-        services.failedSignIns.succeeded(address);
+        }
         return json(Value::record({{"token", *token}}));
     } catch (const std::exception& error) {
         report(Problem::Error, std::string("The social network failed: ") + error.what());
@@ -129,7 +130,7 @@ Ref<WebTask> signIn(GatewayServices& services, Directory& directory, const WebRe
     const std::optional<SignInAttempt> attempt = directory.beginSignIn(body["name"].toText());
     if (!attempt)
         return WebTask::answered({.status = UNAUTHORIZED});
-    if (!services.failedSignIns.take(request.peerAddress))
+    if (!services.failedSignIns.mayTry(request.peerAddress))
         return WebTask::answered({.status = TOO_MANY_REQUESTS});
     return slowly<std::string>(
         services, request,
