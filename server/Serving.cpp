@@ -21,8 +21,9 @@ void serveUntilSignalled() {
     for (const int signal : STOP_SIGNALS)
         std::signal(signal, [](int) { Loop::requestStop(); });
     while (!Loop::stopRequested()) {
-        // Frames that a busy client left for the next turn wait in the loop, not in the sockets.
-        platform::waitForSockets(Loop::busy() ? 0 : LONGEST_SLEEP_SECONDS);
+        // Frames that a busy client left for the next turn wait in the loop, not in the sockets; work on other
+        // threads wakes the sleep when it is done.
+        platform::waitForSockets(Loop::callsWaiting() ? 0 : LONGEST_SLEEP_SECONDS);
         Loop::poll();
     }
     for (const int signal : STOP_SIGNALS)

@@ -3,6 +3,8 @@
 
 #include "server/Catalogue.h"
 #include "server/gateway/CallWatch.h"
+#include "server/gateway/SlowWork.h"
+#include "server/social/FailedSignIns.h"
 #include "server/store/AccountPreset.h"
 #include "server/store/Store.h"
 
@@ -41,6 +43,8 @@ struct GatewayServices {
     /// For the accounts that `nextAccount` leaves alone.
     std::optional<AccountPreset> everyNewAccount;
     CallWatch watch;
+    Ref<SlowWork> slowWork = make<SlowWork>();
+    FailedSignIns failedSignIns;
 };
 
 class Call {

@@ -15,14 +15,18 @@ constexpr std::string_view SESSION_MARK = "/sid/";
 constexpr std::size_t MAX_CALLS_PER_REQUEST = 16;
 constexpr int BAD_REQUEST = 400;
 constexpr int METHOD_NOT_ALLOWED = 405;
+/// What a request's body may unfold to, whatever its size up to the largest that the server takes (256 KB). Measured
+/// in a release build: the worst such bodies (a list of references to a list, tiny values back to back, a long text
+/// referred to again and again) take at most about 6 ms to decode or refuse, where a getUser call takes 1 to 2 ms;
+/// a reference bomb took 32 ms with the bounds of trusted input. The game's largest record, 32 KB, needs far less.
+constexpr DecodeBounds BODY_BOUNDS{
+    .memory = std::size_t{4} << 20U, .memoryPerByte = 0, .steps = 32'000, .stepsPerKilobyte = 0};
 
 /// Calls travel side by side, so their stamps may arrive in any order; only the signature is checked.
-void checkSignature(const GatewayServices& services, const WebRequest& request) {
+bool isSigned(const GatewayServices& services, const WebRequest& request) {
     const std::string stamp = request.parameter("t");
     const bool decimal = !stamp.empty() && stamp.find_first_not_of("0123456789") == std::string::npos;
-    if (!decimal || !secretsEqual(request.parameter("h"), signStamp(stamp, services.signingString))) {
-        throw Fault(Fault::BAD_SIGNATURE, "The request is not signed with this server's signing string");
-    }
+    return decimal && secretsEqual(request.parameter("h"), signStamp(stamp, services.signingString));
 }
 
 std::string sessionIdOf(const WebRequest& request) {
@@ -31,7 +35,6 @@ std::string sessionIdOf(const WebRequest& request) {
 }
 
 Value runCall(GatewayServices& services, const WebRequest& request, const RemotingMessage& message) {
-    checkSignature(services, request);
     if (!message.target.starts_with(METHOD_PREFIX))
         throw Fault(Fault::UNKNOWN_CALL, "Unknown service or version");
     if (!message.body.isList())
@@ -76,19 +79,66 @@ RemotingMessage answerWrongly(GatewayServices& services, const WebRequest& reque
     return answer;
 }
 
-WebResponse answerRemoting(GatewayServices& services, const WebRequest& request) {
-    const auto calls = decodeRemoting(request.body);
+std::string_view callOf(const RemotingMessage& message) {
+    return std::string_view(message.target)
+        .substr(message.target.starts_with(METHOD_PREFIX) ? METHOD_PREFIX.size() : 0);
+}
+
+/// The answer to an unsigned request: a fault for each call, read from the envelope without decoding any argument.
+WebResponse refuseUnsigned(GatewayServices& services, const WebRequest& request) {
+    const auto calls = decodeRemotingOutline(request.body);
     if (!calls || calls->messages.size() > MAX_CALLS_PER_REQUEST)
         return {.status = BAD_REQUEST};
     RemotingPacket answers;
     for (const RemotingMessage& message : calls->messages) {
-        const std::string_view call = std::string_view(message.target)
-                                          .substr(message.target.starts_with(METHOD_PREFIX) ? METHOD_PREFIX.size() : 0);
-        const std::optional<WrongAnswer> wrong = services.watch.answering(call);
-        answers.messages.push_back(wrong ? answerWrongly(services, request, message, *wrong)
-                                         : answerCall(services, request, message));
+        const bool planned = services.watch.answering(callOf(message)) == WrongAnswer::Fault;
+        answers.messages.push_back(planned
+                                       ? faultTo(message, Fault::SERVER_ERROR, "The server could not complete the call")
+                                       : faultTo(message, Fault::BAD_SIGNATURE,
+                                                 "The request is not signed with this server's signing string"));
     }
     return {.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(answers)};
+}
+
+/// A signed request of remote calls: decoded on its first turn, then one call a turn, so that a request of many calls
+/// keeps nobody else waiting.
+class RemotingTask : public WebTask {
+public:
+    RemotingTask(GatewayServices& services, const WebRequest& request) : _services(services), _request(request) {}
+
+    std::optional<WebResponse> step() override {
+        if (!_calls)
+            return decode();
+        const RemotingMessage& message = _calls->messages[_answers.messages.size()];
+        const std::optional<WrongAnswer> wrong = _services.watch.answering(callOf(message));
+        _answers.messages.push_back(wrong ? answerWrongly(_services, _request, message, *wrong)
+                                          : answerCall(_services, _request, message));
+        if (_answers.messages.size() < _calls->messages.size())
+            return std::nullopt;
+        return WebResponse{.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(_answers)};
+    }
+
+private:
+    std::optional<WebResponse> decode() {
+        auto calls = decodeRemoting(_request.body, BODY_BOUNDS);
+        if (!calls || calls->messages.size() > MAX_CALLS_PER_REQUEST)
+            return WebResponse{.status = BAD_REQUEST};
+        _calls = std::move(*calls);
+        if (_calls->messages.empty())
+            return WebResponse{.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(_answers)};
+        return std::nullopt;
+    }
+
+    GatewayServices& _services;
+    WebRequest _request;
+    std::optional<RemotingPacket> _calls;
+    RemotingPacket _answers;
+};
+
+Ref<WebTask> answerRemoting(GatewayServices& services, const WebRequest& request) {
+    if (!isSigned(services, request))
+        return WebTask::answered(refuseUnsigned(services, request));
+    return make<RemotingTask>(services, request);
 }
 
 bool isCollector(std::string_view path) {
@@ -97,15 +147,15 @@ bool isCollector(std::string_view path) {
 
 } // namespace
 
-WebResponse answerRequest(GatewayServices& services, const WebRequest& request) {
+Ref<WebTask> answerRequest(GatewayServices& services, const WebRequest& request) {
     if (isSocialRequest(request))
         return answerSocialRequest(services, request);
     if (request.method == "GET" || request.method == "HEAD")
-        return {};
+        return WebTask::answered({});
     if (request.method != "POST")
-        return {.status = METHOD_NOT_ALLOWED};
+        return WebTask::answered({.status = METHOD_NOT_ALLOWED});
     // Nobody reads a local server's analytics, so they are acknowledged and dropped.
-    return isCollector(request.path) ? WebResponse{} : answerRemoting(services, request);
+    return isCollector(request.path) ? WebTask::answered({}) : answerRemoting(services, request);
 }
 
 } // namespace server

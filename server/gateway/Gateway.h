@@ -7,6 +7,6 @@
 
 namespace server {
 
-WebResponse answerRequest(GatewayServices& services, const WebRequest& request);
+Ref<WebTask> answerRequest(GatewayServices& services, const WebRequest& request);
 
 } // namespace server

@@ -1,11 +1,14 @@
 #include "server/gateway/HttpServer.h"
 
 #include "platform/data/Strings.h"
+#include "platform/time/Loop.h"
 #include "platform/time/Timer.h"
 
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace server {
 namespace {
@@ -13,10 +16,19 @@ namespace {
 namespace http = boost::beast::http;
 using Parser = http::request_parser<http::string_body>;
 
-constexpr std::size_t MAX_CONNECTIONS = 256;
 constexpr std::size_t MAX_BODY_SIZE = std::size_t{256} << 10U;
 /// From the end of one request to the end of the next, so that a trickle of bytes cannot hold a connection.
 constexpr double PATIENCE_SECONDS = 30;
+
+class AnsweredTask : public WebTask {
+public:
+    explicit AnsweredTask(WebResponse response) : _response(std::move(response)) {}
+
+    std::optional<WebResponse> step() override { return std::move(_response); }
+
+private:
+    WebResponse _response;
+};
 
 } // namespace
 
@@ -29,10 +41,37 @@ std::string WebRequest::parameter(std::string_view name) const {
     return {};
 }
 
+Ref<WebTask> WebTask::answered(WebResponse response) {
+    return make<AnsweredTask>(std::move(response));
+}
+
+void WebTask::resume() {
+    _waiting = false;
+    _resumed();
+}
+
+/// One client's connection: it reads one request, waits for its turns until the request is answered, and only then
+/// reads the next.
 class HttpServer::Connection : public Object {
 public:
-    Connection(Ref<Socket> socket, Handler handler, Callback<> onClosed)
-        : _socket(std::move(socket)), _handler(std::move(handler)), _onClosed(std::move(onClosed)) {}
+    Connection(Ref<Socket> socket, Handler handler, Callback<Ref<Connection>> onReady, Callback<> onClosed)
+        : _socket(std::move(socket)), _address(_socket->peerAddress()), _handler(std::move(handler)),
+          _onReady(std::move(onReady)), _onClosed(std::move(onClosed)) {}
+
+    const std::string& address() const { return _address; }
+
+    /// One step of the request that waits for its turn.
+    void serveStep() {
+        _queued = false;
+        if (!_task) {
+            _task = _handler(*_request);
+            _task->onResumed(callback(&Connection::becomeReady));
+        }
+        if (std::optional<WebResponse> response = _task->step())
+            return send(*response, _keepAlive);
+        if (!_task->waiting())
+            becomeReady();
+    }
 
 protected:
     void setUp() override {
@@ -45,23 +84,35 @@ protected:
     void tearDown() override {
         _socket->destroy();
         destroyAndReset(_deadline);
+        destroyAndReset(_task);
         _onClosed();
         Object::tearDown();
     }
 
 private:
     void awaitRequest() {
+        destroyAndReset(_task);
+        _request.reset();
         _parser.emplace();
         _parser->body_limit(MAX_BODY_SIZE);
         destroyAndReset(_deadline);
         _deadline = Timer::after(PATIENCE_SECONDS, callback(&Object::destroy));
+        // What was read already may hold the next request whole, and then no more is read for now.
+        readUnread();
+        if (!destroyed() && !_request)
+            _socket->holdReading(false);
     }
 
     void onData(ByteView bytes) {
         _unread += asText(bytes);
         if (_unread.size() > MAX_BODY_SIZE)
             return refuse();
-        while (!destroyed() && !_unread.empty()) {
+        readUnread();
+    }
+
+    /// Up to the end of the next request; what follows it waits until that one has been answered.
+    void readUnread() {
+        while (!destroyed() && !_request && !_unread.empty()) {
             boost::beast::error_code error;
             _unread.erase(0, _parser->put(boost::asio::buffer(_unread), error));
             if (error == http::error::need_more)
@@ -69,17 +120,25 @@ private:
             if (error)
                 return refuse();
             if (_parser->is_done())
-                answer(_parser->get());
+                begin(_parser->get());
         }
     }
 
-    void answer(const http::request<http::string_body>& request) {
+    void begin(const http::request<http::string_body>& request) {
+        destroyAndReset(_deadline);
+        _socket->holdReading(true);
         const std::string_view target = request.target();
         const std::size_t mark = std::min(target.find('?'), target.size());
         const std::string_view query = target.substr(std::min(mark + 1, target.size()));
-        send(_handler({request.method_string(), target.substr(0, mark), query, asBytes(request.body()),
-                       _socket->localAddress(), _socket->peerAddress()}),
-             request.keep_alive());
+        _request = WebRequest{request.method_string(), target.substr(0, mark),  query,
+                              asBytes(request.body()), _socket->localAddress(), _socket->peerAddress()};
+        _keepAlive = request.keep_alive();
+        becomeReady();
+    }
+
+    void becomeReady() {
+        if (!destroyed() && !std::exchange(_queued, true))
+            _onReady(refOf(this));
     }
 
     void refuse() { send({.status = static_cast<int>(http::status::bad_request)}, false); }
@@ -94,11 +153,19 @@ private:
     }
 
     Ref<Socket> _socket;
+    std::string _address;
     Handler _handler;
+    Callback<Ref<Connection>> _onReady;
     Callback<> _onClosed;
     std::optional<Parser> _parser;
     std::string _unread;
     Ref<Timer> _deadline;
+    /// The request being answered, which points into the parser.
+    std::optional<WebRequest> _request;
+    bool _keepAlive = false;
+    Ref<WebTask> _task;
+    /// In its address's queue of those that have a step to serve.
+    bool _queued = false;
 };
 
 Status HttpServer::listen(const std::string& address, int port) {
@@ -110,20 +177,72 @@ Status HttpServer::listen(const std::string& address, int port) {
 }
 
 void HttpServer::accept(const Ref<Socket>& socket) {
-    // The oldest makes room, so that idle connections cannot shut everybody out.
-    if (_connections.size() >= MAX_CONNECTIONS)
-        _connections.front()->destroy();
-    _connections.push_back(make<Connection>(socket, _handler, callback(&HttpServer::forgetClosed)));
+    const std::string address = socket->peerAddress();
+    if (_connections.size() >= MAX_CONNECTIONS ||
+        (_addresses.contains(address) && _addresses[address].connections >= MAX_CONNECTIONS_PER_ADDRESS))
+        return socket->destroy();
+    ++_addresses[address].connections;
+    _connections.push_back(
+        make<Connection>(socket, _handler, callback(&HttpServer::onReady), callback(&HttpServer::forgetClosed)));
 }
 
 void HttpServer::forgetClosed() {
-    std::erase_if(_connections, [](const Ref<Connection>& connection) { return connection->destroyed(); });
+    std::erase_if(_connections, [this](const Ref<Connection>& connection) {
+        if (!connection->destroyed())
+            return false;
+        const auto entry = _addresses.find(connection->address());
+        if (entry != _addresses.end() && --entry->second.connections == 0)
+            _addresses.erase(entry);
+        return true;
+    });
+}
+
+void HttpServer::onReady(const Ref<Connection>& connection) {
+    _addresses[connection->address()].ready.push_back(connection);
+    if (!std::exchange(_turnPosted, true))
+        Loop::post(callback(&HttpServer::serveTurn));
+}
+
+// Every address with a step to serve is served one, from the first of its connections in turn; a connection that has
+// more to serve queues up again behind the others of its address.
+void HttpServer::serveTurn() {
+    _turnPosted = false;
+    std::vector<Ref<Connection>> chosen;
+    for (auto& [address, entry] : _addresses) {
+        while (!entry.ready.empty()) {
+            const Ref<Connection> next = entry.ready.front().lock();
+            entry.ready.pop_front();
+            if (next && !next->destroyed()) {
+                chosen.push_back(next);
+                break;
+            }
+        }
+    }
+    for (auto next = chosen.begin(); next != chosen.end(); ++next) {
+        if (Loop::stopRequested())
+            return putBack({next, chosen.end()});
+        if (!(*next)->destroyed())
+            (*next)->serveStep();
+    }
+    const bool moreWait =
+        std::ranges::any_of(_addresses, [](const auto& entry) { return !entry.second.ready.empty(); });
+    if (moreWait && !std::exchange(_turnPosted, true))
+        Loop::post(callback(&HttpServer::serveTurn));
+}
+
+/// What a stop left unserved goes first on the next turn.
+void HttpServer::putBack(std::span<const Ref<Connection>> unserved) {
+    for (auto connection = unserved.rbegin(); connection != unserved.rend(); ++connection)
+        _addresses[(*connection)->address()].ready.push_front(*connection);
+    if (!std::exchange(_turnPosted, true))
+        Loop::post(callback(&HttpServer::serveTurn));
 }
 
 void HttpServer::tearDown() {
     destroyAndReset(_listener);
     for (const Ref<Connection>& connection : std::exchange(_connections, {}))
         connection->destroy();
+    _addresses.clear();
     Object::tearDown();
 }
 

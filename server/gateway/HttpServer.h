@@ -1,10 +1,17 @@
 // HTTP/1.1 over the platform's sockets. A connection that sends junk, too much or nothing is closed, and it alone.
+//
+// No client may take a turn for itself: each turn, every address that has a request waiting is served one step of one
+// of them (one remote call, say), its connections in turn. A connection is read no further while its request waits,
+// so that what it pipelines behind waits in the network; and an address holds only so many connections at once.
 #pragma once
 
 #include "platform/net/Socket.h"
 #include "server/Prelude.h"
 
+#include <deque>
 #include <functional>
+#include <map>
+#include <span>
 #include <vector>
 
 namespace server {
@@ -29,9 +36,38 @@ struct WebResponse {
     Bytes body;
 };
 
+/// The work of answering one request, done a step at a time. The request that it was made for stays valid until it
+/// has given its response, or is destroyed.
+class WebTask : public Object {
+public:
+    /// A task whose response is known at once.
+    static Ref<WebTask> answered(WebResponse response);
+
+    /// Serves the next step, and gives the response once there is one.
+    virtual std::optional<WebResponse> step() = 0;
+    /// While true the server does not step the task: it waits for work done elsewhere.
+    bool waiting() const { return _waiting; }
+    /// Called once a wait has ended.
+    void onResumed(Callback<> resumed) { _resumed = std::move(resumed); }
+
+protected:
+    void wait() { _waiting = true; }
+    void resume();
+
+private:
+    bool _waiting = false;
+    Callback<> _resumed;
+};
+
 class HttpServer : public Object {
 public:
-    using Handler = std::function<WebResponse(const WebRequest&)>;
+    using Handler = std::function<Ref<WebTask>(const WebRequest&)>;
+
+    /// Beyond this, a new connection from the same address is closed at once; none that is open is cut for it.
+    static constexpr std::size_t MAX_CONNECTIONS_PER_ADDRESS = 32;
+    /// And from all addresses together, so that with the duel links the process stays within the 1024 open files
+    /// that a system usually allows.
+    static constexpr std::size_t MAX_CONNECTIONS = 384;
 
     explicit HttpServer(Handler handler) : _handler(std::move(handler)) {}
 
@@ -43,12 +79,23 @@ protected:
 
 private:
     class Connection;
+    struct Address {
+        std::size_t connections = 0;
+        /// Those with a step to serve, in turn.
+        std::deque<Weak<Connection>> ready;
+    };
+
     void accept(const Ref<Socket>& socket);
     void forgetClosed();
+    void onReady(const Ref<Connection>& connection);
+    void serveTurn();
+    void putBack(std::span<const Ref<Connection>> unserved);
 
     Handler _handler;
     Ref<Listener> _listener;
     std::vector<Ref<Connection>> _connections;
+    std::map<std::string, Address> _addresses;
+    bool _turnPosted = false;
 };
 
 } // namespace server

@@ -70,33 +70,48 @@ bool Directory::areFriends(const Member& first, const Member& second) {
 }
 
 std::optional<std::string> Directory::signIn(std::string_view name, std::string_view password) {
+    const std::optional<SignInAttempt> attempt = beginSignIn(name);
+    return attempt ? endSignIn(*attempt, passwordDigest(password, attempt->salt)) : std::nullopt;
+}
+
+std::optional<SignInAttempt> Directory::beginSignIn(std::string_view name) {
     if (!isFitName(trimmed(name)))
         return std::nullopt;
     const Member named = memberNamed(trimmed(name));
     const Value::List rows =
         _store.execute("SELECT * FROM members WHERE firstname = ? AND lastname = ?", {named.firstname, named.lastname});
     if (rows.empty())
-        return issueToken(add(named, password).nid);
-
+        return SignInAttempt{named, toHex(secureRandomBytes(SECRET_BYTES)), {}};
     const Value& row = rows.front();
-    if (row["fictional"].truthy() ||
-        !secretsEqual(passwordDigest(password, row["salt"].toText()), row["password"].toText()))
+    if (row["fictional"].truthy())
         return std::nullopt;
-    return issueToken(row["nid"].toText());
+    return SignInAttempt{memberOf(row), row["salt"].toText(), row["password"].toText()};
+}
+
+// A name that somebody took meanwhile was taken with another salt, so the attempt fails as a wrong password would.
+std::optional<std::string> Directory::endSignIn(const SignInAttempt& attempt, std::string_view passwordDigest) {
+    const Value::List rows = _store.execute("SELECT * FROM members WHERE firstname = ? AND lastname = ?",
+                                            {attempt.member.firstname, attempt.member.lastname});
+    if (attempt.member.nid.empty())
+        return rows.empty() ? std::optional(issueToken(add(attempt.member, attempt.salt, passwordDigest).nid))
+                            : std::nullopt;
+    if (rows.empty() || rows.front()["nid"].toText() != attempt.member.nid ||
+        !secretsEqual(passwordDigest, attempt.digest))
+        return std::nullopt;
+    return issueToken(attempt.member.nid);
 }
 
 Member Directory::addFictional(const std::string& firstname, const std::string& lastname) {
-    return add({.firstname = firstname, .lastname = lastname, .isFictional = true}, {});
+    return add({.firstname = firstname, .lastname = lastname, .isFictional = true}, {}, {});
 }
 
-Member Directory::add(Member member, std::string_view password) {
+Member Directory::add(Member member, const std::string& salt, std::string_view digest) {
     const int count = _store.execute("SELECT count(*) AS count FROM members").front()["count"].toInt();
     member.nid = std::to_string(FIRST_NID + count);
     member.portrait = count % PORTRAITS + 1;
-    const std::string salt = toHex(secureRandomBytes(SECRET_BYTES));
     _store.execute("INSERT INTO members VALUES (?, ?, ?, ?, 0, ?, ?, ?)",
-                   {member.nid, member.firstname, member.lastname, member.portrait, member.isFictional ? 1 : 0, salt,
-                    member.isFictional ? "" : passwordDigest(password, salt)});
+                   {member.nid, member.firstname, member.lastname, member.portrait, member.isFictional ? 1 : 0,
+                    member.isFictional ? toHex(secureRandomBytes(SECRET_BYTES)) : salt, std::string(digest)});
     if (!member.isFictional) {
         makeFriendsOfOlderMembers();
         befriendEarlierMembers(member.nid);

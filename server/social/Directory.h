@@ -21,6 +21,15 @@ struct Member {
     bool isFictional = false;
 };
 
+/// A sign-in between its two halves.
+struct SignInAttempt {
+    /// Without a social id for a name that nobody has taken yet.
+    Member member;
+    std::string salt;
+    /// What the password's digest must be; empty for a new name.
+    std::string digest;
+};
+
 class Directory {
 public:
     static constexpr int PORTRAITS = 18;
@@ -38,6 +47,10 @@ public:
     /// A new access token. An unknown name joins the network with this password. Nothing for a wrong password, and for
     /// a name that is unfit or a fictional member's.
     std::optional<std::string> signIn(std::string_view name, std::string_view password);
+    /// The same in two halves, so that the password's digest, which is slow on purpose, can be worked out between
+    /// them elsewhere: with `SignInAttempt::salt`. Nothing for a name that is unfit or a fictional member's.
+    std::optional<SignInAttempt> beginSignIn(std::string_view name);
+    std::optional<std::string> endSignIn(const SignInAttempt& attempt, std::string_view passwordDigest);
 
     Member addFictional(const std::string& firstname, const std::string& lastname);
     /// Makes the account the member's, under the member's name.
@@ -47,7 +60,7 @@ public:
     void record(const Member& author, std::string_view kind, const Value& params);
 
 private:
-    Member add(Member member, std::string_view password);
+    Member add(Member member, const std::string& salt, std::string_view digest);
     std::string issueToken(const std::string& nid);
     void befriendEarlierMembers(const std::string& nid);
     void makeFriendsOfOlderMembers();

@@ -2,6 +2,7 @@
 
 #include "platform/Report.h"
 #include "platform/data/Json.h"
+#include "platform/data/Password.h"
 #include "platform/data/Strings.h"
 #include "platform/display/Bitmap.h"
 #include "platform/storage/Files.h"
@@ -23,6 +24,7 @@ constexpr std::size_t MAX_BODY_SIZE = std::size_t{16} << 10U;
 constexpr int BAD_REQUEST = 400;
 constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
+constexpr int TOO_MANY_REQUESTS = 429;
 constexpr int SERVER_ERROR = 500;
 
 WebResponse json(const Value& answer) {
@@ -36,32 +38,106 @@ Value profileOf(const Member& member) {
                           {"name", trimmed(member.firstname + " " + member.lastname)}});
 }
 
-std::optional<Bitmap> readPortrait(Directory& directory, std::string_view id) {
+/// A result worked out on a worker thread, and then turned into the response on the loop; refused at once when the
+/// caller's address has its fill of slow work.
+template <typename Result>
+class SlowTask : public WebTask {
+public:
+    SlowTask(SlowWork& slowWork, std::string address, std::function<Result()> work,
+             std::function<WebResponse(const Result&)> finish)
+        : _slowWork(slowWork), _address(std::move(address)), _work(std::move(work)), _finish(std::move(finish)) {}
+
+    std::optional<WebResponse> step() override {
+        if (_result)
+            return _finish(*_result);
+        if (!_slowWork.offer<Result>(_address, std::exchange(_work, nullptr), callback(&SlowTask::onDone)))
+            return WebResponse{.status = TOO_MANY_REQUESTS};
+        wait();
+        return std::nullopt;
+    }
+
+private:
+    void onDone(const Result& result) {
+        _result = result;
+        resume();
+    }
+
+    SlowWork& _slowWork;
+    std::string _address;
+    std::function<Result()> _work;
+    std::function<WebResponse(const Result&)> _finish;
+    std::optional<Result> _result;
+};
+
+template <typename Result>
+Ref<WebTask> slowly(GatewayServices& services, const WebRequest& request, std::function<Result()> work,
+                    std::function<WebResponse(const Result&)> finish) {
+    return make<SlowTask<Result>>(*services.slowWork, request.peerAddress, std::move(work), std::move(finish));
+}
+
+std::optional<std::filesystem::path> portraitFile(Directory& directory, std::string_view id) {
     const std::optional<Member> member = directory.find(id);
     if (!member && id != HOST_ID)
         return std::nullopt;
     const std::string name = member ? std::to_string(member->portrait) : std::string(HOST_ID);
-    const auto bytes = readFile(Folders::content() / fmt::format("images/portraits/portrait{}.png", name));
-    return bytes ? Bitmap::decode(*bytes) : std::nullopt;
+    return Folders::content() / fmt::format("images/portraits/portrait{}.png", name);
 }
 
-/// At the size asked for, but never enlarged.
-WebResponse picture(Directory& directory, std::string_view id, const WebRequest& request) {
-    const std::optional<Bitmap> portrait = readPortrait(directory, id);
+/// At the size asked for, but never enlarged. On a worker thread.
+WebResponse scaledPortrait(const std::filesystem::path& file, int width, int height) {
+    const auto bytes = readFile(file);
+    const std::optional<Bitmap> portrait = bytes ? Bitmap::decode(*bytes) : std::nullopt;
     if (!portrait)
         return {.status = NOT_FOUND};
-    const auto side = [&](std::string_view name, int full) {
-        return std::clamp(Value(request.parameter(name)).toInt(full), 1, full);
-    };
-    Bitmap sized(side("width", portrait->width()), side("height", portrait->height()));
+    Bitmap sized(std::clamp(width, 1, portrait->width()), std::clamp(height, 1, portrait->height()));
     sized.draw(*portrait,
                Matrix::scaling(1.0 * sized.width() / portrait->width(), 1.0 * sized.height() / portrait->height()));
     return {.contentType = "image/png", .body = sized.encodePng()};
 }
 
-WebResponse signIn(Directory& directory, const Value& body) {
-    const auto token = directory.signIn(body["name"].toText(), body["password"].toText());
-    return token ? json(Value::record({{"token", *token}})) : WebResponse{.status = UNAUTHORIZED};
+Ref<WebTask> picture(GatewayServices& services, Directory& directory, std::string_view id, const WebRequest& request) {
+    const std::optional<std::filesystem::path> file = portraitFile(directory, id);
+    if (!file)
+        return WebTask::answered({.status = NOT_FOUND});
+    // Larger than any portrait, so that a missing side is the portrait's own.
+    const auto side = [&](std::string_view name) { return Value(request.parameter(name)).toInt(Bitmap::MAX_SIDE); };
+    return slowly<WebResponse>(
+        services, request,
+        [file = *file, width = side("width"), height = side("height")] { return scaledPortrait(file, width, height); },
+        [](const WebResponse& response) { return response; });
+}
+
+WebResponse endSignIn(GatewayServices& services, const std::string& address, const SignInAttempt& attempt,
+                      const std::string& digest) {
+    try {
+        Transaction store(services.store);
+        const auto token = Directory(store).endSignIn(attempt, digest);
+        store.commit();
+        if (!token) {
+            services.failedSignIns.failed(address);
+            return {.status = UNAUTHORIZED};
+        }
+        return json(Value::record({{"token", *token}}));
+    } catch (const std::exception& error) {
+        report(Problem::Error, std::string("The social network failed: ") + error.what());
+        return {.status = SERVER_ERROR};
+    }
+}
+
+/// The password's digest, slow on purpose, is worked out off the loop; a try from an address that has failed too
+/// often lately is refused before it.
+Ref<WebTask> signIn(GatewayServices& services, Directory& directory, const WebRequest& request, const Value& body) {
+    const std::optional<SignInAttempt> attempt = directory.beginSignIn(body["name"].toText());
+    if (!attempt)
+        return WebTask::answered({.status = UNAUTHORIZED});
+    if (!services.failedSignIns.mayTry(request.peerAddress))
+        return WebTask::answered({.status = TOO_MANY_REQUESTS});
+    return slowly<std::string>(
+        services, request,
+        [password = body["password"].toText(), salt = attempt->salt] { return passwordDigest(password, salt); },
+        [&services, address = request.peerAddress, attempt = *attempt](const std::string& digest) {
+            return endSignIn(services, address, attempt, digest);
+        });
 }
 
 Value friendsOf(Directory& directory, const Member& member) {
@@ -85,19 +161,19 @@ WebResponse answerMember(Directory& directory, std::string_view path, const Valu
     return json(Value::record({{"success", true}}));
 }
 
-WebResponse route(Transaction& store, const Catalogue& catalogue, const WebRequest& request) {
+Ref<WebTask> route(GatewayServices& services, Transaction& store, const WebRequest& request) {
     Directory directory(store);
     const std::string_view path = request.path.substr(ROOT.size());
     if (path.ends_with(PICTURE))
-        return picture(directory, path.substr(0, path.size() - PICTURE.size()), request);
+        return picture(services, directory, path.substr(0, path.size() - PICTURE.size()), request);
 
     const Value body = request.body.size() <= MAX_BODY_SIZE ? decodeJson(asText(request.body)).valueOr({}) : Value();
     if (request.method != "POST" || !body.isRecord())
-        return {.status = BAD_REQUEST};
+        return WebTask::answered({.status = BAD_REQUEST});
     if (path != "session")
-        return answerMember(directory, path, body);
-    seedFictionalFriends(store, catalogue);
-    return signIn(directory, body);
+        return WebTask::answered(answerMember(directory, path, body));
+    seedFictionalFriends(store, services.catalogue);
+    return signIn(services, directory, request, body);
 }
 
 } // namespace
@@ -106,15 +182,15 @@ bool isSocialRequest(const WebRequest& request) {
     return request.path.starts_with(ROOT);
 }
 
-WebResponse answerSocialRequest(GatewayServices& services, const WebRequest& request) {
+Ref<WebTask> answerSocialRequest(GatewayServices& services, const WebRequest& request) {
     try {
         Transaction store(services.store);
-        WebResponse response = route(store, services.catalogue, request);
+        Ref<WebTask> task = route(services, store, request);
         store.commit();
-        return response;
+        return task;
     } catch (const std::exception& error) {
         report(Problem::Error, std::string("The social network failed: ") + error.what());
-        return {.status = SERVER_ERROR};
+        return WebTask::answered({.status = SERVER_ERROR});
     }
 }
 

@@ -7,7 +7,8 @@
 //     POST /social/apprequests    {token, params}    records an app request
 //     GET  /social/ID/picture?width=W&height=H       gives a PNG; the id "Zuvo" is the game's host
 //
-// A wrong password or token is answered with status 401.
+// A wrong password or token is answered with status 401; a sign-in or a picture from an address that asks for more
+// slow work than its share, or that has failed to sign in too often lately, with 429.
 #pragma once
 
 #include "server/gateway/Call.h"
@@ -16,6 +17,6 @@
 namespace server {
 
 bool isSocialRequest(const WebRequest& request);
-WebResponse answerSocialRequest(GatewayServices& services, const WebRequest& request);
+Ref<WebTask> answerSocialRequest(GatewayServices& services, const WebRequest& request);
 
 } // namespace server

@@ -1,13 +1,18 @@
 #include "tools/flood/Kinds.h"
 
+#include "tools/flood/Bombs.h"
 #include "tools/flood/Flooders.h"
 #include "tools/flood/StoreFloods.h"
+#include "tools/flood/WebFloods.h"
 
+#include "platform/data/Remoting.h"
+#include "platform/time/WallClock.h"
 #include "rules/DuelMessages.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace flood {
 namespace {
@@ -83,6 +88,125 @@ struct ChallengeFlood : DuelFlood {
     }
 };
 
+/// How many requests a flooder writes at once; the portraits go in one write of this many.
+constexpr int SIGN_INS_AT_ONCE = 16;
+constexpr int SIGN_IN_CONNECTIONS = 2;
+constexpr int PIPELINED_AT_ONCE = 8;
+constexpr int CALLS_PER_REQUEST = 16;
+constexpr int PORTRAITS_AT_ONCE = 350;
+constexpr int CHURNING_THREADS = 4;
+constexpr std::size_t UPLOAD_SIZE = 30'000;
+constexpr double UPLOAD_SECONDS = 3;
+constexpr double UPLOAD_PATIENCE_SECONDS = 10;
+constexpr double SIGN_IN_PATIENCE_SECONDS = 10;
+/// For the churn to be in full swing first.
+constexpr std::chrono::seconds BEFORE_UPLOAD{1};
+constexpr std::string_view VICTIM = R"({"name": "Flooded Member", "password": "%s"})";
+
+std::string repeated(const std::string& request, int times) {
+    std::string batch;
+    for (int time = 0; time < times; ++time)
+        batch += request;
+    return batch;
+}
+
+std::string signInAs(std::string_view password) {
+    std::string body(VICTIM);
+    body.replace(body.find("%s"), 2, password);
+    return httpRequest("POST", "/social/session", body, "application/json");
+}
+
+/// Gateway connections from the flooding address, each writing one batch after another.
+class WebFlood : public Flooding {
+public:
+    WebFlood(const Target& target, int connections, std::string batch)
+        : _flooders(portOf(target.server.gatewayUrl()), connections, std::move(batch), target.seconds) {}
+
+    Figures stop() override {
+        const WebFlooders::Figures figures = _flooders.stop();
+        return {{"flood_mb_written", fmt::format("{:.1f}", static_cast<double>(figures.bytesWritten) / (1 << 20))},
+                {"flood_answers", std::to_string(figures.answers)},
+                {"flood_answers_429", std::to_string(figures.refused)},
+                {"flood_connections_closed", std::to_string(figures.closed)}};
+    }
+
+private:
+    WebFlooders _flooders;
+};
+
+/// Wrong passwords for a member who exists, so that each try costs the password's digest. The first sign-in makes
+/// the member, unless an earlier flood did.
+std::unique_ptr<Flooding> startSignIns(const Target& target) {
+    sendSlowly(portOf(target.server.gatewayUrl()), "127.0.0.1", signInAs("the right one"), 0, SIGN_IN_PATIENCE_SECONDS);
+    return std::make_unique<WebFlood>(target, SIGN_IN_CONNECTIONS, repeated(signInAs("a wrong one"), SIGN_INS_AT_ONCE));
+}
+
+/// Signed, as anybody who holds the game can sign them.
+std::unique_ptr<Flooding> startBombs(const Target& target) {
+    const std::string path = signedTarget(target.server.gatewayUrl(), target.signingString);
+    return std::make_unique<WebFlood>(
+        target, target.clients, httpRequest("POST", path, referenceBomb()) + httpRequest("POST", path, textBomb()));
+}
+
+std::unique_ptr<Flooding> startPipelined(const Target& target) {
+    const Account account = target.gateway.logIn("flood-pipelined");
+    const std::string request =
+        httpRequest("POST", signedTarget(target.server.gatewayUrl(), target.signingString, account.sessionId),
+                    remoteCalls("getUser", CALLS_PER_REQUEST));
+    return std::make_unique<WebFlood>(target, target.clients, repeated(request, PIPELINED_AT_ONCE));
+}
+
+std::unique_ptr<Flooding> startPortraits(const Target& target) {
+    return std::make_unique<WebFlood>(
+        target, 1, repeated(httpRequest("GET", "/social/Zuvo/picture?width=100&height=100"), PORTRAITS_AT_ONCE));
+}
+
+/// Connections come and go from the flooding address while the honest player sends a large record slowly.
+class ChurnFlood : public Flooding {
+public:
+    explicit ChurnFlood(const Target& target)
+        : _churners(portOf(target.server.gatewayUrl()), CHURNING_THREADS, target.seconds),
+          _upload(&ChurnFlood::upload, this, target.server.gatewayUrl(), target.signingString, target.honest) {}
+
+    Figures stop() override {
+        if (_upload.joinable())
+            _upload.join();
+        const long opened = _churners.stop();
+        return {{"churned_connections", std::to_string(opened)},
+                {"upload_answered", _answered ? "yes" : "no"},
+                {"upload_stored_whole", _storedWhole ? "yes" : "no"}};
+    }
+
+private:
+    void upload(const std::string& url, const std::string& signingString, const Player& honest) {
+        std::this_thread::sleep_for(BEFORE_UPLOAD);
+        const std::string blob(UPLOAD_SIZE, 'u');
+        platform::RemotingPacket packet{
+            .messages = {{"MobileService.1.3.1.setData", "/1",
+                          platform::Value::list({platform::Value::record({{"blob", blob}})})}}};
+        const std::string target = signedTarget(url, signingString, honest.account.sessionId);
+        const auto answer = sendSlowly(portOf(url), honest.from,
+                                       httpRequest("POST", target, platform::asText(platform::encodeRemoting(packet))),
+                                       UPLOAD_SECONDS, UPLOAD_PATIENCE_SECONDS);
+        _answered = answer && resultOf(*answer) == platform::Value(true);
+        const auto user = sendSlowly(portOf(url), honest.from, httpRequest("POST", target, remoteCalls("getUser", 1)),
+                                     0, UPLOAD_PATIENCE_SECONDS);
+        _storedWhole = user && resultOf(*user)["data"]["blob"] == platform::Value(blob);
+    }
+
+    static platform::Value resultOf(const std::string& answer) {
+        const auto packet = platform::decodeRemoting(platform::asBytes(answer));
+        return packet && packet->messages.size() == 1 && packet->messages[0].target.ends_with(platform::REMOTING_RESULT)
+                   ? packet->messages[0].body
+                   : platform::Value();
+    }
+
+    Churners _churners;
+    bool _answered = false;
+    bool _storedWhole = false;
+    std::thread _upload;
+};
+
 template <typename Flood>
 std::unique_ptr<Flooding> start(const Target& target) {
     return std::make_unique<Flood>(target);
@@ -110,6 +234,12 @@ const std::vector<Kind>& floodKinds() {
         {"star", "one account beats 50 new ones from 10 addresses 4 times each, each leaving after 2 cards",
          &startStarFlood},
         {"trades", "300 new accounts from 30 addresses each propose a trade to the honest player", &startTradesFlood},
+        {"signins", "2 connections pipeline wrong passwords for one member", &startSignIns},
+        {"bombs", "connections send signed remote calls whose argument unfolds by references", &startBombs},
+        {"pipelined", "connections pipeline signed requests of 16 getUser calls", &startPipelined},
+        {"portraits", "one connection pipelines 350 portraits at a time", &startPortraits},
+        {"churn", "4 threads open and drop connections while the honest player uploads 30 KB over 3 s",
+         &start<ChurnFlood>},
     };
     return kinds;
 }

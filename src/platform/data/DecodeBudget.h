@@ -9,11 +9,24 @@
 
 namespace platform {
 
+/// What one input may unfold to: so much for each of its bytes, besides an allowance. The defaults are for what this
+/// program wrote or asked for, such as answers, saves and archives.
+struct DecodeBounds {
+    /// Bytes of values and texts, including the copies that references make.
+    std::size_t memory = std::size_t{32} << 20U;
+    std::size_t memoryPerByte = 1;
+    /// Values read and references followed. Every value and every reference of an input takes at least one byte of
+    /// it, unless a reference leads to values that hold references themselves; honest writers never send those.
+    std::size_t steps = 1024;
+    std::size_t stepsPerKilobyte = 4096;
+};
+
 /// Every operation throws `MalformedData` once a bound is passed.
 class DecodeBudget {
 public:
-    explicit DecodeBudget(std::size_t inputSize)
-        : _left(ALLOWANCE + inputSize), _stepsLeft(STEP_ALLOWANCE + STEPS_PER_BYTE * inputSize) {}
+    explicit DecodeBudget(std::size_t inputSize, const DecodeBounds& bounds = {})
+        : _left(bounds.memory + bounds.memoryPerByte * inputSize),
+          _stepsLeft(bounds.steps + bounds.stepsPerKilobyte * inputSize / KILOBYTE) {}
 
     void spend(std::size_t bytes) {
         if (bytes > _left)
@@ -41,11 +54,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t ALLOWANCE = std::size_t{32} << 20U;
-    /// Every value and every reference of an input takes at least one byte of it, unless a reference leads to
-    /// values that hold references themselves; honest writers never send those.
-    static constexpr std::size_t STEPS_PER_BYTE = 4;
-    static constexpr std::size_t STEP_ALLOWANCE = 1024;
+    static constexpr std::size_t KILOBYTE = 1024;
 
     void step() {
         if (_stepsLeft == 0)

@@ -48,7 +48,8 @@ void writeWithLength(ByteWriter& out, const Value& value, void (*write)(ByteWrit
 
 class PacketReader {
 public:
-    explicit PacketReader(ByteView bytes) : _in(bytes, std::endian::big), _budget(bytes.size()) {}
+    PacketReader(ByteView bytes, const DecodeBounds& bounds, bool withValues)
+        : _in(bytes, std::endian::big), _budget(bytes.size(), bounds), _withValues(withValues) {}
 
     RemotingPacket read() {
         const auto version = _in.read<std::uint16_t>();
@@ -66,8 +67,12 @@ public:
 
 private:
     Value readContent() {
-        _in.read<std::uint32_t>(); // A sender may leave the length unknown, so the value alone decides.
-        return readValue(0);
+        // A sender may leave the length unknown, so the value alone decides.
+        const auto length = _in.read<std::uint32_t>();
+        if (_withValues)
+            return readValue(0);
+        _in.readBytes(length);
+        return {};
     }
 
     Value readValue(std::size_t depth) {
@@ -131,6 +136,7 @@ private:
 
     ByteReader _in;
     DecodeBudget _budget;
+    bool _withValues;
 };
 
 } // namespace
@@ -154,8 +160,12 @@ Bytes encodeRemoting(const RemotingPacket& packet) {
     return out.take();
 }
 
-Result<RemotingPacket> decodeRemoting(ByteView bytes) {
-    return tryDecode([bytes] { return PacketReader(bytes).read(); });
+Result<RemotingPacket> decodeRemoting(ByteView bytes, const DecodeBounds& bounds) {
+    return tryDecode([bytes, &bounds] { return PacketReader(bytes, bounds, true).read(); });
+}
+
+Result<RemotingPacket> decodeRemotingOutline(ByteView bytes) {
+    return tryDecode([bytes] { return PacketReader(bytes, {}, false).read(); });
 }
 
 } // namespace platform

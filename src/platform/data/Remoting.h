@@ -1,6 +1,7 @@
 // The standard envelope in which remote calls and their answers travel over HTTP.
 #pragma once
 
+#include "platform/data/DecodeBudget.h"
 #include "platform/data/Result.h"
 #include "platform/data/Value.h"
 
@@ -38,6 +39,9 @@ struct RemotingPacket {
 Bytes encodeRemoting(const RemotingPacket& packet);
 
 /// Reads versions 0 and 3, with values in AMF0 or AMF3.
-Result<RemotingPacket> decodeRemoting(ByteView bytes);
+Result<RemotingPacket> decodeRemoting(ByteView bytes, const DecodeBounds& bounds = {});
+/// The names of the headers and messages alone, each value skipped by the length before it and left undefined: what
+/// a refusal needs to answer every call, at no cost of decoding. A value of unknown length fails.
+Result<RemotingPacket> decodeRemotingOutline(ByteView bytes);
 
 } // namespace platform

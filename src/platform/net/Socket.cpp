@@ -34,6 +34,8 @@ constexpr int EVENTS_PER_TURN = 256;
 
 struct Network {
     Network() {
+        // Whatever another thread hands back is served at once, not after the longest sleep.
+        Loop::setWaker([&context = io] { asio::post(context, [] {}); });
         Loop::pollers().add([] {
             for (int events = 0; events < EVENTS_PER_TURN && !Loop::stopRequested() && context().poll_one() > 0;
                  ++events) {

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -39,6 +40,34 @@ Work& work() {
     return *instance;
 }
 
+/// What other threads hand back, behind a lock of its own.
+struct HandedBack {
+    std::mutex lock;
+    std::vector<std::function<void()>> calls;
+    std::function<void()> wake;
+    /// Read without the lock, so that a turn with nothing handed back costs no locking.
+    std::atomic<bool> any = false;
+};
+
+HandedBack& handedBack() {
+    static NeverDestroyed<HandedBack> instance;
+    return *instance;
+}
+
+void runHandedBack() {
+    HandedBack& back = handedBack();
+    if (!back.any)
+        return;
+    std::vector<std::function<void()>> calls;
+    {
+        const std::scoped_lock locked(back.lock);
+        calls = std::exchange(back.calls, {});
+        back.any = false;
+    }
+    for (const auto& call : calls)
+        call();
+}
+
 /// Apart from the rest, which a signal handler must not touch.
 std::atomic<bool> stopping = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -55,6 +84,24 @@ Loop::Busy::~Busy() {
 
 void Loop::post(Callback<> call) {
     work().posted.push_back(std::move(call));
+}
+
+void Loop::postFromAnyThread(std::function<void()> call) {
+    HandedBack& back = handedBack();
+    std::function<void()> wake;
+    {
+        const std::scoped_lock locked(back.lock);
+        back.calls.push_back(std::move(call));
+        back.any = true;
+        wake = back.wake;
+    }
+    if (wake)
+        wake();
+}
+
+void Loop::setWaker(std::function<void()> wake) {
+    const std::scoped_lock locked(handedBack().lock);
+    handedBack().wake = std::move(wake);
 }
 
 Signal<>& Loop::pollers() {
@@ -77,6 +124,7 @@ void Loop::poll() {
     }
     if (stopRequested())
         return;
+    runHandedBack();
     pollers().dispatch();
     Timer::fireDue();
 }
@@ -95,6 +143,10 @@ void Loop::clearStopRequest() {
 
 bool Loop::busy() {
     return lasting().inFlight > 0 || !work().posted.empty();
+}
+
+bool Loop::callsWaiting() {
+    return !work().posted.empty() || handedBack().any;
 }
 
 bool Loop::settle(double patience) {

@@ -2,6 +2,8 @@
 
 #include "platform/events/Signal.h"
 
+#include <functional>
+
 namespace platform {
 
 /// The one loop of the process. Whoever drives it (the window, a script, the server, a test) alternates `poll`, which
@@ -21,6 +23,11 @@ public:
 
     /// Calls back on a later turn, never from inside this call.
     static void post(Callback<> call);
+    /// The same from any thread. `call` is made, run and dropped on whichever thread, so it holds plain data only: no
+    /// object, no callback. Wakes a loop that sleeps in `waitForSockets`.
+    static void postFromAnyThread(std::function<void()> call);
+    /// How `postFromAnyThread` wakes a sleeping loop; set by whoever puts the loop to sleep. Called on any thread.
+    static void setWaker(std::function<void()> wake);
 
     /// Called on every turn, in the background too: sockets, transfers and the mixer look for news here.
     static Signal<>& pollers();
@@ -38,6 +45,8 @@ public:
     static void clearStopRequest();
     /// True while a posted call waits or a `Busy` exists.
     static bool busy();
+    /// True while a posted call waits: a loop that sleeps now would leave it waiting.
+    static bool callsWaiting();
     /// Polls until nothing is in flight. Gives up, and returns false, after so many seconds of real time.
     static bool settle(double patience = 20);
 

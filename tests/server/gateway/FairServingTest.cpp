@@ -1,0 +1,219 @@
+#include "platform/data/Json.h"
+#include "platform/data/Remoting.h"
+#include "platform/data/Strings.h"
+#include "platform/net/Socket.h"
+#include "platform/storage/SigningString.h"
+#include "platform/time/Loop.h"
+#include "platform/time/WallClock.h"
+#include "server/gateway/HttpServer.h"
+#include "server/social/FailedSignIns.h"
+#include "tests/support/server/TestServer.h"
+
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+using test::TestPlayer;
+using testing::Each;
+using testing::ElementsAre;
+
+/// What a raw connection has seen. Every answer's status also goes into a log that the connections share, so that a
+/// test sees who was answered first.
+struct Seen {
+    std::string from;
+    std::shared_ptr<std::vector<std::string>> log;
+    std::vector<int> statuses;
+    std::string received;
+    bool closed = false;
+    std::size_t scanned = 0;
+
+    void take(ByteView data) {
+        received += asText(data);
+        for (std::size_t at = received.find("HTTP/1.1 ", scanned);
+             at != std::string::npos && at + 12 <= received.size(); at = received.find("HTTP/1.1 ", at + 1)) {
+            statuses.push_back(std::stoi(received.substr(at + 9, 3)));
+            log->push_back(fmt::format("{} {}", from, statuses.back()));
+            scanned = at + 1;
+        }
+    }
+};
+
+/// A raw connection from a loopback address of its own.
+class Client {
+public:
+    Client(int port, const std::string& from, std::shared_ptr<std::vector<std::string>> log)
+        : _seen(std::make_shared<Seen>(Seen{from, std::move(log)})) {
+        const Callback<> onEnd = [seen = _seen] { seen->closed = true; };
+        _socket->setHandlers(
+            {.onData = [seen = _seen](ByteView data) { seen->take(data); }, .onClose = onEnd, .onError = onEnd});
+        _socket->connect("127.0.0.1", port, from);
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client() { _socket->destroy(); }
+
+    void write(std::string_view bytes) { _socket->write(asBytes(bytes)); }
+    const std::vector<int>& statuses() const { return _seen->statuses; }
+    const std::string& received() const { return _seen->received; }
+    bool closed() const { return _seen->closed; }
+
+private:
+    std::shared_ptr<Seen> _seen;
+    Ref<Socket> _socket = make<Socket>();
+};
+
+std::string request(std::string_view method, std::string_view target, std::string_view body = {}) {
+    return fmt::format("{} {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", method, target, body.size(), body);
+}
+
+class FairServing : public testing::Test {
+protected:
+    Client& connect(const std::string& from) {
+        Client& client = *clients.emplace_back(std::make_unique<Client>(server->port(), from, log));
+        Loop::settle();
+        return client;
+    }
+
+    /// The path and query of a remote call, signed or not, in a session.
+    std::string target(const TestPlayer& player, bool isSigned = true) const {
+        const std::string stamp = std::to_string(WallClock::nowMs());
+        const std::string path = player.gatewayUrl.substr(player.gatewayUrl.find("/amf/"));
+        return fmt::format("{}162/sid/{}?sid=0&t={}&h={}", path, player.sessionId, stamp,
+                           isSigned ? signStamp(stamp, test::SIGNING_STRING) : "forged");
+    }
+
+    static std::string calls(std::string_view method, int count, const Value::List& arguments = {}) {
+        RemotingPacket packet;
+        for (int call = 1; call <= count; ++call)
+            packet.messages.push_back(
+                {"MobileService.1.3.1." + std::string(method), fmt::format("/{}", call), Value::listOf(arguments)});
+        return std::string(asText(encodeRemoting(packet)));
+    }
+
+    test::TestServer server;
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+    std::vector<std::unique_ptr<Client>> clients;
+};
+
+TEST_F(FairServing, AnotherAddressIsServedBetweenTheCallsOfAPipelinedFlood) {
+    const TestPlayer ann = server.logIn("ann");
+    const TestPlayer bob = server.logIn("bob");
+    Client& flooder = connect("127.0.0.1");
+    Client& honest = connect("127.0.0.2");
+    const std::string many = request("POST", target(ann), calls("getUser", 16));
+    flooder.write(many + many + many + many);
+    honest.write(request("POST", target(bob), calls("getUser", 1)));
+    Loop::settle();
+
+    EXPECT_THAT(flooder.statuses(), ElementsAre(200, 200, 200, 200));
+    EXPECT_THAT(honest.statuses(), ElementsAre(200));
+    EXPECT_EQ(log->front(), "127.0.0.2 200");
+}
+
+TEST_F(FairServing, AnAddressOverItsCapIsRefusedAndNobodyElseIsCut) {
+    Client& uploading = connect("127.0.0.3");
+    const std::string upload = request("POST", "/api", std::string(30000, 'u'));
+    uploading.write(upload.substr(0, 1000));
+    for (std::size_t count = 0; count < HttpServer::MAX_CONNECTIONS_PER_ADDRESS; ++count)
+        connect("127.0.0.1");
+    Client& over = connect("127.0.0.1");
+    Client& other = connect("127.0.0.2");
+    other.write(request("GET", "/"));
+    uploading.write(upload.substr(1000));
+    Loop::settle();
+
+    EXPECT_TRUE(over.closed());
+    EXPECT_THAT(other.statuses(), ElementsAre(200));
+    EXPECT_THAT(uploading.statuses(), ElementsAre(200));
+    EXPECT_FALSE(clients.front()->closed());
+    EXPECT_FALSE(clients[1]->closed());
+}
+
+// One job runs for an address and two wait; the others are refused at once, and another address is not held up.
+TEST_F(FairServing, SlowWorkIsBoundedPerAddress) {
+    const std::string signIn = request("POST", "/social/session", R"({"name": "Ann Lee", "password": "wrong"})");
+    const std::string portrait = request("GET", "/social/Zuvo/picture?width=10&height=10");
+    connect("127.0.0.9").write(request("POST", "/social/session", R"({"name": "Ann Lee", "password": "right"})"));
+    Loop::settle();
+    for (const auto& [asked, answer] : {std::pair(signIn, 401), std::pair(portrait, 200)}) {
+        std::vector<Client*> flooders;
+        for (int count = 0; count < 5; ++count)
+            flooders.push_back(&connect("127.0.0.1"));
+        Client& honest = connect("127.0.0.2");
+        for (Client* flooder : flooders)
+            flooder->write(asked);
+        honest.write(asked);
+        Loop::settle();
+
+        std::multiset<int> statuses;
+        for (Client* flooder : flooders)
+            statuses.insert(flooder->statuses().begin(), flooder->statuses().end());
+        EXPECT_EQ(statuses, std::multiset<int>({answer, answer, answer, 429, 429})) << asked;
+        EXPECT_THAT(honest.statuses(), ElementsAre(answer)) << asked;
+    }
+}
+
+TEST_F(FairServing, FailedSignInsSlowFurtherTriesFromTheirAddress) {
+    const auto signIn = [&](const std::string& from, std::string_view password) {
+        Client& client = connect(from);
+        client.write(request("POST", "/social/session",
+                             encodeJson(Value::record({{"name", "Ann Lee"}, {"password", password}}))));
+        Loop::settle();
+        return client.statuses().at(0);
+    };
+    EXPECT_EQ(signIn("127.0.0.2", "right"), 200);
+    for (int failure = 0; failure < FailedSignIns::TRIES_AT_ONCE; ++failure)
+        EXPECT_EQ(signIn("127.0.0.1", "wrong"), 401);
+    EXPECT_EQ(signIn("127.0.0.1", "right"), 429);
+    EXPECT_EQ(signIn("127.0.0.2", "right"), 200);
+    Loop::runFor(FailedSignIns::SECONDS_PER_TRY + 0.1);
+    EXPECT_EQ(signIn("127.0.0.1", "right"), 200);
+    EXPECT_EQ(signIn("127.0.0.1", "wrong"), 401);
+}
+
+/// A remote call whose one argument is a dense list of `first`, followed by `references` times `reference`.
+std::string unfolding(std::string_view first, std::string_view reference, std::size_t references) {
+    const auto u29 = [](std::size_t number) {
+        std::string bytes;
+        for (int shift = 21; shift > 0; shift -= 7) {
+            if (number >> static_cast<unsigned>(shift) != 0)
+                bytes.push_back(static_cast<char>(0x80U | (number >> static_cast<unsigned>(shift) & 0x7FU)));
+        }
+        return bytes + static_cast<char>(number & 0x7FU);
+    };
+    std::string value = "\x09" + u29((references + 1) * 2 + 1) + "\x01" + std::string(first);
+    for (std::size_t count = 0; count < references; ++count)
+        value += reference;
+    const std::string head = std::string("\x00\x03\x00\x00\x00\x01\x00\x1BMobileService.1.3.1.getUser\x00\x02/1", 39);
+    const std::uint32_t length = value.size() + 6;
+    std::string lengthBytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        lengthBytes.push_back(static_cast<char>(length >> static_cast<unsigned>(shift) & 0xFFU));
+    return head + lengthBytes + std::string("\x0A\x00\x00\x00\x01\x11", 6) + value;
+}
+
+TEST_F(FairServing, NothingIsDecodedBeforeItsSignatureAndNoBodyUnfoldsFar) {
+    const TestPlayer ann = server.logIn("ann");
+    std::string integers = "\x09\xBE\x41\x01"; // a list of 4,000 integers
+    for (int count = 0; count < 4000; ++count)
+        integers += "\x04\x05";
+    const std::string listBomb = unfolding(integers, "\x09\x02", 125'000);
+    const std::string textBomb =
+        unfolding("\x06\x98\xB5\x01" + std::string(200'000, 'x'), std::string("\x06\x00", 2), 165);
+    const std::string honest = calls("setData", 1, {Value::record({{"blob", std::string(30000, 'b')}})});
+    for (const auto& [body, isSigned, answer] : std::vector<std::tuple<std::string, bool, std::string>>{
+             {listBomb, false, "Client.BadSignature"},
+             {listBomb, true, "HTTP/1.1 400"},
+             {textBomb, true, "HTTP/1.1 400"},
+             {honest, true, "/1/onResult"},
+         }) {
+        Client& client = connect("127.0.0.2");
+        client.write(request("POST", target(ann, isSigned), body));
+        Loop::settle();
+        EXPECT_THAT(client.received(), testing::HasSubstr(answer)) << body.size() << (isSigned ? " signed" : "");
+    }
+}
+
+} // namespace
+} // namespace server
