@@ -23,19 +23,28 @@ constexpr int BOSS_WITHIN_REACH = 2;
 constexpr double START_PATIENCE_SECONDS = 30;
 constexpr std::chrono::milliseconds EXIT_POLL{2};
 
-/// A port that nobody holds now; the server takes it a moment later.
-int freeLoopbackPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    const bool bound = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
-    close(probe);
+/// Two ports that nobody holds now, and not the same: both probes stay open until each has its port. The server takes
+/// them a moment later.
+std::pair<int, int> freeLoopbackPorts() {
+    std::array<int, 2> probes{socket(AF_INET, SOCK_STREAM, 0), socket(AF_INET, SOCK_STREAM, 0)};
+    std::array<int, 2> ports{};
+    bool bound = true;
+    for (std::size_t index = 0; index < probes.size(); ++index) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        bound = bound && probes[index] >= 0 && bind(probes[index], reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                getsockname(probes[index], reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        ports[index] = ntohs(address.sin_port);
+    }
+    for (const int probe : probes) {
+        if (probe >= 0)
+            close(probe);
+    }
     if (!bound)
         throw std::runtime_error("no free loopback port");
-    return ntohs(address.sin_port);
+    return {ports[0], ports[1]};
 }
 
 std::string readLine(int descriptor, double patience) {
@@ -54,8 +63,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& program, const std::st
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("cannot make a data folder");
     _dataFolder = folder;
-    _duelPort = freeLoopbackPort();
-    const std::string port = std::to_string(freeLoopbackPort());
+    const auto [gatewayPort, duelPortNumber] = freeLoopbackPorts();
+    _duelPort = duelPortNumber;
+    const std::string port = std::to_string(gatewayPort);
     const std::string duelPort = std::to_string(_duelPort);
     const std::string boss = std::to_string(BOSS_WITHIN_REACH);
     const std::string log = (_dataFolder / "server.log").string();
