@@ -46,6 +46,18 @@ void openAccount(server::Store& store) {
     transaction.commit();
 }
 
+/// The player offers the rival every card the player owns, for one of the rival's: each of them is then held by the
+/// trade, until the player takes the offer back.
+void offerTrade(server::Store& store, int playerId) {
+    server::Transaction transaction(store);
+    server::Account& player = transaction.get(playerId);
+    server::Account& rival = *transaction.identify(server::Credential::TOKEN, TOKEN);
+    if (rival.cards.empty())
+        throw StepFailure("the rival has no card to trade");
+    player.trades[rival.id] = rival.trades[player.id] = {player.id, player.cards, {rival.cards.front()}};
+    transaction.commit();
+}
+
 int playerAccount() {
     const auto root = core::UtilsDisplayGpu::findChild<game::ApplicationGpu>(Display::stage(), "root");
     if (!root || !root->context())
@@ -119,11 +131,13 @@ void act(Player& player, server::LocalServer& server, Ref<Rival>& rival, const S
         rival->say(GetCurrentRoomMessage{});
         if (!player.waitUntil([&] { return rival->inRoom; }, PATIENCE))
             throw StepFailure("the rival found no room");
+    } else if (action == "trade") {
+        offerTrade(server.store(), playerAccount());
     } else if (action == "leave") {
         rival->say(LeaveRoomMessage{});
         rival->inRoom = false;
     } else {
-        throw StepFailure("a rival may challenge, wait or leave");
+        throw StepFailure("a rival may challenge, trade, wait or leave");
     }
 }
 
@@ -131,8 +145,9 @@ void act(Player& player, server::LocalServer& server, Ref<Rival>& rival, const S
 
 std::function<void()> addRivalCommands(CommandTable& commands, std::function<server::LocalServer&()> server) {
     const auto rival = std::make_shared<Ref<Rival>>();
-    commands.add({"rival challenge|wait|leave",
-                  "Another player challenges the player, waits for a duel against anyone, or leaves its room",
+    commands.add({"rival challenge|trade|wait|leave",
+                  "Another player challenges the player, is offered all the player's cards in a trade, waits for a "
+                  "duel against anyone, or leaves its room",
                   [server, rival](Player& player, const Step& step) { act(player, server(), *rival, step); }});
     return [rival] { destroyAndReset(*rival); };
 }
