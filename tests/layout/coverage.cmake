@@ -75,6 +75,9 @@ foreach(class ${shown})
     endif()
 endforeach()
 list(SORT expected)
+if(NOT expected)
+    message(FATAL_ERROR "No screen, popup, alert or toast found under ${SOURCES}: the scan no longer reads the code")
+endif()
 
 # What the runs checked, by language and size.
 set(faults)
