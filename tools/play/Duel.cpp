@@ -84,6 +84,14 @@ void startDuel(Player& player, const Step& step) {
     bus.dispatchEvent(game::EventApplication::CHANGE_VIEW, std::string(game::Screens::GAME), std::string());
 }
 
+/// As a screen leaves for another: "MapScreen WIN" is the way back from a beaten boss, once the server has moved the
+/// player on to the next one.
+void openScreen(Player& player, const Step& step) {
+    context()->eventDispatcher().dispatchEvent(game::EventApplication::CHANGE_VIEW, step.text(0),
+                                               step.arguments.size() > 1 ? step.text(1) : std::string());
+    player.wait(0);
+}
+
 int firstFreeCell(const game::UIBoard& board) {
     for (int cell = 0; cell < 9; ++cell)
         if (board.isFreeBox(cell))
@@ -181,6 +189,10 @@ void addDuelCommands(CommandTable& commands) {
                   "Asks for a duel against anyone, or against that boss, as the versus and boss screens do, and opens "
                   "the board",
                   startDuel});
+    commands.add({"open-screen NAME [ARGUMENT]",
+                  "Leaves for that screen as the game's own screens do, with their argument (MapScreen WIN: back "
+                  "from a beaten boss)",
+                  openScreen});
     commands.add({"autoplay [first] [SECONDS]",
                   "On each of the player's turns drags the hand card to the free cell that takes the most once the "
                   "opponent's best reply is counted (with first: the first card to the first free cell), until the "

@@ -16,6 +16,7 @@
 #include "tools/play/Faults.h"
 #include "tools/play/Pattern.h"
 #include "tools/play/RandomPlay.h"
+#include "tools/play/Rival.h"
 #include "tools/play/Script.h"
 #include "tools/play/SizeWatch.h"
 
@@ -91,6 +92,7 @@ void Game::addCommands(CommandTable& commands) {
     addDuelWatchCommands(commands);
     addSizeWatchCommands(commands);
     addRandomCommands(commands);
+    _sendRivalAway = addRivalCommands(commands, [this]() -> server::LocalServer& { return hostedServer(); });
     addFaultCommands(
         commands, [this]() -> server::LocalServer& { return hostedServer(); },
         [this](CommandTable& table) { addCommands(table); });
@@ -105,6 +107,12 @@ void Game::start(platform::Runtime& runtime) {
     game::DamagedSaves::check(runtime, hostServer, [this, &runtime] {
         game::Whiskora_mobile::launch(runtime, _server ? _server->gatewayUrl() : runtime.options().serverUrl);
     });
+}
+
+void Game::stop() {
+    if (_sendRivalAway)
+        _sendRivalAway();
+    _server.reset();
 }
 
 void Game::startServer() {

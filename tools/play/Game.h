@@ -3,6 +3,7 @@
 #include "server/LocalServer.h"
 #include "tools/play/Subject.h"
 
+#include <functional>
 #include <optional>
 
 namespace play {
@@ -14,7 +15,7 @@ class Game : public Subject {
 public:
     void addCommands(CommandTable& commands) override;
     void start(platform::Runtime& runtime) override;
-    void stop() override { _server.reset(); }
+    void stop() override;
 
 private:
     void startServer();
@@ -25,6 +26,7 @@ private:
     std::optional<server::LocalServer> _server;
     /// Kept, so that the server comes back where the game looks for it.
     server::ServerOptions _serverOptions;
+    std::function<void()> _sendRivalAway;
 };
 
 } // namespace play

@@ -6,6 +6,7 @@
 #include "platform/display/QuadBatch.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "tools/play/Coverage.h"
 #include "tools/play/Player.h"
 #include "tools/play/Scene.h"
 #include "tools/play/Script.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace play {
 
@@ -69,6 +71,7 @@ public:
         for (Node* root : roots()) {
             visit(*root, 1);
         }
+        nameShownClasses();
         return std::move(_seen);
     }
 
@@ -83,19 +86,39 @@ private:
         }
         if (isCurtain(node, opacity)) {
             _seen.drawn.clear();
+            ++_curtains;
         }
+        const std::size_t drawnBefore = _seen.drawn.size();
         if (const auto* field = dynamic_cast<const TextField*>(&node)) {
             addField(*field, opacity);
         } else if (dynamic_cast<const Container*>(&node)) {
             if (hasClass(node, "ScrollContainer")) {
                 readGround(node);
             }
+            _holders.push_back(&node);
             for (const auto& child : childrenOf(node)) {
                 visit(*child, opacity);
             }
+            _holders.pop_back();
         } else {
             addPictures(node, opacity);
         }
+        if (_seen.drawn.size() > drawnBefore) {
+            for (const Node* holder : _holders) {
+                _shownSince[holder] = _curtains;
+            }
+        }
+    }
+
+    /// The containers that hold what is judged: those that showed something since the last curtain.
+    void nameShownClasses() {
+        for (const auto& [holder, curtain] : _shownSince) {
+            if (curtain == _curtains) {
+                _seen.classes.push_back(shownClassOf(*holder));
+            }
+        }
+        std::ranges::sort(_seen.classes);
+        _seen.classes.erase(std::ranges::unique(_seen.classes).begin(), _seen.classes.end());
     }
 
     /// Only texts wholly in their view count: one that a scrolling list or ground cuts at its edge, or at the
@@ -286,6 +309,10 @@ private:
     }
 
     SeenLayout _seen;
+    /// The containers being visited, and for each that held a text or picture, the number of curtains before it.
+    std::vector<const Node*> _holders;
+    std::map<const Node*, int> _shownSince;
+    int _curtains = 0;
 };
 
 } // namespace
@@ -296,7 +323,8 @@ SeenLayout seenLayout() {
 
 void expectLayout(Player& player, const Step&) {
     player.wait(0);
-    const std::vector<std::string> faults = layoutFaults(seenLayout());
+    const SeenLayout seen = seenLayout();
+    const std::vector<std::string> faults = layoutFaults(seen);
     if (!faults.empty()) {
         std::string message =
             fmt::format("{} layout faults at {}x{}:", faults.size(), Display::size().width, Display::size().height);
@@ -305,6 +333,7 @@ void expectLayout(Player& player, const Step&) {
         }
         throw StepFailure(message);
     }
+    recordLayoutClasses(seen.classes);
 }
 
 } // namespace play

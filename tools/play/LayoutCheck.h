@@ -59,6 +59,8 @@ struct SeenLayout {
     std::vector<Drawn> drawn;
     std::vector<Ground> grounds;
     std::optional<Guide> guide;
+    /// The classes of the containers that hold something in `drawn`, once each: the screen, the popup, the alert.
+    std::vector<std::string> classes;
 };
 
 /// At 960 by 640; a larger stage scales it with its shorter side.

@@ -3,6 +3,7 @@
 #include "platform/device/CommandLine.h"
 #include "platform/storage/Files.h"
 #include "tools/play/CommandTable.h"
+#include "tools/play/Coverage.h"
 #include "tools/play/Run.h"
 #include "tools/play/ScratchFolder.h"
 #include "tools/play/StandardCommands.h"
@@ -146,6 +147,7 @@ void isolate(platform::LaunchOptions& options, const std::filesystem::path& scra
 int playAll(Run whole, Subject& subject, const CommandTable& commands) {
     const ScratchFolder scratch("whiskora-play");
     isolate(whole.options, scratch.path());
+    startLayoutRecord();
     const std::vector<Run> runs = splitAtRestarts(std::move(whole));
     for (const Run& run : runs) {
         if (!(&run == &runs.back() ? playHere : playInChild)(run, subject, commands)) {

@@ -63,6 +63,10 @@ const std::string& classNameOf(const Node& node) {
     return name;
 }
 
+std::string classNameOf(const std::type_info& type) {
+    return readableName(type);
+}
+
 std::string pathOf(const Node& node) {
     const auto labelOf = [](const Node& each) { return each.name().empty() ? classNameOf(each) : each.name(); };
     std::string path = labelOf(node);

@@ -5,6 +5,7 @@
 #include "platform/display/Node.h"
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace play {
@@ -20,6 +21,7 @@ bool isWithin(const platform::Node& node, const platform::Node& ancestor);
 
 /// Without its namespace.
 const std::string& classNameOf(const platform::Node& node);
+std::string classNameOf(const std::type_info& type);
 /// The names, or else classes, from the root down, as a target: "MapScreen.header.btnShop".
 std::string pathOf(const platform::Node& node);
 

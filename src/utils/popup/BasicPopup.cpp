@@ -76,8 +76,13 @@ void BasicPopup::render() {
 
 void BasicPopup::drawMessage(const std::string& message) {
     const Rect area{0, 0, width(), height()};
-    const TextStyle style{
-        .font = "Arial", .size = MESSAGE_SIZE, .color = MESSAGE_COLOR, .maxWidth = area.width * MESSAGE_SHARE_OF_WIDTH};
+    // A long message wraps rather than shrinks: the popup has room for a few lines.
+    const TextStyle style{.font = "Arial",
+                          .size = MESSAGE_SIZE,
+                          .color = MESSAGE_COLOR,
+                          .align = HAlign::Center,
+                          .multiLine = true,
+                          .maxWidth = area.width * MESSAGE_SHARE_OF_WIDTH};
     centerIn(addText(uiContainer(), message, style), area);
 }
 

@@ -27,7 +27,7 @@ protected:
     virtual void drawClose(std::string_view /*textureName*/ = "PopupClose") {}
     /// Puts the background beneath everything else.
     void render();
-    /// One dark line in the middle of the popup.
+    /// A dark message in the middle of the popup, on as many lines as it needs.
     void drawMessage(const std::string& message);
 
     Ref<QuadBatch> _background;

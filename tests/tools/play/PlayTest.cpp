@@ -136,11 +136,22 @@ private:
     Ref<TextInput> _input;
 };
 
+/// A message over a veil, as a popup is shown.
+class Notice : public Sprite {
+protected:
+    void setUp() override {
+        addChild(make<Quad>(960, 640, BLACK))->setAlpha(0.5);
+        addChild(make<TextField>(400, 60, "Gone fishing", "Arial", 30, WHITE))->setPosition(280, 290);
+    }
+};
+
 class Workshop : public play::Subject {
     void addCommands(play::CommandTable& commands) override {
         commands.add({"say text=TEXT", "",
                       [this](play::Player&, const play::Step& step) { _screen->say(step.setting("text")); }});
         commands.add({"cover [listening]", "", [](play::Player&, const play::Step& step) { cover(step); }});
+        commands.add(
+            {"notice", "", [](play::Player&, const play::Step&) { Display::overlay().addChild(make<Notice>()); }});
         play::addRandomCommands(commands);
     }
 
@@ -287,6 +298,23 @@ TEST_F(Play, PrintsTheTree) {
     EXPECT_THAT(_output, HasSubstr(" Image 40,80 200x60 [plank]\n"));
     EXPECT_THAT(_output, testing::ContainsRegex("QuadBatch 300,90 [0-9x]+ \"Buy now\"\n"));
     EXPECT_THAT(_output, testing::Not(HasSubstr("Hidden")));
+}
+
+// The record starts afresh with each run, and holds what a passing check judged, by language and size: not the screen
+// behind a veil over the whole screen, and nothing of a check that failed.
+TEST_F(Play, RecordsTheClassesThatAPassingLayoutCheckJudged) {
+    const std::string record = _folder.path() / "seen.txt";
+    setenv("WHISKORA_LAYOUT_RECORD", record.c_str(), true);
+    const auto recorded = [&] { return std::string(asText(*readFile(record))); };
+
+    EXPECT_EQ(run("expect-layout"), 0) << _errors;
+    EXPECT_THAT(recorded(), HasSubstr("en 960x640 WorkshopScreen\n"));
+    EXPECT_EQ(run("notice\nexpect-layout", {"--lang", "fr"}), 0) << _errors;
+    EXPECT_EQ(recorded(), "fr 960x640 Notice\nfr 960x640 Stage\n");
+    // On a small stage the notice's text runs off the screen.
+    EXPECT_EQ(run("notice\nexpect-layout", {"--size", "480x320"}), 1);
+    EXPECT_EQ(recorded(), "");
+    unsetenv("WHISKORA_LAYOUT_RECORD");
 }
 
 TEST_F(Play, RandomPlayGoesOnWithoutLeavingAndStopsAtALockedScreen) {

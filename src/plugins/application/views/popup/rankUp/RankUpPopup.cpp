@@ -24,8 +24,8 @@ struct StarPlace {
 };
 constexpr StarPlace STARS_OF_A_SIDE[] = {{1, 0.04, 0.22}, {1.3, 0.1, 0.45}, {1.6, 0.03, 0.72}};
 constexpr double STAMP_TEXT_SHARE = 0.8;
-constexpr double DESCRIPTION_TOP = 0.2;
-constexpr double DESCRIPTION_GAP = 0.02;
+/// Between the title plank, the description, the stamp and the button, as a share of the popup's height.
+constexpr double GAP = 0.02;
 
 } // namespace
 
@@ -51,12 +51,17 @@ void RankUpPopup::drawContent() {
     const auto description =
         makeText(GetTrad::getString("ENDGAME_POPUP_RANKUP_DESCRIPTION"),
                  {.font = "Arial", .size = 14, .align = HAlign::Center, .multiLine = true, .maxWidth = width * 0.8});
-    const auto stamp = makeImage("greenEmptyStamp");
-    stamp->setPosition(wholeHalf(width - stamp->width()), wholeHalf(height - stamp->height()));
-    // A description on two lines rises so as to end above the stamp.
-    const double descriptionTop =
-        std::min(height * DESCRIPTION_TOP, stamp->y() - description->height() - height * DESCRIPTION_GAP);
+    // The description hangs under the title plank, however many lines it takes, and the stamp stands in the middle
+    // of the room left between the description and the button.
+    const double gap = std::round(height * GAP);
+    const double descriptionTop = child("plank")->bounds().bottom() + gap;
     description->setPosition(wholeHalf(width - description->width()), std::round(descriptionTop));
+    const double roomTop = description->y() + description->height() + gap;
+    const double roomBottom = child("buttonInvite")->bounds().y - gap;
+    const auto stamp = makeImage("greenEmptyStamp");
+    // A long description leaves a smaller stamp.
+    stamp->setScale(std::min(1.0, (roomBottom - roomTop) / stamp->height()));
+    stamp->setPosition(wholeHalf(width - stamp->width()), roomTop + wholeHalf(roomBottom - roomTop - stamp->height()));
     _content->add(description);
     _content->add(stamp);
 
