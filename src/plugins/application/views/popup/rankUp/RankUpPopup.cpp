@@ -24,6 +24,8 @@ struct StarPlace {
 };
 constexpr StarPlace STARS_OF_A_SIDE[] = {{1, 0.04, 0.22}, {1.3, 0.1, 0.45}, {1.6, 0.03, 0.72}};
 constexpr double STAMP_TEXT_SHARE = 0.8;
+/// The description's width, as a share of the popup's: clear of the middle stars at each side, which swing.
+constexpr double DESCRIPTION_SHARE = 0.6;
 /// Between the title plank, the description, the stamp and the button, as a share of the popup's height.
 constexpr double GAP = 0.02;
 
@@ -49,8 +51,11 @@ void RankUpPopup::drawContent() {
     _content->setTouchable(false);
 
     const auto description =
-        makeText(GetTrad::getString("ENDGAME_POPUP_RANKUP_DESCRIPTION"),
-                 {.font = "Arial", .size = 14, .align = HAlign::Center, .multiLine = true, .maxWidth = width * 0.8});
+        makeText(GetTrad::getString("ENDGAME_POPUP_RANKUP_DESCRIPTION"), {.font = "Arial",
+                                                                          .size = 14,
+                                                                          .align = HAlign::Center,
+                                                                          .multiLine = true,
+                                                                          .maxWidth = width * DESCRIPTION_SHARE});
     // The description hangs under the title plank, however many lines it takes, and the stamp stands in the middle
     // of the room left between the description and the button.
     const double gap = std::round(height * GAP);
