@@ -59,6 +59,8 @@ public:
           _onReady(std::move(onReady)), _onClosed(std::move(onClosed)) {}
 
     const std::string& address() const { return _address; }
+    /// Between two requests, with not a byte of the next one read: closing it cuts nothing under way.
+    bool idle() const { return !_request && _unread.empty() && !(_parser && _parser->got_some()); }
 
     /// One step of the request that waits for its turn.
     void serveStep() {
@@ -178,12 +180,37 @@ Status HttpServer::listen(const std::string& address, int port) {
 
 void HttpServer::accept(const Ref<Socket>& socket) {
     const std::string address = socket->peerAddress();
-    if (_connections.size() >= MAX_CONNECTIONS ||
-        (_addresses.contains(address) && _addresses[address].connections >= MAX_CONNECTIONS_PER_ADDRESS))
+    if (connectionsFrom(address) >= MAX_CONNECTIONS_PER_ADDRESS ||
+        (_connections.size() >= MAX_CONNECTIONS && !makeRoomFor(address)))
         return socket->destroy();
     ++_addresses[address].connections;
     _connections.push_back(
         make<Connection>(socket, _handler, callback(&HttpServer::onReady), callback(&HttpServer::forgetClosed)));
+}
+
+std::size_t HttpServer::connectionsFrom(const std::string& address) const {
+    const auto found = _addresses.find(address);
+    return found == _addresses.end() ? 0 : found->second.connections;
+}
+
+// An address that holds more connections gives way to one that holds fewer, never the other way round, and only with
+// a connection that waits between two requests: so connections from many addresses cannot shut a newcomer out, and no
+// request under way is cut. Of those that may go, the newest of the address that holds the most goes.
+bool HttpServer::makeRoomFor(const std::string& address) {
+    const std::size_t least = connectionsFrom(address) + 2;
+    Ref<Connection> leaving;
+    std::size_t most = 0;
+    for (auto connection = _connections.rbegin(); connection != _connections.rend(); ++connection) {
+        const std::size_t held = connectionsFrom((*connection)->address());
+        if ((*connection)->idle() && held >= least && held > most) {
+            leaving = *connection;
+            most = held;
+        }
+    }
+    if (!leaving)
+        return false;
+    leaving->destroy();
+    return !destroyed() && _connections.size() < MAX_CONNECTIONS;
 }
 
 void HttpServer::forgetClosed() {

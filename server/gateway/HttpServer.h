@@ -66,7 +66,8 @@ public:
     /// Beyond this, a new connection from the same address is closed at once; none that is open is cut for it.
     static constexpr std::size_t MAX_CONNECTIONS_PER_ADDRESS = 32;
     /// And from all addresses together, so that with the duel links the process stays within the 1024 open files
-    /// that a system usually allows.
+    /// that a system usually allows. When all are open, the address that holds the most closes one that waits between
+    /// requests for a newcomer from an address that holds fewer.
     static constexpr std::size_t MAX_CONNECTIONS = 384;
 
     explicit HttpServer(Handler handler) : _handler(std::move(handler)) {}
@@ -86,6 +87,8 @@ private:
     };
 
     void accept(const Ref<Socket>& socket);
+    std::size_t connectionsFrom(const std::string& address) const;
+    bool makeRoomFor(const std::string& address);
     void forgetClosed();
     void onReady(const Ref<Connection>& connection);
     void serveTurn();

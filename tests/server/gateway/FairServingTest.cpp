@@ -130,6 +130,32 @@ TEST_F(FairServing, AnAddressOverItsCapIsRefusedAndNobodyElseIsCut) {
     EXPECT_FALSE(clients[1]->closed());
 }
 
+// All connections open, from many addresses: a newcomer from an address that holds none comes in, and the one that
+// makes room waits between two requests of an address that holds more; a request under way is never cut.
+TEST_F(FairServing, AFullGatewayMakesRoomForANewcomerWithAnIdleConnectionOfAnAddressThatHoldsMore) {
+    const std::size_t addresses = HttpServer::MAX_CONNECTIONS / HttpServer::MAX_CONNECTIONS_PER_ADDRESS;
+    for (std::size_t address = 1; address <= addresses; ++address)
+        for (std::size_t count = 0; count < HttpServer::MAX_CONNECTIONS_PER_ADDRESS; ++count)
+            connect(fmt::format("127.0.1.{}", address));
+    // The newest connections of every address but the first have begun a request.
+    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size(); ++index)
+        clients[index]->write("POST /api HTTP/1.1\r\nContent-Length: 5\r\n\r\nab");
+    Loop::settle();
+
+    Client& newcomer = connect("127.0.0.2");
+    newcomer.write(request("GET", "/"));
+    Loop::settle();
+
+    EXPECT_THAT(newcomer.statuses(), ElementsAre(200));
+    EXPECT_EQ(std::ranges::count_if(clients, &Client::closed), 1);
+    EXPECT_TRUE(clients[HttpServer::MAX_CONNECTIONS_PER_ADDRESS - 1]->closed());
+    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size() - 1; ++index)
+        clients[index]->write("cde");
+    Loop::settle();
+    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size() - 1; ++index)
+        EXPECT_THAT(clients[index]->statuses(), ElementsAre(200)) << index;
+}
+
 // One job runs for an address and two wait; the others are refused at once, and another address is not held up.
 TEST_F(FairServing, SlowWorkIsBoundedPerAddress) {
     const std::string signIn = request("POST", "/social/session", R"({"name": "Ann Lee", "password": "wrong"})");
