@@ -5,6 +5,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/QuadBatch.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/FitsText.h"
 #include "platform/text/TextField.h"
 #include "tools/play/Player.h"
 #include "tools/play/Scene.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace play {
 
@@ -84,6 +86,9 @@ private:
         if (isCurtain(node, opacity)) {
             _seen.drawn.clear();
         }
+        if (const auto* box = dynamic_cast<const FitsText*>(&node)) {
+            noteFit(node, *box);
+        }
         if (const auto* field = dynamic_cast<const TextField*>(&node)) {
             addField(*field, opacity);
         } else if (dynamic_cast<const Container*>(&node)) {
@@ -106,44 +111,103 @@ private:
                (onScreen == ink || !scrolls(node));
     }
 
-    static bool scrolls(const Node& node) {
+    static bool scrolls(const Node& node) { return viewOf(node) != nullptr; }
+
+    /// The scrolling view that holds the node.
+    static const Node* viewOf(const Node& node) {
         for (const Node* above = node.parent(); above; above = above->parent()) {
             if (hasClass(*above, "ScrollContainer")) {
-                return true;
+                return above;
             }
         }
-        return false;
+        return nullptr;
+    }
+
+    static std::string groundOf(const Node& node) {
+        const Node* view = viewOf(node);
+        return view ? pathOf(*view) : std::string();
+    }
+
+    /// A text that its ground's view cuts, with its middle in sight: what lies over that part hides it.
+    std::optional<Drawn> cutText(const Node& node, const Rect& ink) const {
+        const Rect seen = partInSight(node, ink);
+        if (ink.isEmpty() || seen.isEmpty() || !seen.contains(ink.center()) || !scrolls(node)) {
+            return std::nullopt;
+        }
+        return Drawn{.bounds = seen, .ground = groundOf(node), .isCut = true};
+    }
+
+    /// What a box that sizes itself to its text says of it, for that text's turn.
+    void noteFit(const Node& node, const FitsText& box) {
+        const TextField* field = box.fittedText();
+        if (!field) {
+            return;
+        }
+        const Matrix toStage = field->globalTransform();
+        _fits[field] = {.widest = box.widestText() * std::hypot(toStage.a, toStage.b),
+                        .box = node.globalTransform().boundsOf(box.fittedBox())};
     }
 
     void addField(const TextField& field, double opacity) {
         const Matrix toStage = field.globalTransform();
         const Rect ink = toStage.boundsOf(field.inkBounds());
-        if (field.text().empty() || !isWhole(field, ink) || opacity < FAINTEST) {
+        if (field.text().empty() || opacity < FAINTEST) {
             return;
         }
-        _seen.drawn.push_back({.path = pathOf(field),
-                               .text = field.text(),
-                               .bounds = ink,
-                               .size = field.shownFontSize() * std::hypot(toStage.c, toStage.d),
-                               .field = field.stageBounds()});
+        const double scale = std::hypot(toStage.c, toStage.d);
+        Drawn text{.path = pathOf(field),
+                   .text = field.text(),
+                   .bounds = ink,
+                   .size = field.shownFontSize() * scale,
+                   .field = field.stageBounds(),
+                   .role = fmt::format("{} at {:.1f}", pathOf(field), field.fontSize() * scale),
+                   .lines = field.lineCount(),
+                   .ground = groundOf(field)};
+        if (!isWhole(field, ink)) {
+            if (const std::optional<Drawn> cut = cutText(field, ink)) {
+                text.bounds = cut->bounds;
+                text.isCut = true;
+                _seen.drawn.push_back(std::move(text));
+            }
+            return;
+        }
+        if (const auto fit = _fits.find(&field); fit != _fits.end()) {
+            text.widest = fit->second.widest;
+            text.fittedBox = fit->second.box;
+        }
+        _seen.drawn.push_back(std::move(text));
     }
 
     void addPictures(Node& node, double opacity) {
+        const std::string ground = groundOf(node);
         for (const Caption& picture : picturesOf(node)) {
             const Rect seen = partInSight(node, picture.bounds);
             if (!seen.isEmpty()) {
-                _seen.drawn.push_back(
-                    {.path = pathOf(node), .picture = picture.text, .bounds = seen, .isSolid = isSolid(node, opacity)});
+                _seen.drawn.push_back({.path = pathOf(node),
+                                       .picture = picture.text,
+                                       .bounds = seen,
+                                       .isSolid = isSolid(node, opacity),
+                                       .ground = ground});
             }
         }
         const bool isImage = dynamic_cast<const Image*>(&node) != nullptr;
-        for (const Caption& text : textsOf(node)) {
+        const std::vector<Caption> texts = textsOf(node);
+        // The texts of one batch are siblings: a grid's names, a map's numbers.
+        const std::string role = texts.size() > 1 ? fmt::format("{} {}", pathOf(node), fmt::ptr(&node)) : "";
+        for (const Caption& text : texts) {
+            Drawn drawn{.path = pathOf(node),
+                        .text = text.text,
+                        .bounds = text.bounds,
+                        .size = text.size,
+                        .field = isImage ? std::optional(node.stageBounds()) : std::nullopt,
+                        .role = role,
+                        .ground = ground};
             if (isWhole(node, text.bounds)) {
-                _seen.drawn.push_back({.path = pathOf(node),
-                                       .text = text.text,
-                                       .bounds = text.bounds,
-                                       .size = text.size,
-                                       .field = isImage ? std::optional(node.stageBounds()) : std::nullopt});
+                _seen.drawn.push_back(std::move(drawn));
+            } else if (const std::optional<Drawn> cut = cutText(node, text.bounds)) {
+                drawn.bounds = cut->bounds;
+                drawn.isCut = true;
+                _seen.drawn.push_back(std::move(drawn));
             }
         }
     }
@@ -285,7 +349,13 @@ private:
         }
     }
 
+    struct Fit {
+        double widest;
+        Rect box;
+    };
+
     SeenLayout _seen;
+    std::map<const TextField*, Fit> _fits;
 };
 
 } // namespace

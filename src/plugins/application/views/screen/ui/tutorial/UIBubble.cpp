@@ -146,6 +146,10 @@ double UIBubble::fittedHeight() const {
     return std::min(_maxHeight, std::max(MESSAGE_BOX_SHARE * words, (words / 2 + line) / belowMiddle));
 }
 
+double UIBubble::widestText() const {
+    return _maxWidth / 1.2;
+}
+
 void UIBubble::remove() {
     UtilsDisplayGpu::destroyGpuChildren(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SpriteRemovable.h"
+#include "platform/text/FitsText.h"
 #include "plugins/application/Prelude.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ namespace game {
 
 /// The host's speech bubble: a body, a pointer on one of its edges towards the speaker, the message and, when the
 /// player is to touch the screen to go on, a line that says so. Its position is its centre, from which it grows.
-class UIBubble : public SpriteRemovable {
+class UIBubble : public SpriteRemovable, public FitsText {
 public:
     static constexpr int RIGHT_DOWN = 1;
     static constexpr int LEFT_DOWN = 2;
@@ -42,6 +43,10 @@ public:
     double bodyHeight() const { return _maxHeight; }
 
     int direction() const { return _direction; }
+
+    const TextField* fittedText() const override { return _message.get(); }
+    Rect fittedBox() const override { return {0, 0, _maxWidth, _maxHeight}; }
+    double widestText() const override;
     /// Empty before the first `show` or `hide`.
     const std::string& status() const { return _status; }
 
