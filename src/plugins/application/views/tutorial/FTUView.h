@@ -156,6 +156,9 @@ private:
     /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
     /// the arrow), at its full size and the arrow with the reach of its bounce.
     std::vector<Rect> liftedOnTop() const;
+    std::vector<Rect> shownBesideBubble() const;
+    Point withinStage(Point spot) const;
+    bool coversStage(const Rect& bounds) const;
     /// The host steps down under his bubble beside the card popup, and back to where he stood.
     void moveHostTo(double y);
     void moveHostHome();
