@@ -229,11 +229,15 @@ void FTUView::placeBubble(std::optional<Point> position) {
         const Point spot = roomInLabo({x, y});
         return _bubble->setPosition(spot);
     }
-    const Point onStage = withinStage({x, y});
     if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && besideCardPopup(*labo))
-        return _bubble->setPosition(onStage);
+        return _bubble->setPosition(withinStage({x, y}));
+    // A spot that the script chose near the stage's edge takes a narrower bubble about it, not one pushed aside.
+    const double room = 2 * std::min(x, stageWidth() - x) - 2 * ROOM_MARGIN * DisplayScale::scale;
+    double widest = _bubbleSizeWidth;
+    if (_bubble->maxWidth > room && room > 0)
+        widest *= std::max(room / _bubble->maxWidth, BUBBLE_NARROWING[std::size(BUBBLE_NARROWING) - 1]);
     // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), moved rather than made anew.
-    const Point clear = roomFor(shownBesideBubble(), {}, onStage, true);
+    const Point clear = roomFor(shownBesideBubble(), {}, withinStage({x, y}), true, widest);
     _bubble->setPosition(clear);
 }
 
@@ -350,7 +354,9 @@ Point FTUView::roomInLabo(Point wanted) {
 /// The nearest place to `wanted` that hides least of `keep`, then of `rather`. The tall bubble first (`tallFirst`),
 /// or else only where the script puts it; then one as tall as its words, and narrower ones, down to the narrowest that
 /// still hides nothing; then the tall one anywhere; or else the shape that hides least.
-Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst) {
+Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest) {
+    if (widest <= 0)
+        widest = _bubbleSizeWidth;
     const Clearance clear{std::move(keep), std::move(rather)};
     const Point stage{stageWidth(), stageHeight()};
     struct Shape {
@@ -370,16 +376,16 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
             best = Shape{width, height, spot, cost};
         return cost == 0;
     };
-    if (tryShape(_bubbleSizeWidth, _bubbleSizeHeight, tallFirst))
+    if (tryShape(widest, _bubbleSizeHeight, tallFirst))
         return best->spot;
     for (const double share : BUBBLE_NARROWING) {
-        const double width = share * _bubbleSizeWidth;
+        const double width = share * widest;
         // The words are measured in a tall bubble of that width, where they keep their full size.
         remakeBubble(width, _bubbleSizeHeight);
         if (tryShape(width, _bubble->fittedHeight(), true))
             return best->spot;
     }
-    if (!tallFirst && tryShape(_bubbleSizeWidth, _bubbleSizeHeight, true))
+    if (!tallFirst && tryShape(widest, _bubbleSizeHeight, true))
         return best->spot;
     remakeBubble(best->width, best->height);
     return best->spot;

@@ -151,7 +151,7 @@ private:
     Point roomOnBoard(const FTUGameTarget& board, Point wanted);
     /// In the laboratory: the nearest place to `wanted` where the bubble leaves in sight what the step lifts or marks.
     Point roomInLabo(Point wanted);
-    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst);
+    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0);
     void remakeBubble(double width, double height);
     /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
     /// the arrow), at its full size and the arrow with the reach of its bounce.
