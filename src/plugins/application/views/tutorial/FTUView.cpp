@@ -395,9 +395,11 @@ void FTUView::remakeBubble(double width, double height) {
     if (_bubble->bodyWidth() == width && _bubble->bodyHeight() == height)
         return;
     const int direction = _bubble->direction();
+    // One that the player reads already stays in sight in its new shape; one still growing grows on.
+    const bool grown = _bubble->scaleX() == 1;
     _bubble->removeFromParent();
     destroyAndReset(_bubble);
-    _bubble = make<UIBubble>(_bubbleText, width, height, direction, true, _bubbleNext);
+    _bubble = make<UIBubble>(_bubbleText, width, height, direction, !grown, _bubbleNext);
     onTop(_bubble);
     _bubble->show();
 }
