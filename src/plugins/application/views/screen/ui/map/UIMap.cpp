@@ -7,6 +7,7 @@
 #include "utils/Toolkit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -19,6 +20,13 @@ constexpr double SURROUND_FADE_SECONDS = 0.3;
 constexpr double FITTED_MARGIN = 240;
 /// The mirrored ground around a zone shown whole: darker, so that the zone itself stands out.
 constexpr Color SURROUND_TINT = 0x665670;
+/// How far the view may move to bring the points' numbers clear of what stays put over it, as a share of its height,
+/// in steps of design pixels; and how much a number outweighs a plate.
+constexpr double CLEAR_REACH = 0.3;
+constexpr double CLEAR_STEP = 8;
+constexpr double NUMBER_WEIGHT = 1000;
+/// Two boxes that share less than this, in design pixels, do not hide one another: the outlines' antialiasing.
+constexpr double CLEAR_SLACK = 2;
 
 double headerHeight() {
     return UIAlign::getInstance().getNavigationAlign().headerHeight;
@@ -35,6 +43,8 @@ void UIMap::_buildUI() {
     _viewport->setElasticEdges(false);
     _viewport->setY(top);
     _viewport->addEventListener(TouchEvent::PINCH, callback(&UIMap::onPinch));
+    _viewport->addEventListener(ScrollContainer::SCROLL_COMPLETE,
+                                callback([](UIMap& self) { self.callEvent(VIEW_SETTLED); }));
 }
 
 Ref<UIMapUsers> UIMap::uiMapUsers() const {
@@ -122,6 +132,9 @@ void UIMap::onPinch(const Pinch& pinch) {
     // Set even when the spot under the finger asks for less than 0: the view must not stay beyond the zone's edge.
     _viewport->setHorizontalScrollPosition(_touchOffset.x - _lastTouch.x);
     _viewport->setVerticalScrollPosition(_touchOffset.y - _lastTouch.y);
+    // A turn of the wheel ends where it is; fingers still pinching end with the scroll.
+    if (pinch.byWheel)
+        callEvent(VIEW_SETTLED);
 }
 
 void UIMap::onStageTouch(const Touch& touch) {
@@ -228,6 +241,64 @@ void UIMap::endSlideIn(bool hasPlayer) {
     const MapPointVO* point = playerPoint();
     scrollToPoint(point->x, point->y);
     listenToStage(true);
+    callEvent(VIEW_SETTLED);
+}
+
+namespace {
+
+bool hides(const Rect& cover, const Rect& box, double slack) {
+    const Rect common = cover.intersection(box);
+    return common.width > slack && common.height > slack;
+}
+
+} // namespace
+
+/// What the view would hide moved by `shift`: a number in sight under a cover weighs more than all the plates.
+double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
+    const Rect view = _viewport->stageBounds();
+    const double slack = CLEAR_SLACK * DisplayScale::scale;
+    const auto count = [&](const std::vector<Rect>& boxes) {
+        double hidden = 0;
+        for (const Rect& box : boxes) {
+            const Rect moved{box.x - shift.x, box.y - shift.y, box.width, box.height};
+            if (view.contains(moved.center()) &&
+                std::ranges::any_of(covers, [&](const Rect& cover) { return hides(cover, moved, slack); }))
+                hidden += 1;
+        }
+        return hidden;
+    };
+    return NUMBER_WEIGHT * count(_elements->numberBounds()) + count(_elements->plateBounds());
+}
+
+void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
+    if (!_elements || !_container || !_viewport->enabled())
+        return;
+    const Point now{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
+    const Point most = _viewport->maxScrollPosition();
+    const double reach = CLEAR_REACH * _viewport->height();
+    const double step = CLEAR_STEP * DisplayScale::scale;
+    Point best{};
+    double bestCost = hiddenCost(covers, best);
+    double bestDistance = 0;
+    if (bestCost == 0)
+        return;
+    for (double dy = -reach; dy <= reach; dy += step)
+        for (double dx = -reach; dx <= reach; dx += step) {
+            const Point shift{std::clamp(now.x + dx, 0.0, most.x) - now.x, std::clamp(now.y + dy, 0.0, most.y) - now.y};
+            const double cost = hiddenCost(covers, shift);
+            const double distance = std::hypot(shift.x, shift.y);
+            if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+                best = shift;
+                bestCost = cost;
+                bestDistance = distance;
+            }
+        }
+    if (best == Point{})
+        return;
+    if (seconds > 0)
+        return _viewport->scrollToPosition(now.x + best.x, now.y + best.y, seconds);
+    _viewport->setHorizontalScrollPosition(now.x + best.x);
+    _viewport->setVerticalScrollPosition(now.y + best.y);
 }
 
 /// A zone shown whole leaves the view's sides and its foot bare: mirrored copies of the zone's picture around it

@@ -237,6 +237,22 @@ void UIMapElements::reset() {
     _labels.clear();
 }
 
+std::vector<Rect> UIMapElements::numberBounds() const {
+    std::vector<Rect> bounds;
+    for (const Label& label : _labels)
+        if (label.text && label.text->parent())
+            bounds.push_back(label.text->stageBounds());
+    return bounds;
+}
+
+std::vector<Rect> UIMapElements::plateBounds() const {
+    std::vector<Rect> bounds;
+    if (_pointsLayer)
+        for (const Ref<Node>& point : _pointsLayer->children())
+            bounds.push_back(point->stageBounds());
+    return bounds;
+}
+
 void UIMapElements::tearDown() {
     reset();
     destroyAndReset(_users);
