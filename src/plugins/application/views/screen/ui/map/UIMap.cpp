@@ -25,8 +25,8 @@ constexpr Color SURROUND_TINT = 0x665670;
 constexpr double CLEAR_REACH = 0.3;
 constexpr double CLEAR_STEP = 8;
 constexpr double NUMBER_WEIGHT = 1000;
-/// Two boxes that share less than this, in design pixels, do not hide one another: the outlines' antialiasing.
-constexpr double CLEAR_SLACK = 2;
+/// What stays put keeps this far from a number, in design pixels: a number's box is a little wider than its ink.
+constexpr double CLEAR_MARGIN = 2;
 
 double headerHeight() {
     return UIAlign::getInstance().getNavigationAlign().headerHeight;
@@ -114,7 +114,8 @@ void UIMap::listenToStage(bool listens) {
         stage->removeEventListener(TouchEvent::TOUCH, callback(&UIMap::onStageTouch));
 }
 
-/// Zooming stops where the zone would no longer fill the view, and at the picture's own size.
+/// Zooming stops where the zone would no longer fill the view, at the picture's own size, and going out, where the
+/// view could no longer keep the points' numbers as clear of what stays put over it.
 void UIMap::onPinch(const Pinch& pinch) {
     if (!_container || !_zoomAllowed)
         return;
@@ -127,11 +128,22 @@ void UIMap::onPinch(const Pinch& pinch) {
     if (after == before)
         return;
     const double ratio = after / before;
+    const Point offset = _touchOffset;
+    const Point scroll{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
+    const double hidden = ratio < 1 && _elements && !_covers.empty() ? clearestMove(_covers).second : 0;
     _touchOffset = {_touchOffset.x * ratio, _touchOffset.y * ratio};
     _container->setScale(after);
     // Set even when the spot under the finger asks for less than 0: the view must not stay beyond the zone's edge.
     _viewport->setHorizontalScrollPosition(_touchOffset.x - _lastTouch.x);
     _viewport->setVerticalScrollPosition(_touchOffset.y - _lastTouch.y);
+    // Nor does it go out so far that no place of the view would keep the numbers as clear as they were.
+    if (ratio < 1 && _elements && !_covers.empty() && clearestMove(_covers).second > hidden) {
+        _touchOffset = offset;
+        _container->setScale(before);
+        _viewport->setHorizontalScrollPosition(scroll.x);
+        _viewport->setVerticalScrollPosition(scroll.y);
+        return;
+    }
     // A turn of the wheel ends where it is; fingers still pinching end with the scroll.
     if (pinch.byWheel)
         callEvent(VIEW_SETTLED);
@@ -256,13 +268,14 @@ bool hides(const Rect& cover, const Rect& box, double slack) {
 /// What the view would hide moved by `shift`: a number in sight under a cover weighs more than all the plates.
 double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
     const Rect view = _viewport->stageBounds();
-    const double slack = CLEAR_SLACK * DisplayScale::scale;
+    const double margin = CLEAR_MARGIN * DisplayScale::scale;
     const auto count = [&](const std::vector<Rect>& boxes) {
         double hidden = 0;
         for (const Rect& box : boxes) {
             const Rect moved{box.x - shift.x, box.y - shift.y, box.width, box.height};
-            if (view.contains(moved.center()) &&
-                std::ranges::any_of(covers, [&](const Rect& cover) { return hides(cover, moved, slack); }))
+            // A number partly in sight counts: the player sees a part of it go under.
+            if (hides(view, moved, margin) &&
+                std::ranges::any_of(covers, [&](const Rect& cover) { return hides(cover.inflated(margin), moved, 0); }))
                 hidden += 1;
         }
         return hidden;
@@ -270,9 +283,7 @@ double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
     return NUMBER_WEIGHT * count(_elements->numberBounds()) + count(_elements->plateBounds());
 }
 
-void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
-    if (!_elements || !_container || !_viewport->enabled())
-        return;
+std::pair<Point, double> UIMap::clearestMove(const std::vector<Rect>& covers) const {
     const Point now{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
     const Point most = _viewport->maxScrollPosition();
     const double reach = CLEAR_REACH * _viewport->height();
@@ -281,7 +292,7 @@ void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
     double bestCost = hiddenCost(covers, best);
     double bestDistance = 0;
     if (bestCost == 0)
-        return;
+        return {best, bestCost};
     for (double dy = -reach; dy <= reach; dy += step)
         for (double dx = -reach; dx <= reach; dx += step) {
             const Point shift{std::clamp(now.x + dx, 0.0, most.x) - now.x, std::clamp(now.y + dy, 0.0, most.y) - now.y};
@@ -293,6 +304,15 @@ void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
                 bestDistance = distance;
             }
         }
+    return {best, bestCost};
+}
+
+void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
+    _covers = covers;
+    if (!_elements || !_container || !_viewport->enabled())
+        return;
+    const Point now{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
+    const Point best = clearestMove(covers).first;
     if (best == Point{})
         return;
     if (seconds > 0)

@@ -71,6 +71,8 @@ private:
     void addMirroredTile(const Rect& zone, const Rect& view, int column, int row);
     void listenToStage(bool listens);
     double hiddenCost(const std::vector<Rect>& covers, Point shift) const;
+    /// The move within reach that hides least, and what it still hides.
+    std::pair<Point, double> clearestMove(const std::vector<Rect>& covers) const;
 
     Ref<ScrollContainer> _viewport;
     Ref<Sprite> _container;
@@ -80,6 +82,8 @@ private:
     MapPoints _points;
     int _bossId = 0;
     double _maxWidth = 0;
+    /// What stayed put over the view when it last settled.
+    std::vector<Rect> _covers;
     bool _zoomAllowed = true;
     Point _lastTouch;
     Point _touchOffset;

@@ -135,6 +135,12 @@ void UIMapUsers::moveBtnAttack(double x, double y) {
         .onComplete(callbackOn(_btnAttack, &BtnAttack::startAnim));
 }
 
+std::optional<Rect> UIMapUsers::attackBounds() const {
+    if (!_btnAttack || !_btnAttack->ui || !_btnAttack->ui->visible() || !_btnAttack->ui->parent())
+        return std::nullopt;
+    return _btnAttack->ui->stageBounds();
+}
+
 void UIMapUsers::hideBtnAttack() {
     _mayShowAttack = false;
     if (_btnAttack) {

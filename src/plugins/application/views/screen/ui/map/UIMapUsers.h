@@ -6,6 +6,8 @@
 #include "plugins/application/Prelude.h"
 #include "utils/ui/BasicStUI.h"
 
+#include <optional>
+
 namespace game {
 
 class BtnAttack;
@@ -28,6 +30,8 @@ public:
     void moveBtnAttack(double x, double y);
     /// For the rest of this layer's life, the end of a move shows no attack plate.
     void hideBtnAttack();
+    /// Where the challenge button stands on the stage while it is shown.
+    std::optional<Rect> attackBounds() const;
     void removeElements();
 
     void initFriends();
