@@ -39,6 +39,8 @@ constexpr const char* TUTORIAL = "FTUView";
 constexpr const char* HOST = "Zuvo";
 constexpr const char* BUBBLE = "UIBubble";
 constexpr const char* ARROW = "UIAnimArrow";
+/// How far the arrow bounces along its axis, in its own units.
+constexpr double ARROW_BOUNCE = 10;
 
 bool hasClass(const Node& node, std::string_view name) {
     return classNameOf(node) == name;
@@ -128,15 +130,6 @@ private:
         return view ? pathOf(*view) : std::string();
     }
 
-    /// A text that its ground's view cuts, with its middle in sight: what lies over that part hides it.
-    std::optional<Drawn> cutText(const Node& node, const Rect& ink) const {
-        const Rect seen = partInSight(node, ink);
-        if (ink.isEmpty() || seen.isEmpty() || !seen.contains(ink.center()) || !scrolls(node)) {
-            return std::nullopt;
-        }
-        return Drawn{.bounds = seen, .ground = groundOf(node), .isCut = true};
-    }
-
     /// What a box that sizes itself to its text says of it, for that text's turn.
     void noteFit(const Node& node, const FitsText& box) {
         const TextField* field = box.fittedText();
@@ -164,11 +157,6 @@ private:
                    .lines = field.lineCount(),
                    .ground = groundOf(field)};
         if (!isWhole(field, ink)) {
-            if (const std::optional<Drawn> cut = cutText(field, ink)) {
-                text.bounds = cut->bounds;
-                text.isCut = true;
-                _seen.drawn.push_back(std::move(text));
-            }
             return;
         }
         if (const auto fit = _fits.find(&field); fit != _fits.end()) {
@@ -192,8 +180,10 @@ private:
         }
         const bool isImage = dynamic_cast<const Image*>(&node) != nullptr;
         const std::vector<Caption> texts = textsOf(node);
-        // The texts of one batch are siblings: a grid's names, a map's numbers.
-        const std::string role = texts.size() > 1 ? fmt::format("{} {}", pathOf(node), fmt::ptr(&node)) : "";
+        // The texts of one batch are siblings: a grid's names, a map's numbers. Those baked into one picture are a
+        // panel's title and body.
+        const std::string role =
+            texts.size() > 1 && !isImage ? fmt::format("{} {}", pathOf(node), fmt::ptr(&node)) : "";
         for (const Caption& text : texts) {
             Drawn drawn{.path = pathOf(node),
                         .text = text.text,
@@ -203,10 +193,6 @@ private:
                         .role = role,
                         .ground = ground};
             if (isWhole(node, text.bounds)) {
-                _seen.drawn.push_back(std::move(drawn));
-            } else if (const std::optional<Drawn> cut = cutText(node, text.bounds)) {
-                drawn.bounds = cut->bounds;
-                drawn.isCut = true;
                 _seen.drawn.push_back(std::move(drawn));
             }
         }
@@ -261,11 +247,14 @@ private:
             }
             if (hasClass(*child, HOST) || hasClass(*child, BUBBLE)) {
                 addCovers(*child, guide.covers);
-            } else if (!dynamic_cast<const Quad*>(child.get()) && !hasClass(*child, ARROW)) {
+            } else if (hasClass(*child, ARROW)) {
+                addPointer(*child, guide.pointers);
+            } else if (!dynamic_cast<const Quad*>(child.get())) {
                 guard(*child, guide.guarded);
+                guardTexts(*child, guide.labels);
             }
         }
-        if (guide.covers.empty()) {
+        if (guide.covers.empty() && guide.pointers.empty()) {
             return;
         }
         for (Node* root : roots()) {
@@ -282,6 +271,17 @@ private:
         }
         if (covers.size() == before) {
             covers.push_back({.path = pathOf(node), .picture = classNameOf(node), .bounds = node.stageBounds()});
+        }
+    }
+
+    /// The arrow by its pictures, grown by the bounce that takes it to and fro.
+    static void addPointer(Node& node, std::vector<Drawn>& pointers) {
+        const std::size_t before = pointers.size();
+        collectPictures(node, pointers);
+        const Matrix toStage = node.globalTransform();
+        const double bounce = ARROW_BOUNCE * std::hypot(toStage.a, toStage.b);
+        for (std::size_t index = before; index < pointers.size(); ++index) {
+            pointers[index].bounds = pointers[index].bounds.inflated(bounce);
         }
     }
 

@@ -108,13 +108,11 @@ public:
             if (!text.ground.empty()) {
                 checkHidden(text, index);
             }
-            if (!text.isCut) {
-                checkCut(text, index);
-                checkSize(text);
-                checkShrunk(text);
-                checkCramped(text);
-                checkCovered(text, index);
-            }
+            checkCut(text, index);
+            checkSize(text);
+            checkShrunk(text);
+            checkCramped(text);
+            checkCovered(text, index);
         }
         for (const Ground& ground : _seen.grounds) {
             checkGround(ground);
@@ -231,7 +229,7 @@ private:
     void measureSiblings() {
         std::map<std::string, std::vector<double>> sizes;
         for (const Drawn& text : _seen.drawn) {
-            if (!text.text.empty() && !text.isCut && text.size > 0 && !text.role.empty()) {
+            if (!text.text.empty() && text.size > 0 && !text.role.empty()) {
                 sizes[text.role].push_back(text.size);
             }
         }
@@ -293,8 +291,7 @@ private:
     }
 
     static bool staysOver(const Drawn& text, const Drawn& other) {
-        return !text.ground.empty() && other.ground != text.ground && !other.isCut &&
-               other.path.find(".FTUView.") == std::string::npos;
+        return !text.ground.empty() && other.ground != text.ground && other.path.find(".FTUView.") == std::string::npos;
     }
 
     /// By a text drawn after it, or a picture.
@@ -302,7 +299,7 @@ private:
         const double slack = OVERLAP_SLACK * _scale;
         for (std::size_t after = index + 1; after < _seen.drawn.size(); ++after) {
             const Drawn& other = _seen.drawn[after];
-            if (other.isCut || staysOver(text, other) || !shares(text.bounds, other.bounds, slack)) {
+            if (staysOver(text, other) || !shares(text.bounds, other.bounds, slack)) {
                 continue;
             }
             if (other.text.empty() && other.isSolid) {
@@ -336,9 +333,14 @@ private:
     }
 
     void checkGuide(const Guide& guide) {
+        judgeGuide(guide.covers, guide.guarded);
+        judgeGuide(guide.pointers, guide.labels);
+    }
+
+    void judgeGuide(const std::vector<Drawn>& covers, const std::vector<Drawn>& kept) {
         const double slack = GUIDE_SLACK * _scale;
-        for (const Drawn& cover : guide.covers) {
-            for (const Drawn& asked : guide.guarded) {
+        for (const Drawn& cover : covers) {
+            for (const Drawn& asked : kept) {
                 if (shares(cover.bounds, asked.bounds, slack)) {
                     fault("guide", asked, "lies under the tutorial's " + named(cover), &cover);
                 }

@@ -1,8 +1,8 @@
 // The rules of a screen that a player can read: every text whole, large enough, clear of other texts and of the
 // pictures drawn over it, set at the size of its siblings and in lines of a fair measure; a ground's texts clear of the
-// controls that stay put over its view; the tutorial's host and bubble clear of what the step asks for; a ground's art
-// wherever the ground is seen. They judge a list of what is drawn, in the order it is drawn, so that a test can hand
-// them a few rectangles (Layout.cpp reads them from the screen).
+// controls that stay put over its view; the tutorial's host and bubble clear of what the step asks for, and its arrow
+// clear of the labels there; a ground's art wherever the ground is seen. They judge a list of what is drawn, in the
+// order it is drawn, so that a test can hand them a few rectangles (Layout.cpp reads them from the screen).
 #pragma once
 
 #include "platform/display/Geometry.h"
@@ -40,9 +40,6 @@ struct Drawn {
     std::optional<platform::Rect> fittedBox;
     /// The view of the scrolling ground that holds it, by its path; empty for what stays put.
     std::string ground;
-    /// A ground's text cut by its view's edge: only the rule of texts hidden under what stays put judges it, by the
-    /// part in sight.
-    bool isCut = false;
 };
 
 /// A ground that scrolls or zooms, and the part of the screen where it is seen.
@@ -62,10 +59,13 @@ struct Scrolled {
     std::vector<std::string> holders;
 };
 
-/// While a tutorial step waits: its host and bubble, and what they must leave in sight.
+/// While a tutorial step waits: its host and bubble, and what they must leave in sight; its arrow, with the reach of
+/// its bounce, and the labels that the arrow must leave readable (those of what the step lifts or marks).
 struct Guide {
     std::vector<Drawn> covers;
     std::vector<Drawn> guarded;
+    std::vector<Drawn> pointers;
+    std::vector<Drawn> labels;
 };
 
 struct SeenLayout {

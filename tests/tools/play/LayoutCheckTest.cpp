@@ -125,6 +125,21 @@ TEST(LayoutCheck, FindsATutorialBubbleOverWhatItAsksForAndABareGround) {
     EXPECT_TRUE(faultsOf(seen).empty());
 }
 
+TEST(LayoutCheck, FindsATutorialArrowAcrossTheLabelOfWhatTheStepLifts) {
+    SeenLayout seen = card();
+    Drawn label = text("Upgrade", {110, 290, 80, 20});
+    seen.guide = Guide{.pointers = {picture("flecheFtu", {130, 270, 42, 84})}, .labels = {label}};
+    const auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("guide: screen.label \"Upgrade\" at 110,290 80x20 lies under the tutorial's "
+                                      "screen.flecheFtu"))
+        << faults[0];
+
+    // Beside the card, at its corner, it leaves the label whole.
+    seen.guide->pointers[0].bounds = {40, 120, 84, 42};
+    EXPECT_TRUE(faultsOf(seen).empty());
+}
+
 /// The shop's page with its one large panel, the map's picture, and a list of large panels side by side.
 TEST(LayoutCheck, TakesForAGroundOnlyAPictureMeantToFillItsView) {
     const Rect page{16, 164, 944, 476};
@@ -224,18 +239,16 @@ TEST(LayoutCheck, FindsAGroundsTextHiddenUnderWhatStaysPutOverItsView) {
         drawn.ground = "screen.map";
         return drawn;
     };
-    Drawn cutNumber = ofMap(text("22", {400, 64, 30, 10}));
-    cutNumber.isCut = true;
     SeenLayout seen{.screen = SCREEN,
                     .drawn = {ofMap(picture("mapZone1", {0, 0, 1600, 1200})), ofMap(text("13", {30, 120, 30, 24})),
-                              cutNumber, ofMap(text("14", {300, 300, 30, 24})),
+                              ofMap(text("22", {400, 70, 30, 24})), ofMap(text("14", {300, 300, 30, 24})),
                               picture("backHeaderGame", {0, 0, 960, 80}),
                               picture("btnLoteriePopup", {10, 90, 96, 96})}};
     const auto faults = faultsOf(seen);
     ASSERT_EQ(faults.size(), 2U);
     EXPECT_TRUE(faults[0].starts_with("hidden: screen.label \"13\" at 30,120 30x24 lies under screen.btnLoteriePopup"))
         << faults[0];
-    EXPECT_TRUE(faults[1].starts_with("hidden: screen.label \"22\" at 400,64 30x10 lies under screen.backHeaderGame"))
+    EXPECT_TRUE(faults[1].starts_with("hidden: screen.label \"22\" at 400,70 30x24 lies under screen.backHeaderGame"))
         << faults[1];
 
     // What scrolls with the ground, a point's pin over its own number, is judged as covered.
