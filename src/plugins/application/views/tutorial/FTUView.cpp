@@ -395,11 +395,14 @@ void FTUView::remakeBubble(double width, double height) {
     if (_bubble->bodyWidth() == width && _bubble->bodyHeight() == height)
         return;
     const int direction = _bubble->direction();
-    // One that the player reads already stays in sight in its new shape; one still growing grows on.
-    const bool grown = _bubble->scaleX() == 1;
+    // One that the player reads already stays in sight in its new shape; one still growing grows on from where it
+    // was.
+    const double grown = _bubble->scaleX();
     _bubble->removeFromParent();
     destroyAndReset(_bubble);
-    _bubble = make<UIBubble>(_bubbleText, width, height, direction, !grown, _bubbleNext);
+    _bubble = make<UIBubble>(_bubbleText, width, height, direction, grown < 1, _bubbleNext);
+    if (grown > 0 && grown < 1)
+        _bubble->setScale(grown);
     onTop(_bubble);
     _bubble->show();
 }

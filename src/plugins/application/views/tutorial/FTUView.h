@@ -199,6 +199,7 @@ private:
     void pointAtCollectionTab();
     void pointAtRemovedCard();
     void pointAtWhiteCard();
+    void pointBesideCard(const Rect& card, double height);
     void pointAtWhiteCardLater();
     void pointAtDuelButton();
     void showArrowLate();
