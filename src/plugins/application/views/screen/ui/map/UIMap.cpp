@@ -273,8 +273,8 @@ double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
         double hidden = 0;
         for (const Rect& box : boxes) {
             const Rect moved{box.x - shift.x, box.y - shift.y, box.width, box.height};
-            // A number partly in sight counts: the player sees a part of it go under.
-            if (hides(view, moved, margin) &&
+            // One that the view's edge cuts is on its way in or out.
+            if (view.intersection(moved) == moved &&
                 std::ranges::any_of(covers, [&](const Rect& cover) { return hides(cover.inflated(margin), moved, 0); }))
                 hidden += 1;
         }
