@@ -96,6 +96,7 @@ void UIMap::addElements(double width, double height) {
     _elements = make<UIMapElements>(addSprite(_container));
     _elements->addEvent(UIMapUsers::ZOOM_USER, callback(&UIMap::zoomUser));
     _elements->addEvent(UIMapUsers::DEPLACEMENT_END, callback([](UIMap& self) { self.callEvent(DEPLACEMENT_END); }));
+    _elements->addEvent(UIMapUsers::ATTACK_SHOWN, callback([](UIMap& self) { self.callEvent(VIEW_SETTLED); }));
     _elements->addEvent(UIMapElements::GET_BOSS_INFOS,
                         callback([](UIMap& self, int boss) { self.callEvent(GET_BOSS_INFOS, boss); }));
     _elements->initialize();
@@ -114,8 +115,7 @@ void UIMap::listenToStage(bool listens) {
         stage->removeEventListener(TouchEvent::TOUCH, callback(&UIMap::onStageTouch));
 }
 
-/// Zooming stops where the zone would no longer fill the view, at the picture's own size, and going out, where the
-/// view could no longer keep the points' numbers as clear of what stays put over it.
+/// Zooming stops where the zone would no longer fill the view, and at the picture's own size.
 void UIMap::onPinch(const Pinch& pinch) {
     if (!_container || !_zoomAllowed)
         return;
@@ -128,22 +128,11 @@ void UIMap::onPinch(const Pinch& pinch) {
     if (after == before)
         return;
     const double ratio = after / before;
-    const Point offset = _touchOffset;
-    const Point scroll{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
-    const double hidden = ratio < 1 && _elements && !_covers.empty() ? clearestMove(_covers).second : 0;
     _touchOffset = {_touchOffset.x * ratio, _touchOffset.y * ratio};
     _container->setScale(after);
     // Set even when the spot under the finger asks for less than 0: the view must not stay beyond the zone's edge.
     _viewport->setHorizontalScrollPosition(_touchOffset.x - _lastTouch.x);
     _viewport->setVerticalScrollPosition(_touchOffset.y - _lastTouch.y);
-    // Nor does it go out so far that no place of the view would keep the numbers as clear as they were.
-    if (ratio < 1 && _elements && !_covers.empty() && clearestMove(_covers).second > hidden) {
-        _touchOffset = offset;
-        _container->setScale(before);
-        _viewport->setHorizontalScrollPosition(scroll.x);
-        _viewport->setVerticalScrollPosition(scroll.y);
-        return;
-    }
     // A turn of the wheel ends where it is; fingers still pinching end with the scroll.
     if (pinch.byWheel)
         callEvent(VIEW_SETTLED);
@@ -274,7 +263,8 @@ double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
         for (const Rect& box : boxes) {
             const Rect moved{box.x - shift.x, box.y - shift.y, box.width, box.height};
             // One that the view's edge cuts is on its way in or out.
-            if (view.intersection(moved) == moved &&
+            if (moved.x >= view.x - margin && moved.y >= view.y - margin && moved.right() <= view.right() + margin &&
+                moved.bottom() <= view.bottom() + margin &&
                 std::ranges::any_of(covers, [&](const Rect& cover) { return hides(cover.inflated(margin), moved, 0); }))
                 hidden += 1;
         }
@@ -308,7 +298,6 @@ std::pair<Point, double> UIMap::clearestMove(const std::vector<Rect>& covers) co
 }
 
 void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
-    _covers = covers;
     if (!_elements || !_container || !_viewport->enabled())
         return;
     const Point now{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};

@@ -82,8 +82,6 @@ private:
     MapPoints _points;
     int _bossId = 0;
     double _maxWidth = 0;
-    /// What stayed put over the view when it last settled.
-    std::vector<Rect> _covers;
     bool _zoomAllowed = true;
     Point _lastTouch;
     Point _touchOffset;

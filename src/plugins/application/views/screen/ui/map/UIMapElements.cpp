@@ -73,6 +73,7 @@ void UIMapElements::_buildUI() {
     _users = make<UIMapUsers>(uiContainer());
     _users->addEvent(UIMapUsers::ZOOM_USER, getEvent(UIMapUsers::ZOOM_USER));
     _users->addEvent(UIMapUsers::DEPLACEMENT_END, getEvent(UIMapUsers::DEPLACEMENT_END));
+    _users->addEvent(UIMapUsers::ATTACK_SHOWN, getEvent(UIMapUsers::ATTACK_SHOWN));
 }
 
 void UIMapElements::setPoints(const MapPoints& points, int bossId, double, double) {

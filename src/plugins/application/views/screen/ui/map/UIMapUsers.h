@@ -21,6 +21,8 @@ public:
     static constexpr EventType<> ZOOM_USER{"UIMap.zoomUser"};
     /// The marker has landed at the end of a move.
     static constexpr EventType<> DEPLACEMENT_END{"UIMap.deplacementEnd"};
+    /// The challenge button has come to its full size.
+    static constexpr EventType<> ATTACK_SHOWN{"UIMap.attackShown"};
 
     explicit UIMapUsers(Ref<Container> dpo);
 
