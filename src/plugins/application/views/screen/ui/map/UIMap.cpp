@@ -25,6 +25,7 @@ constexpr Color SURROUND_TINT = 0x665670;
 constexpr double CLEAR_REACH = 0.3;
 constexpr double CLEAR_STEP = 8;
 constexpr double NUMBER_WEIGHT = 1000;
+constexpr double PLAYER_WEIGHT = 100 * NUMBER_WEIGHT;
 /// What stays put keeps this far from a number, in design pixels: a number's box is a little wider than its ink.
 constexpr double CLEAR_MARGIN = 2;
 
@@ -270,7 +271,19 @@ double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
         }
         return hidden;
     };
-    return NUMBER_WEIGHT * count(_elements->numberBounds()) + count(_elements->plateBounds());
+    double cost = NUMBER_WEIGHT * count(_elements->numberBounds()) + count(_elements->plateBounds());
+    // The player's own point is what the view is about: its challenge button stays whole in sight above all, and
+    // clear as a number is.
+    if (const std::optional<Rect> attack = _elements->uiMapUsers()->attackBounds()) {
+        const Rect moved{attack->x - shift.x, attack->y - shift.y, attack->width, attack->height};
+        const Rect seen = view.intersection(moved);
+        if (seen.width < moved.width - margin || seen.height < moved.height - margin)
+            cost += PLAYER_WEIGHT;
+        else if (std::ranges::any_of(covers,
+                                     [&](const Rect& cover) { return hides(cover.inflated(margin), moved, 0); }))
+            cost += NUMBER_WEIGHT;
+    }
+    return cost;
 }
 
 std::pair<Point, double> UIMap::clearestMove(const std::vector<Rect>& covers) const {

@@ -240,8 +240,6 @@ void UIMapElements::reset() {
 
 std::vector<Rect> UIMapElements::numberBounds() const {
     std::vector<Rect> bounds;
-    if (const std::optional<Rect> attack = _users ? _users->attackBounds() : std::nullopt)
-        bounds.push_back(*attack);
     for (const Label& label : _labels)
         if (label.text && label.text->parent())
             bounds.push_back(label.text->stageBounds());
