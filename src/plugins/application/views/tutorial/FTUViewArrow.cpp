@@ -24,10 +24,10 @@ namespace {
 constexpr double LATE_ARROW = 1;
 constexpr double WHITE_CARD2_ARROW = 0.4;
 constexpr double DUEL_ARROW_SCALE = 1.2;
-/// Beside a card of the laboratory's grid or its button: the turns that make the upright arrow point right and left,
+/// Beside a card of the laboratory's grid or its button: the turns that point the arrow right and left,
 /// its size in the gap between two of them, and the height of its middle on a card and on a button.
-constexpr int ARROW_RIGHT = 90;
-constexpr int ARROW_LEFT = -90;
+constexpr int ARROW_RIGHT = 0;
+constexpr int ARROW_LEFT = 180;
 constexpr double SIDE_ARROW_SCALE = 0.6;
 constexpr double CORNER_HEIGHT = 0.3;
 constexpr double BUTTON_HEIGHT = 0.5;
