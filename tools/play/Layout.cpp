@@ -5,6 +5,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/QuadBatch.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/FitsText.h"
 #include "platform/text/TextField.h"
 #include "tools/play/Coverage.h"
 #include "tools/play/Player.h"
@@ -39,6 +40,8 @@ constexpr const char* TUTORIAL = "FTUView";
 constexpr const char* HOST = "Zuvo";
 constexpr const char* BUBBLE = "UIBubble";
 constexpr const char* ARROW = "UIAnimArrow";
+/// How far the arrow bounces along its axis, in its own units.
+constexpr double ARROW_BOUNCE = 10;
 
 bool hasClass(const Node& node, std::string_view name) {
     return classNameOf(node) == name;
@@ -89,6 +92,9 @@ private:
             ++_curtains;
         }
         const std::size_t drawnBefore = _seen.drawn.size();
+        if (const auto* box = dynamic_cast<const FitsText*>(&node)) {
+            noteFit(node, *box);
+        }
         if (const auto* field = dynamic_cast<const TextField*>(&node)) {
             addField(*field, opacity);
         } else if (dynamic_cast<const Container*>(&node)) {
@@ -129,44 +135,87 @@ private:
                (onScreen == ink || !scrolls(node));
     }
 
-    static bool scrolls(const Node& node) {
+    static bool scrolls(const Node& node) { return viewOf(node) != nullptr; }
+
+    /// The scrolling view that holds the node.
+    static const Node* viewOf(const Node& node) {
         for (const Node* above = node.parent(); above; above = above->parent()) {
             if (hasClass(*above, "ScrollContainer")) {
-                return true;
+                return above;
             }
         }
-        return false;
+        return nullptr;
+    }
+
+    static std::string groundOf(const Node& node) {
+        const Node* view = viewOf(node);
+        return view ? pathOf(*view) : std::string();
+    }
+
+    /// What a box that sizes itself to its text says of it, for that text's turn.
+    void noteFit(const Node& node, const FitsText& box) {
+        const TextField* field = box.fittedText();
+        if (!field) {
+            return;
+        }
+        const Matrix toStage = field->globalTransform();
+        _fits[field] = {.widest = box.widestText() * std::hypot(toStage.a, toStage.b),
+                        .box = node.globalTransform().boundsOf(box.fittedBox())};
     }
 
     void addField(const TextField& field, double opacity) {
         const Matrix toStage = field.globalTransform();
         const Rect ink = toStage.boundsOf(field.inkBounds());
-        if (field.text().empty() || !isWhole(field, ink) || opacity < FAINTEST) {
+        if (field.text().empty() || opacity < FAINTEST) {
             return;
         }
-        _seen.drawn.push_back({.path = pathOf(field),
-                               .text = field.text(),
-                               .bounds = ink,
-                               .size = field.shownFontSize() * std::hypot(toStage.c, toStage.d),
-                               .field = field.stageBounds()});
+        const double scale = std::hypot(toStage.c, toStage.d);
+        Drawn text{.path = pathOf(field),
+                   .text = field.text(),
+                   .bounds = ink,
+                   .size = field.shownFontSize() * scale,
+                   .field = field.stageBounds(),
+                   .role = fmt::format("{} at {:.1f}", pathOf(field), field.fontSize() * scale),
+                   .lines = field.lineCount(),
+                   .ground = groundOf(field)};
+        if (!isWhole(field, ink)) {
+            return;
+        }
+        if (const auto fit = _fits.find(&field); fit != _fits.end()) {
+            text.widest = fit->second.widest;
+            text.fittedBox = fit->second.box;
+        }
+        _seen.drawn.push_back(std::move(text));
     }
 
     void addPictures(Node& node, double opacity) {
+        const std::string ground = groundOf(node);
         for (const Caption& picture : picturesOf(node)) {
             const Rect seen = partInSight(node, picture.bounds);
             if (!seen.isEmpty()) {
-                _seen.drawn.push_back(
-                    {.path = pathOf(node), .picture = picture.text, .bounds = seen, .isSolid = isSolid(node, opacity)});
+                _seen.drawn.push_back({.path = pathOf(node),
+                                       .picture = picture.text,
+                                       .bounds = seen,
+                                       .isSolid = isSolid(node, opacity),
+                                       .ground = ground});
             }
         }
         const bool isImage = dynamic_cast<const Image*>(&node) != nullptr;
-        for (const Caption& text : textsOf(node)) {
+        const std::vector<Caption> texts = textsOf(node);
+        // The texts of one batch are siblings: a grid's names, a map's numbers. Those baked into one picture are a
+        // panel's title and body.
+        const std::string role =
+            texts.size() > 1 && !isImage ? fmt::format("{} {}", pathOf(node), fmt::ptr(&node)) : "";
+        for (const Caption& text : texts) {
+            Drawn drawn{.path = pathOf(node),
+                        .text = text.text,
+                        .bounds = text.bounds,
+                        .size = text.size,
+                        .field = isImage ? std::optional(node.stageBounds()) : std::nullopt,
+                        .role = role,
+                        .ground = ground};
             if (isWhole(node, text.bounds)) {
-                _seen.drawn.push_back({.path = pathOf(node),
-                                       .text = text.text,
-                                       .bounds = text.bounds,
-                                       .size = text.size,
-                                       .field = isImage ? std::optional(node.stageBounds()) : std::nullopt});
+                _seen.drawn.push_back(std::move(drawn));
             }
         }
     }
@@ -220,11 +269,14 @@ private:
             }
             if (hasClass(*child, HOST) || hasClass(*child, BUBBLE)) {
                 addCovers(*child, guide.covers);
-            } else if (!dynamic_cast<const Quad*>(child.get()) && !hasClass(*child, ARROW)) {
+            } else if (hasClass(*child, ARROW)) {
+                addPointer(*child, guide.pointers);
+            } else if (!dynamic_cast<const Quad*>(child.get())) {
                 guard(*child, guide.guarded);
+                guardTexts(*child, guide.labels);
             }
         }
-        if (guide.covers.empty()) {
+        if (guide.covers.empty() && guide.pointers.empty()) {
             return;
         }
         for (Node* root : roots()) {
@@ -241,6 +293,17 @@ private:
         }
         if (covers.size() == before) {
             covers.push_back({.path = pathOf(node), .picture = classNameOf(node), .bounds = node.stageBounds()});
+        }
+    }
+
+    /// The arrow by its pictures, grown by the bounce that takes it to and fro.
+    static void addPointer(Node& node, std::vector<Drawn>& pointers) {
+        const std::size_t before = pointers.size();
+        collectPictures(node, pointers);
+        const Matrix toStage = node.globalTransform();
+        const double bounce = ARROW_BOUNCE * std::hypot(toStage.a, toStage.b);
+        for (std::size_t index = before; index < pointers.size(); ++index) {
+            pointers[index].bounds = pointers[index].bounds.inflated(bounce);
         }
     }
 
@@ -308,11 +371,17 @@ private:
         }
     }
 
+    struct Fit {
+        double widest;
+        Rect box;
+    };
+
     SeenLayout _seen;
     /// The containers being visited, and for each that held a text or picture, the number of curtains before it.
     std::vector<const Node*> _holders;
     std::map<const Node*, int> _shownSince;
     int _curtains = 0;
+    std::map<const TextField*, Fit> _fits;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace play {
 
@@ -98,12 +99,20 @@ public:
         : _seen(seen), _scale(std::min(seen.screen.width / DESIGN_WIDTH, seen.screen.height / DESIGN_HEIGHT)) {}
 
     std::vector<std::string> run() {
+        measureSiblings();
         for (std::size_t index = 0; index < _seen.drawn.size(); ++index) {
-            if (const Drawn& text = _seen.drawn[index]; !text.text.empty()) {
-                checkCut(text, index);
-                checkSize(text);
-                checkCovered(text, index);
+            const Drawn& text = _seen.drawn[index];
+            if (text.text.empty()) {
+                continue;
             }
+            if (!text.ground.empty()) {
+                checkHidden(text, index);
+            }
+            checkCut(text, index);
+            checkSize(text);
+            checkShrunk(text);
+            checkCramped(text);
+            checkCovered(text, index);
         }
         for (const Ground& ground : _seen.grounds) {
             checkGround(ground);
@@ -216,12 +225,81 @@ private:
         }
     }
 
+    /// The middle size of each role's texts.
+    void measureSiblings() {
+        std::map<std::string, std::vector<double>> sizes;
+        for (const Drawn& text : _seen.drawn) {
+            if (!text.text.empty() && text.size > 0 && !text.role.empty()) {
+                sizes[text.role].push_back(text.size);
+            }
+        }
+        for (auto& [key, set] : sizes) {
+            if (set.size() >= 2) {
+                const auto middle = set.begin() + static_cast<std::ptrdiff_t>(set.size() / 2);
+                std::ranges::nth_element(set, middle);
+                _siblingSize[key] = *middle;
+            }
+        }
+    }
+
+    void checkShrunk(const Drawn& text) {
+        const auto siblings = _siblingSize.find(text.role);
+        if (text.size > 0 && siblings != _siblingSize.end() && text.size < SHRUNK_SHARE * siblings->second) {
+            fault("shrunk", text,
+                  fmt::format("is drawn at {:.1f} px, its siblings at {:.1f}", text.size, siblings->second));
+        }
+    }
+
+    static std::size_t wordsOf(const std::string& text) {
+        std::size_t words = 0;
+        bool inWord = false;
+        for (const char letter : text) {
+            const bool isSpace = letter == ' ' || letter == '\n' || letter == '\t';
+            words += !isSpace && !inWord ? 1 : 0;
+            inWord = !isSpace;
+        }
+        return words;
+    }
+
+    /// Narrow lines in a box that could be wider, or a box much taller than its text.
+    void checkCramped(const Drawn& text) {
+        const double words = static_cast<double>(wordsOf(text.text));
+        if (text.widest && text.field && text.lines >= CRAMPED_LINES && words <= CRAMPED_WORDS * text.lines &&
+            *text.widest >= CRAMPED_ROOM * text.field->width) {
+            fault("cramped", text,
+                  fmt::format("sets {} words in {} lines {:.0f} px wide, where its box could set them {:.0f} px wide",
+                              words, text.lines, text.field->width, *text.widest));
+        }
+        if (text.fittedBox && text.fittedBox->height > TALL_SHARE * text.bounds.height + TALL_MARGINS * _scale) {
+            fault("cramped", text,
+                  fmt::format("stands in a box {} that sizes itself to it and is {:.0f} px tall",
+                              rectText(*text.fittedBox), text.fittedBox->height));
+        }
+    }
+
+    /// A ground's text under what stays put over its view: the header, a plaque, a side button. The tutorial, which
+    /// comes and goes, is judged by the rules of covered texts and of the guide.
+    void checkHidden(const Drawn& text, std::size_t index) {
+        const double slack = OVERLAP_SLACK * _scale;
+        for (std::size_t after = index + 1; after < _seen.drawn.size(); ++after) {
+            const Drawn& other = _seen.drawn[after];
+            if (staysOver(text, other) && (other.isSolid || !other.text.empty()) &&
+                shares(text.bounds, other.bounds, slack)) {
+                fault("hidden", text, "lies under " + named(other) + ", which stays put over its view", &other);
+            }
+        }
+    }
+
+    static bool staysOver(const Drawn& text, const Drawn& other) {
+        return !text.ground.empty() && other.ground != text.ground && other.path.find(".FTUView.") == std::string::npos;
+    }
+
     /// By a text drawn after it, or a picture.
     void checkCovered(const Drawn& text, std::size_t index) {
         const double slack = OVERLAP_SLACK * _scale;
         for (std::size_t after = index + 1; after < _seen.drawn.size(); ++after) {
             const Drawn& other = _seen.drawn[after];
-            if (!shares(text.bounds, other.bounds, slack)) {
+            if (staysOver(text, other) || !shares(text.bounds, other.bounds, slack)) {
                 continue;
             }
             if (other.text.empty() && other.isSolid) {
@@ -255,9 +333,14 @@ private:
     }
 
     void checkGuide(const Guide& guide) {
+        judgeGuide(guide.covers, guide.guarded);
+        judgeGuide(guide.pointers, guide.labels);
+    }
+
+    void judgeGuide(const std::vector<Drawn>& covers, const std::vector<Drawn>& kept) {
         const double slack = GUIDE_SLACK * _scale;
-        for (const Drawn& cover : guide.covers) {
-            for (const Drawn& asked : guide.guarded) {
+        for (const Drawn& cover : covers) {
+            for (const Drawn& asked : kept) {
                 if (shares(cover.bounds, asked.bounds, slack)) {
                     fault("guide", asked, "lies under the tutorial's " + named(cover), &cover);
                 }
@@ -267,6 +350,7 @@ private:
 
     const SeenLayout& _seen;
     const double _scale;
+    std::map<std::string, double> _siblingSize;
     std::vector<std::string> _faults;
 };
 

@@ -1,7 +1,8 @@
 // The rules of a screen that a player can read: every text whole, large enough, clear of other texts and of the
-// pictures drawn over it; the tutorial's host and bubble clear of what the step asks for; a ground's art wherever the
-// ground is seen. They judge a list of what is drawn, in the order it is drawn, so that a test can hand them a few
-// rectangles (Layout.cpp reads them from the screen).
+// pictures drawn over it, set at the size of its siblings and in lines of a fair measure; a ground's texts clear of the
+// controls that stay put over its view; the tutorial's host and bubble clear of what the step asks for, and its arrow
+// clear of the labels there; a ground's art wherever the ground is seen. They judge a list of what is drawn, in the
+// order it is drawn, so that a test can hand them a few rectangles (Layout.cpp reads them from the screen).
 #pragma once
 
 #include "platform/display/Geometry.h"
@@ -28,6 +29,17 @@ struct Drawn {
     std::optional<platform::Rect> field;
     /// A picture that shows enough to hide a text under it: neither faint nor a glow.
     bool isSolid = true;
+    /// Texts of one role, set alike until one shrinks to fit: the names of a grid, the values of a field asked for
+    /// one size. Empty where a text has no siblings that are known.
+    std::string role;
+    /// How many lines a text is set in; 0 where it is not known.
+    int lines = 0;
+    /// For a text that a box sizes itself to (a bubble): the widest that the box could set it, on screen.
+    std::optional<double> widest;
+    /// And that box, which stands no taller than the text needs.
+    std::optional<platform::Rect> fittedBox;
+    /// The view of the scrolling ground that holds it, by its path; empty for what stays put.
+    std::string ground;
 };
 
 /// A ground that scrolls or zooms, and the part of the screen where it is seen.
@@ -47,10 +59,13 @@ struct Scrolled {
     std::vector<std::string> holders;
 };
 
-/// While a tutorial step waits: its host and bubble, and what they must leave in sight.
+/// While a tutorial step waits: its host and bubble, and what they must leave in sight; its arrow, with the reach of
+/// its bounce, and the labels that the arrow must leave readable (those of what the step lifts or marks).
 struct Guide {
     std::vector<Drawn> covers;
     std::vector<Drawn> guarded;
+    std::vector<Drawn> pointers;
+    std::vector<Drawn> labels;
 };
 
 struct SeenLayout {
@@ -78,6 +93,18 @@ inline constexpr double OVERLAP_SLACK = 2;
 /// How much of what a tutorial step asks for its host and bubble may touch: their pictures' bounds hold a transparent
 /// margin around the outline.
 inline constexpr double GUIDE_SLACK = 8;
+/// A text of this many lines or more, with no more words than this a line, is cramped where its box could be wider
+/// by this share.
+inline constexpr int CRAMPED_LINES = 3;
+inline constexpr double CRAMPED_WORDS = 2;
+inline constexpr double CRAMPED_ROOM = 1.1;
+/// A box that sizes itself to its text stands too tall above this many times the text's height, plus room for its
+/// margins and a line under the text (at 960x640).
+inline constexpr double TALL_SHARE = 2;
+inline constexpr double TALL_MARGINS = 64;
+/// A text drawn below this share of the size that its siblings (the texts of its role) are drawn at no longer reads
+/// as one of them.
+inline constexpr double SHRUNK_SHARE = 0.85;
 /// A gap in a ground's art narrower than this shows no backdrop.
 inline constexpr double GROUND_SLACK = 1;
 

@@ -136,6 +136,10 @@ double TextField::shownFontSize() const {
     return layout().format().size;
 }
 
+int TextField::lineCount() const {
+    return _text.empty() ? 0 : layout().lineCount();
+}
+
 void TextField::rasterise() {
     const OutlineText& text = layout();
     const double margin = marginOf(text);

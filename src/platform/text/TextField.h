@@ -55,6 +55,8 @@ public:
     Rect inkBounds() const;
     /// The font size that the letters are drawn at, below `fontSize()` once they have shrunk to fit.
     double shownFontSize() const;
+    /// How many lines the text is set in, once wrapped in the box.
+    int lineCount() const;
 
     Rect localBounds() const override;
     void setWidth(double width) override;

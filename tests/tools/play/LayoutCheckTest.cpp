@@ -125,6 +125,21 @@ TEST(LayoutCheck, FindsATutorialBubbleOverWhatItAsksForAndABareGround) {
     EXPECT_TRUE(faultsOf(seen).empty());
 }
 
+TEST(LayoutCheck, FindsATutorialArrowAcrossTheLabelOfWhatTheStepLifts) {
+    SeenLayout seen = card();
+    Drawn label = text("Upgrade", {110, 290, 80, 20});
+    seen.guide = Guide{.pointers = {picture("flecheFtu", {130, 270, 42, 84})}, .labels = {label}};
+    const auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("guide: screen.label \"Upgrade\" at 110,290 80x20 lies under the tutorial's "
+                                      "screen.flecheFtu"))
+        << faults[0];
+
+    // Beside the card, at its corner, it leaves the label whole.
+    seen.guide->pointers[0].bounds = {40, 120, 84, 42};
+    EXPECT_TRUE(faultsOf(seen).empty());
+}
+
 /// The shop's page with its one large panel, the map's picture, and a list of large panels side by side.
 TEST(LayoutCheck, TakesForAGroundOnlyAPictureMeantToFillItsView) {
     const Rect page{16, 164, 944, 476};
@@ -152,4 +167,94 @@ TEST(LayoutCheck, TakesForAGroundOnlyAPictureMeantToFillItsView) {
     for (const Case& each : cases) {
         EXPECT_EQ(groundArtOf(page, each.pictures, each.kinds).size(), each.art) << each.name;
     }
+}
+
+/// A bubble that sizes itself to one sentence: its box, and the message in it.
+SeenLayout bubble(int lines, Rect box, double widest) {
+    Drawn message =
+        text("Bienvenue dans mes égouts ! Je suis le professeur Zuvo.", {box.x + 20, box.y + 20, 150, 30.0 * lines});
+    message.field = Rect{box.x + 12, box.y + 12, 170, 30.0 * lines + 16};
+    message.lines = lines;
+    message.widest = widest;
+    message.fittedBox = box;
+    return {.screen = SCREEN, .drawn = {picture("bossDialogBulle", box), message}};
+}
+
+TEST(LayoutCheck, FindsNarrowLinesAndATallBoxWhereTheBoxSizesItselfToItsText) {
+    struct Case {
+        const char* name;
+        SeenLayout seen;
+        const char* fault;
+    };
+    SeenLayout fixedWidth = bubble(5, {300, 100, 200, 200}, 170);
+    SeenLayout notABox = bubble(5, {300, 100, 200, 200}, 400);
+    notABox.drawn.back().widest.reset();
+    notABox.drawn.back().fittedBox.reset();
+    const Case cases[] = {
+        {"ten words in five lines of a box that could be twice as wide", bubble(5, {300, 100, 200, 200}, 400),
+         "sets 10 words in 5 lines 170 px wide"},
+        {"two lines in a box three times as tall", bubble(2, {300, 100, 400, 200}, 400), "is 200 px tall"},
+        {"as wide as the box may be", fixedWidth, nullptr},
+        {"in three lines, in a box as tall as they need", bubble(3, {300, 100, 400, 120}, 400), nullptr},
+        {"in a field that no box sizes", notABox, nullptr},
+    };
+    for (const Case& each : cases) {
+        const auto faults = faultsOf(each.seen);
+        if (!each.fault) {
+            EXPECT_TRUE(faults.empty()) << each.name << ": " << faults[0];
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1U) << each.name;
+        EXPECT_TRUE(faults[0].starts_with("cramped: screen.label \"Bienvenue")) << faults[0];
+        EXPECT_TRUE(anyHolds(faults, each.fault)) << faults[0];
+    }
+}
+
+TEST(LayoutCheck, FindsANameShrunkBelowItsSiblings) {
+    const auto name = [](std::string words, double x, double size) {
+        Drawn drawn = text(std::move(words), {x, 100, 80, size}, size);
+        drawn.role = "grid.names";
+        return drawn;
+    };
+    SeenLayout seen{.screen = SCREEN,
+                    .drawn = {name("Lab Intern", 0, 16), name("Sewer Cat", 100, 14), name("Rust", 200, 16),
+                              name("Captain Cheddar", 300, 16)}};
+    EXPECT_TRUE(faultsOf(seen).empty());
+
+    seen.drawn.back() = name("Captain Cheddar", 300, 12);
+    auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("shrunk: screen.label \"Captain Cheddar\"")) << faults[0];
+    EXPECT_TRUE(anyHolds(faults, "drawn at 12.0 px, its siblings at 16.0")) << faults[0];
+
+    // Texts of no known role are not compared: a title and a body of one popup may share a path.
+    for (Drawn& drawn : seen.drawn) {
+        drawn.role.clear();
+    }
+    EXPECT_TRUE(faultsOf(seen).empty());
+}
+
+TEST(LayoutCheck, FindsAGroundsTextHiddenUnderWhatStaysPutOverItsView) {
+    const auto ofMap = [](Drawn drawn) {
+        drawn.ground = "screen.map";
+        return drawn;
+    };
+    SeenLayout seen{.screen = SCREEN,
+                    .drawn = {ofMap(picture("mapZone1", {0, 0, 1600, 1200})), ofMap(text("13", {30, 120, 30, 24})),
+                              ofMap(text("22", {400, 70, 30, 24})), ofMap(text("14", {300, 300, 30, 24})),
+                              picture("backHeaderGame", {0, 0, 960, 80}),
+                              picture("btnLoteriePopup", {10, 90, 96, 96})}};
+    const auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_TRUE(faults[0].starts_with("hidden: screen.label \"13\" at 30,120 30x24 lies under screen.btnLoteriePopup"))
+        << faults[0];
+    EXPECT_TRUE(faults[1].starts_with("hidden: screen.label \"22\" at 400,70 30x24 lies under screen.backHeaderGame"))
+        << faults[1];
+
+    // What scrolls with the ground, a point's pin over its own number, is judged as covered.
+    seen.drawn.pop_back();
+    seen.drawn.pop_back();
+    seen.drawn.push_back(ofMap(picture("pointMapBossDown", {290, 290, 40, 40})));
+    EXPECT_EQ(faultsOf(seen), std::vector<std::string>{"covered: screen.label \"14\" at 300,300 30x24 lies under "
+                                                       "screen.pointMapBossDown [pointMapBossDown] at 290,290 40x40"});
 }

@@ -1,4 +1,5 @@
 #include "platform/display/Image.h"
+#include "platform/text/TextField.h"
 #include "platform/time/Loop.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/tutorial/GiveCards.h"
@@ -34,7 +35,6 @@ struct TutorialWidgets : testing::Test, test::Toolkit {
 TEST_F(TutorialWidgets, ABubbleGrowsAfterHalfASecondAndAShrinkCancelsTheGrowth) {
     const auto bubble = addAt(screens, make<UIBubble>("Hello", 240, 300, UIBubble::RIGHT_DOWN), 400, 300);
     EXPECT_EQ(bubble->scaleX(), 1);
-    EXPECT_GE(bubble->maxWidth, 240);
     hear(*bubble, UIBubble::SHOWN);
     hear(*bubble, UIBubble::HIDDEN);
     bubble->show();
@@ -61,6 +61,26 @@ TEST_F(TutorialWidgets, ABubbleGrowsAfterHalfASecondAndAShrinkCancelsTheGrowth) 
     EXPECT_EQ(growing->direction(), UIBubble::BOTTOM_LEFT);
     bubble->destroy();
     bubble->destroy();
+}
+
+TEST_F(TutorialWidgets, ABubbleTakesAsMuchOfItsRoomAsItsWordsNeedAndFitsAgainToNewWords) {
+    const std::string sentence = "Bienvenue dans mes égouts ! Je suis le professeur Zuvo, et voici mon laboratoire.";
+    const auto bubble = addAt(screens, make<UIBubble>("Hello", 360, 300, UIBubble::RIGHT_DOWN), 400, 300);
+    const TextField* message = bubble->fittedText();
+    ASSERT_NE(message, nullptr);
+    EXPECT_LT(bubble->fittedBox().width, 240);
+    EXPECT_LT(bubble->fittedBox().height, 150);
+    EXPECT_EQ(message->lineCount(), 1);
+
+    bubble->updateTxt(sentence, true);
+    const Rect box = bubble->fittedBox();
+    EXPECT_GT(box.width, 240);
+    EXPECT_LE(box.width, 360);
+    EXPECT_LE(box.height, 300);
+    EXPECT_EQ(message->shownFontSize(), message->fontSize()) << "the words keep their size";
+    EXPECT_LE(message->lineCount(), 4);
+    // Where it stands is its middle, whatever its size.
+    EXPECT_NEAR(bubble->stageBounds().center().x, 400, 25);
 }
 
 TEST_F(TutorialWidgets, APulseGrowsByItsFactorAndGivesTheScaleBackWhenStopped) {

@@ -70,6 +70,7 @@ void MapScreen::_buildView() {
     _uiMap->addEvent(UIMap::MAP_READY, callback([](MapScreen& self) { self._navMap->ui->setTouchable(true); }));
     _uiMap->addEvent(UIMap::GET_BOSS_INFOS, getEvent(GET_BOSS_INFOS));
     _uiMap->addEvent(UIMap::DEPLACEMENT_END, getEvent(DEPLACEMENT_END));
+    _uiMap->addEvent(UIMap::VIEW_SETTLED, callback(&MapScreen::settleView));
 
     _navMap = own<UINavMap>();
     addChild(_navMap->ui);
@@ -134,6 +135,7 @@ void MapScreen::showUserOnMap(int bossId) {
         _btnCheese->setVisible(true);
     _markerBoss = bossId;
     _uiMap->showUserOnMap(bossId, isWin());
+    settleView();
     if (isWin()) {
         if (!wasLastOfZone(bossId - 1)) {
             _uiMap->uiMapElements()->moveUserToPoint(bossId);
@@ -334,8 +336,34 @@ void MapScreen::placeSideButton(const Ref<UiMapButton>& button) {
     const double x = gap + button->width() / 2;
     const double delay = SIDE_STAGGER * static_cast<double>(_sideButtons.size());
     _sideButtons.push_back(button);
+    _sideSpots.push_back({gap, y, button->width(), button->height()});
+    settleView();
     button->move(-button->width(), y + button->height() / 2);
     tween(button->ui, SIDE_SLIDE_SECONDS).delay(delay).to(prop::x, x).ease(Ease::Out);
+}
+
+/// What stays put over the map's view: the header's bar and buttons, the zone's plaque and the side buttons where they
+/// come to rest, the cheese sign.
+std::vector<Rect> MapScreen::fixedOverMap() const {
+    std::vector<Rect> covers = _sideSpots;
+    for (Container* layer = parent(); layer; layer = layer->parent())
+        if (const Ref<Container> bar = layer->childByName<Container>("_header")) {
+            for (const Ref<Node>& part : bar->children())
+                if (part->visible())
+                    covers.push_back(part->stageBounds());
+            break;
+        }
+    if (_navMap->ui->visible())
+        covers.push_back(_navMap->restingBounds());
+    if (_btnCheese->ui->visible())
+        covers.push_back(_btnCheese->ui->stageBounds());
+    return covers;
+}
+
+/// Wherever the view comes to rest, the points' numbers stand clear of them where it can.
+void MapScreen::settleView() {
+    if (_uiMap && _navMap && _btnCheese)
+        _uiMap->keepClearOf(fixedOverMap());
 }
 
 BasicStView& MapScreen::hide() {
@@ -357,6 +385,7 @@ void MapScreen::onHidden() {
 
 void MapScreen::tearDown() {
     _sideButtons.clear();
+    _sideSpots.clear();
     StNavigationView::tearDown();
 }
 

@@ -100,6 +100,8 @@ private:
     void onZoneLoaded(int mapId, const char* direction);
     void onSlidOut(const std::string& type);
     void placeSideButton(const Ref<UiMapButton>& button);
+    std::vector<Rect> fixedOverMap() const;
+    void settleView();
     void onHidden();
 
     Ref<Quad> _background;
@@ -108,6 +110,8 @@ private:
     Ref<UIMiniBossInfos> _bubble;
     Ref<BtnCheese> _btnCheese;
     std::vector<Ref<UiMapButton>> _sideButtons;
+    /// Where each side button comes to rest, on the stage.
+    std::vector<Rect> _sideSpots;
     Weak<BossInfosPopup> _bossInfosPopup;
 
     int _currentMap = 1;

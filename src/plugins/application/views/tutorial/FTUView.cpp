@@ -12,6 +12,7 @@
 #include "plugins/application/views/screen/ui/tutorial/GiveCurrency.h"
 #include "plugins/application/views/screen/ui/tutorial/UIAnimArrow.h"
 #include "plugins/application/views/screen/ui/tutorial/UIBubble.h"
+#include "plugins/application/views/screen/ui/tutorial/UIChangePseudo.h"
 #include "plugins/application/views/screen/ui/tutorial/UIFtuEffect.h"
 #include "plugins/application/views/tutorial/FTUTargets.h"
 #include "utils/Toolkit.h"
@@ -25,7 +26,9 @@
 namespace game {
 namespace {
 
-constexpr double BUBBLE_WIDTH = 0.25;
+/// The room that a bubble is given, as shares of the stage: it takes as much of it as its words need, and a sentence
+/// of the longer languages sets in lines of a few words each.
+constexpr double BUBBLE_WIDTH = 0.32;
 constexpr double BUBBLE_HEIGHT = 0.49;
 constexpr double BUBBLE_SPACE_WIDTH = 620;
 constexpr double BUBBLE_SPACE_HEIGHT = 600;
@@ -36,7 +39,7 @@ constexpr double PERSO_HEIGHT = 0.76;
 constexpr double BUBBLE_GRID = 48;
 /// The narrower bubbles tried on the duel board when the tall one hides what the lesson is about, as shares of its
 /// width.
-constexpr double BUBBLE_NARROWING[] = {1, 0.9, 0.8, 0.7, 0.6};
+constexpr double BUBBLE_NARROWING[] = {1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.45};
 /// Beside the laboratory's card popup: the gap between the host's column, the popup and the stage's edges, in design
 /// pixels, and how long the host and the popup take to make room.
 constexpr double ROOM_MARGIN = 8;
@@ -209,7 +212,7 @@ void FTUView::placeBubble(std::optional<Point> position) {
     double x = spot.x / BUBBLE_SPACE_WIDTH * stageWidth();
     const double y = spot.y / BUBBLE_SPACE_HEIGHT * stageHeight();
     if (_perso) {
-        const double gap = BUBBLE_GAP * _bubbleSizeWidth;
+        const double gap = BUBBLE_GAP * _bubble->maxWidth;
         const double width = _perso->width();
         if (_perso->direction() == Zuvo::FROM_RIGHT && x + gap > stageWidth() - width)
             x = stageWidth() - width - gap;
@@ -226,7 +229,46 @@ void FTUView::placeBubble(std::optional<Point> position) {
         const Point spot = roomInLabo({x, y});
         return _bubble->setPosition(spot);
     }
-    _bubble->setPosition(x, y);
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && besideCardPopup(*labo))
+        return _bubble->setPosition(withinStage({x, y}));
+    // A spot that the script chose near the stage's edge takes a narrower bubble about it, not one pushed aside.
+    const double room = 2 * std::min(x, stageWidth() - x) - 2 * ROOM_MARGIN * DisplayScale::scale;
+    double widest = _bubbleSizeWidth;
+    if (_bubble->maxWidth > room && room > 0)
+        widest *= std::max(room / _bubble->maxWidth, BUBBLE_NARROWING[std::size(BUBBLE_NARROWING) - 1]);
+    // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), moved rather than made anew.
+    const Point clear = roomFor(shownBesideBubble(), {}, withinStage({x, y}), true, widest);
+    _bubble->setPosition(clear);
+}
+
+bool FTUView::coversStage(const Rect& bounds) const {
+    return bounds.x <= 0 && bounds.y <= 0 && bounds.right() >= stageWidth() && bounds.bottom() >= stageHeight();
+}
+
+/// Where the whole bubble stands on the stage, as near to `spot` as may be.
+Point FTUView::withinStage(Point spot) const {
+    const double halfWidth = _bubble->maxWidth / 2;
+    const double halfHeight = _bubble->maxHeight / 2;
+    return {std::clamp(spot.x, halfWidth, std::max(halfWidth, stageWidth() - halfWidth)),
+            std::clamp(spot.y, halfHeight, std::max(halfHeight, stageHeight() - halfHeight))};
+}
+
+/// What the step lifts, and what it shows beside the host and his bubble: the rats that it deals, a form.
+std::vector<Rect> FTUView::shownBesideBubble() const {
+    std::vector<Rect> shown = liftedOnTop();
+    if (_uiChangePseudo)
+        shown.push_back(UIChangePseudo::panelArea());
+    for (const Ref<Node>& child : children()) {
+        // Not the shades, nor what covers the whole stage behind a form.
+        if (child == _perso || child == _bubble || child == _arrow || dynamic_cast<const Quad*>(child.get()) ||
+            !child->visible() || coversStage(child->stageBounds()))
+            continue;
+        if (const auto cards = std::dynamic_pointer_cast<GiveCards>(child))
+            shown.push_back(cards->dealtBounds());
+        else if (const Rect bounds = child->stageBounds(); !bounds.isEmpty())
+            shown.push_back(bounds);
+    }
+    return shown;
 }
 
 /// Beside the laboratory's card popup, the bubble keeps the place that `makeRoomForPopup` gave it.
@@ -234,7 +276,7 @@ void FTUView::keepBubbleClear() {
     if (!_bubble || _bubble->status() == UIBubble::HIDDEN.name)
         return;
     FTULaboTarget* labo = screenAs<FTULaboTarget>();
-    if (screenAs<FTUGameTarget>() || (labo && !besideCardPopup(*labo)))
+    if (!labo || !besideCardPopup(*labo))
         placeBubble(_bubblePosition);
 }
 
@@ -312,7 +354,9 @@ Point FTUView::roomInLabo(Point wanted) {
 /// The nearest place to `wanted` that hides least of `keep`, then of `rather`. The tall bubble first (`tallFirst`),
 /// or else only where the script puts it; then one as tall as its words, and narrower ones, down to the narrowest that
 /// still hides nothing; then the tall one anywhere; or else the shape that hides least.
-Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst) {
+Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest) {
+    if (widest <= 0)
+        widest = _bubbleSizeWidth;
     const Clearance clear{std::move(keep), std::move(rather)};
     const Point stage{stageWidth(), stageHeight()};
     struct Shape {
@@ -332,16 +376,16 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
             best = Shape{width, height, spot, cost};
         return cost == 0;
     };
-    if (tryShape(_bubbleSizeWidth, _bubbleSizeHeight, tallFirst))
+    if (tryShape(widest, _bubbleSizeHeight, tallFirst))
         return best->spot;
     for (const double share : BUBBLE_NARROWING) {
-        const double width = share * _bubbleSizeWidth;
+        const double width = share * widest;
         // The words are measured in a tall bubble of that width, where they keep their full size.
         remakeBubble(width, _bubbleSizeHeight);
         if (tryShape(width, _bubble->fittedHeight(), true))
             return best->spot;
     }
-    if (!tallFirst && tryShape(_bubbleSizeWidth, _bubbleSizeHeight, true))
+    if (!tallFirst && tryShape(widest, _bubbleSizeHeight, true))
         return best->spot;
     remakeBubble(best->width, best->height);
     return best->spot;
@@ -351,9 +395,14 @@ void FTUView::remakeBubble(double width, double height) {
     if (_bubble->bodyWidth() == width && _bubble->bodyHeight() == height)
         return;
     const int direction = _bubble->direction();
+    // One that the player reads already stays in sight in its new shape; one still growing grows on from where it
+    // was.
+    const double grown = _bubble->scaleX();
     _bubble->removeFromParent();
     destroyAndReset(_bubble);
-    _bubble = make<UIBubble>(_bubbleText, width, height, direction, true, _bubbleNext);
+    _bubble = make<UIBubble>(_bubbleText, width, height, direction, grown < 1, _bubbleNext);
+    if (grown > 0 && grown < 1)
+        _bubble->setScale(grown);
     onTop(_bubble);
     _bubble->show();
 }
@@ -453,6 +502,7 @@ void FTUView::addAnim(double delay, const std::string& name, std::optional<Point
         _spAnim = cards;
         addAt(this, cards, GIVE_CARDS_X * stageWidth(), GIVE_CARDS_Y * stageHeight());
         later(std::max(delay, 0.0), callbackOn(cards, &GiveCards::play));
+        keepBubbleClear();
     } else if (name == "GiveCurrency1") {
         const auto coins = make<GiveCurrency>(1, params.child("c1").intText());
         _spAnim = coins;

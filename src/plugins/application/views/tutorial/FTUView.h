@@ -151,11 +151,14 @@ private:
     Point roomOnBoard(const FTUGameTarget& board, Point wanted);
     /// In the laboratory: the nearest place to `wanted` where the bubble leaves in sight what the step lifts or marks.
     Point roomInLabo(Point wanted);
-    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst);
+    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0);
     void remakeBubble(double width, double height);
     /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
     /// the arrow), at its full size and the arrow with the reach of its bounce.
     std::vector<Rect> liftedOnTop() const;
+    std::vector<Rect> shownBesideBubble() const;
+    Point withinStage(Point spot) const;
+    bool coversStage(const Rect& bounds) const;
     /// The host steps down under his bubble beside the card popup, and back to where he stood.
     void moveHostTo(double y);
     void moveHostHome();
@@ -196,6 +199,7 @@ private:
     void pointAtCollectionTab();
     void pointAtRemovedCard();
     void pointAtWhiteCard();
+    void pointBesideCard(const Rect& card, double height);
     void pointAtWhiteCardLater();
     void pointAtDuelButton();
     void showArrowLate();

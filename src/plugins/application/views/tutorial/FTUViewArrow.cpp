@@ -5,6 +5,7 @@
 #include "plugins/application/views/popup/inboxRequest/InboxPopup.h"
 #include "plugins/application/views/screen/Header.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
+#include "plugins/application/views/screen/ui/tutorial/UIAnimArrow.h"
 #include "plugins/application/views/tutorial/FTUTargets.h"
 #include "plugins/application/views/tutorial/FTUView.h"
 #include "utils/Toolkit.h"
@@ -23,6 +24,13 @@ namespace {
 constexpr double LATE_ARROW = 1;
 constexpr double WHITE_CARD2_ARROW = 0.4;
 constexpr double DUEL_ARROW_SCALE = 1.2;
+/// Beside a card of the laboratory's grid or its button: the turns that point the arrow right and left,
+/// its size in the gap between two of them, and the height of its middle on a card and on a button.
+constexpr int ARROW_RIGHT = 0;
+constexpr int ARROW_LEFT = 180;
+constexpr double SIDE_ARROW_SCALE = 0.6;
+constexpr double CORNER_HEIGHT = 0.3;
+constexpr double BUTTON_HEIGHT = 0.5;
 constexpr int SECOND_BOSS = 2;
 /// Between the arrow's tip and the second boss's point, in design pixels: the point's number stands above it, and a
 /// tip that touches the point reaches under the number.
@@ -50,6 +58,10 @@ void FTUView::addArrow(std::optional<Point>, double rotation, const std::string&
         if (!_arrow)
             return;
     }
+    // A step points it afresh, as the script turns it.
+    if (const auto animated = std::dynamic_pointer_cast<UIAnimArrow>(_arrow))
+        animated->update(static_cast<int>(std::lround(rotation)));
+    _arrow->setScale(1);
     if (_btnPlay) {
         _arrow->setPosition(_btnPlay->x() + _btnPlay->width() / 2, _btnPlay->y() - _arrow->height() / 2);
     } else {
@@ -124,12 +136,24 @@ void FTUView::pointAtCollectionTab() {
 
 void FTUView::pointAtRemovedCard() {
     if (_removeDeckCard)
-        placeArrowBelow(boundsOf(_removeDeckCard));
+        pointBesideCard(boundsOf(_removeDeckCard), CORNER_HEIGHT);
 }
 
 void FTUView::pointAtWhiteCard() {
     if (_whiteCard)
-        placeArrowBelow(boundsOf(_whiteCard));
+        pointBesideCard(boundsOf(_whiteCard), CORNER_HEIGHT);
+}
+
+/// From the side of a card of the grid, or of its button, with more room, at `height` of it (for a card, that of its
+/// upper corners, where the faces carry no value): below each stand the labels of the grid, which an arrow from below
+/// would cross.
+void FTUView::pointBesideCard(const Rect& card, double height) {
+    const bool fromLeft = card.x > stageWidth() - card.right();
+    if (const auto animated = std::dynamic_pointer_cast<UIAnimArrow>(_arrow))
+        animated->update(fromLeft ? ARROW_RIGHT : ARROW_LEFT);
+    _arrow->setScale(SIDE_ARROW_SCALE);
+    const double half = _arrow->width() / 2;
+    _arrow->setPosition(fromLeft ? card.x - half : card.right() + half, card.y + height * card.height);
 }
 
 void FTUView::pointAtWhiteCardLater() {
@@ -169,7 +193,7 @@ void FTUView::pointBesideUpgradeCard() {
 
 void FTUView::pointBelowUpgradeCard() {
     if (_upgradeCardBtn)
-        placeArrowBelow(boundsOf(_upgradeCardBtn->ui));
+        pointBesideCard(boundsOf(_upgradeCardBtn->ui), BUTTON_HEIGHT);
 }
 
 void FTUView::pointAtPassUpgradeLater() {

@@ -394,6 +394,7 @@ void FTUView::showNicknameForm() {
     if (_all)
         _all->setAlpha(0.5);
     onTop(_perso);
+    keepBubbleClear();
 }
 
 /// The step goes on only once the server has taken the nickname, so a second press starts no second login.

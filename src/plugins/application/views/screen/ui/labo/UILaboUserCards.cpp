@@ -42,8 +42,13 @@ constexpr double BUTTON_SHARE = 0.85;
 /// The sockets of the values on a card's face, as shares of its width: the same as the card widget's.
 constexpr double VALUE_BOX_SHARE = 1 / 6.0;
 constexpr double VALUE_MARGIN_SHARE = 1 / 28.0;
-/// Where the card stands in its tile, as shares of the tile's height.
-constexpr double BACK_TOP = 0.11;
+/// The name's line and the level's under it, as shares of the tile's height; the card stands below them, its foot
+/// where a card as wide as the tile allows would stand under the name alone.
+constexpr double NAME_LINE = 0.11;
+constexpr double LEVEL_LINE = 0.07;
+constexpr double BACK_TOP = NAME_LINE + LEVEL_LINE;
+/// The name's line starts a little down the tile, so that an accent on a capital stays inside its frame.
+constexpr double TEXT_TOP = 0.015;
 constexpr double TEXT_INSET = 0.04;
 /// Wide enough for any text on one line.
 constexpr double MEASURING_WIDTH = 1e5;
@@ -56,6 +61,8 @@ constexpr double READABLE_SIZE = 22;
 constexpr double VALUE_SIZE = 50;
 
 constexpr Color DARK_GREY = 0x333333;
+/// The level, under the name, a step quieter.
+constexpr Color LEVEL_COLOR = 0xD9CCD2;
 
 std::vector<std::string> layerNames() {
     std::vector<std::string> names{BACK_CARDS, RATS_NAME, LVL, BACK_RATS};
@@ -220,49 +227,44 @@ void UILaboUserCards::buildUICard(const Card& card, std::size_t index, const cha
     drawStatus(card, back);
 }
 
+/// The name at its full size on the first line, the level under it: every name and every level of the grid reads at
+/// one size. Only a name too long for the whole line is set smaller, never below a readable size.
 void UILaboUserCards::drawTexts(const Card& card, const Rect& tile) {
     const auto nameFont = FontsManager::getInstance().getBitmapFont(NAME_FONT);
     const auto levelFont = FontsManager::getInstance().getBitmapFont(LEVEL_FONT);
     if (!nameFont || !levelFont)
         return;
     const double inset = tile.width * TEXT_INSET;
-    const double lineHeight = tile.height * BACK_TOP;
     BitmapText name{.width = MEASURING_WIDTH,
-                    .height = lineHeight,
+                    .height = tile.height * (NAME_LINE - TEXT_TOP),
                     .text = GetTrad::getString("CARD" + std::to_string(card.cid) + "_TITLE", "cards"),
                     .size = ScaleFactor::resize(NAME_SIZE),
                     .hAlign = HAlign::Left,
                     .autoScale = false};
     BitmapText level{.width = MEASURING_WIDTH,
-                     .height = lineHeight,
+                     .height = tile.height * LEVEL_LINE,
                      .text = levelText(card),
                      .size = ScaleFactor::resize(LEVEL_SIZE),
-                     .hAlign = HAlign::Right,
+                     .color = LEVEL_COLOR,
+                     .hAlign = HAlign::Left,
                      .autoScale = false};
-    // When both do not fit, the level gives way first, then the name, neither below a readable size.
-    const double room = tile.width - 3 * inset;
+    const double room = tile.width - 2 * inset;
     const double readable = ScaleFactor::resize(READABLE_SIZE);
-    const double fullName = lineWidth(*nameFont, NAME_FONT, name);
-    const double fullLevel = std::max(1.0, lineWidth(*levelFont, LEVEL_FONT, level));
-    const double levelScale = std::clamp((room - fullName) / fullLevel, readable / level.size, 1.0);
-    const double nameRoom = room - fullLevel * levelScale;
-    name.size *= std::clamp(nameRoom / fullName, readable / name.size, 1.0);
-    level.size *= levelScale;
-    // A name still too long breaks between its words, and takes what size two lines of the room leave it.
-    if (fullName * name.size / ScaleFactor::resize(NAME_SIZE) > nameRoom) {
-        name.width = nameRoom;
-        name.size = ScaleFactor::resize(NAME_SIZE);
-        name.autoScale = true;
+    for (BitmapText* text : {&name, &level}) {
+        const double full =
+            lineWidth(text == &name ? *nameFont : *levelFont, text == &name ? NAME_FONT : LEVEL_FONT, *text);
+        if (full > room)
+            text->size = std::max(readable, text->size * room / full);
     }
-    nameFont->fillQuadBatch(*batch(RATS_NAME), name, tile.x + inset, tile.y);
-    levelFont->fillQuadBatch(*batch(LVL), level, tile.x + tile.width - inset - MEASURING_WIDTH, tile.y);
+    nameFont->fillQuadBatch(*batch(RATS_NAME), name, tile.x + inset, tile.y + tile.height * TEXT_TOP);
+    levelFont->fillQuadBatch(*batch(LVL), level, tile.x + inset, tile.y + tile.height * NAME_LINE);
 }
 
 Rect UILaboUserCards::drawBack(const Card& card, const Rect& tile, const char* state, const Ref<Sprite>& row) {
     const std::string name =
         std::string("backCard") + STRING_ELEMENT.at(static_cast<std::size_t>(card.element())) + state;
     const auto back = addImage(row, name);
-    const double width = _backSize * BACK_SHARE;
+    const double width = _backSize * BACK_SHARE - tile.height * LEVEL_LINE;
     back->setScale(width / back->texture()->width());
     back->setPosition(tile.x + wholeHalf(tile.width - back->width()), tile.y + tile.height * BACK_TOP);
     _cardsBg.push_back(make<LaboCardButton>(back, card.id, callback(&UILaboUserCards::setCardToDeck)));

@@ -8,6 +8,7 @@
 #include "utils/Toolkit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -18,6 +19,14 @@ constexpr double ATTACK_AFTER_FOLLOW = 1.5;
 constexpr double SURROUND_FADE_SECONDS = 0.3;
 /// Room left under a zone shown whole, in design units.
 constexpr double FITTED_MARGIN = 240;
+/// How far the view may move to bring the points' numbers clear of what stays put over it, as a share of its height,
+/// in steps of design pixels; and how much a number outweighs a plate.
+constexpr double CLEAR_REACH = 0.3;
+constexpr double CLEAR_STEP = 8;
+constexpr double NUMBER_WEIGHT = 1000;
+constexpr double PLAYER_WEIGHT = 100 * NUMBER_WEIGHT;
+/// What stays put keeps this far from a number, in design pixels: a number's box is a little wider than its ink.
+constexpr double CLEAR_MARGIN = 2;
 
 double headerHeight() {
     return UIAlign::getInstance().getNavigationAlign().headerHeight;
@@ -34,6 +43,8 @@ void UIMap::_buildUI() {
     _viewport->setElasticEdges(false);
     _viewport->setY(top);
     _viewport->addEventListener(TouchEvent::PINCH, callback(&UIMap::onPinch));
+    _viewport->addEventListener(ScrollContainer::SCROLL_COMPLETE,
+                                callback([](UIMap& self) { self.callEvent(VIEW_SETTLED); }));
 }
 
 Ref<UIMapUsers> UIMap::uiMapUsers() const {
@@ -85,6 +96,7 @@ void UIMap::addElements(double width, double height) {
     _elements = make<UIMapElements>(addSprite(_container));
     _elements->addEvent(UIMapUsers::ZOOM_USER, callback(&UIMap::zoomUser));
     _elements->addEvent(UIMapUsers::DEPLACEMENT_END, callback([](UIMap& self) { self.callEvent(DEPLACEMENT_END); }));
+    _elements->addEvent(UIMapUsers::ATTACK_SHOWN, callback([](UIMap& self) { self.callEvent(VIEW_SETTLED); }));
     _elements->addEvent(UIMapElements::GET_BOSS_INFOS,
                         callback([](UIMap& self, int boss) { self.callEvent(GET_BOSS_INFOS, boss); }));
     _elements->initialize();
@@ -121,6 +133,9 @@ void UIMap::onPinch(const Pinch& pinch) {
     // Set even when the spot under the finger asks for less than 0: the view must not stay beyond the zone's edge.
     _viewport->setHorizontalScrollPosition(_touchOffset.x - _lastTouch.x);
     _viewport->setVerticalScrollPosition(_touchOffset.y - _lastTouch.y);
+    // A turn of the wheel ends where it is; fingers still pinching end with the scroll.
+    if (pinch.byWheel)
+        callEvent(VIEW_SETTLED);
 }
 
 void UIMap::onStageTouch(const Touch& touch) {
@@ -227,6 +242,84 @@ void UIMap::endSlideIn(bool hasPlayer) {
     const MapPointVO* point = playerPoint();
     scrollToPoint(point->x, point->y);
     listenToStage(true);
+    callEvent(VIEW_SETTLED);
+}
+
+namespace {
+
+bool hides(const Rect& cover, const Rect& box, double slack) {
+    const Rect common = cover.intersection(box);
+    return common.width > slack && common.height > slack;
+}
+
+} // namespace
+
+/// What the view would hide moved by `shift`: a number in sight under a cover weighs more than all the plates.
+double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
+    const Rect view = _viewport->stageBounds();
+    const double margin = CLEAR_MARGIN * DisplayScale::scale;
+    const auto count = [&](const std::vector<Rect>& boxes) {
+        double hidden = 0;
+        for (const Rect& box : boxes) {
+            const Rect moved{box.x - shift.x, box.y - shift.y, box.width, box.height};
+            // One that the view's edge cuts is on its way in or out.
+            if (moved.x >= view.x - margin && moved.y >= view.y - margin && moved.right() <= view.right() + margin &&
+                moved.bottom() <= view.bottom() + margin &&
+                std::ranges::any_of(covers, [&](const Rect& cover) { return hides(cover.inflated(margin), moved, 0); }))
+                hidden += 1;
+        }
+        return hidden;
+    };
+    double cost = NUMBER_WEIGHT * count(_elements->numberBounds()) + count(_elements->plateBounds());
+    // The player's own point is what the view is about: its challenge button stays whole in sight above all, and
+    // clear as a number is.
+    if (const std::optional<Rect> attack = _elements->uiMapUsers()->attackBounds()) {
+        const Rect moved{attack->x - shift.x, attack->y - shift.y, attack->width, attack->height};
+        const Rect seen = view.intersection(moved);
+        if (seen.width < moved.width - margin || seen.height < moved.height - margin)
+            cost += PLAYER_WEIGHT;
+        else if (std::ranges::any_of(covers,
+                                     [&](const Rect& cover) { return hides(cover.inflated(margin), moved, 0); }))
+            cost += NUMBER_WEIGHT;
+    }
+    return cost;
+}
+
+std::pair<Point, double> UIMap::clearestMove(const std::vector<Rect>& covers) const {
+    const Point now{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
+    const Point most = _viewport->maxScrollPosition();
+    const double reach = CLEAR_REACH * _viewport->height();
+    const double step = CLEAR_STEP * DisplayScale::scale;
+    Point best{};
+    double bestCost = hiddenCost(covers, best);
+    double bestDistance = 0;
+    if (bestCost == 0)
+        return {best, bestCost};
+    for (double dy = -reach; dy <= reach; dy += step)
+        for (double dx = -reach; dx <= reach; dx += step) {
+            const Point shift{std::clamp(now.x + dx, 0.0, most.x) - now.x, std::clamp(now.y + dy, 0.0, most.y) - now.y};
+            const double cost = hiddenCost(covers, shift);
+            const double distance = std::hypot(shift.x, shift.y);
+            if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+                best = shift;
+                bestCost = cost;
+                bestDistance = distance;
+            }
+        }
+    return {best, bestCost};
+}
+
+void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
+    if (!_elements || !_container || !_viewport->enabled())
+        return;
+    const Point now{_viewport->horizontalScrollPosition(), _viewport->verticalScrollPosition()};
+    const Point best = clearestMove(covers).first;
+    if (best == Point{})
+        return;
+    if (seconds > 0)
+        return _viewport->scrollToPosition(now.x + best.x, now.y + best.y, seconds);
+    _viewport->setHorizontalScrollPosition(now.x + best.x);
+    _viewport->setVerticalScrollPosition(now.y + best.y);
 }
 
 /// A zone shown whole leaves the view's sides and its foot bare: the land around it fills them.

@@ -23,6 +23,8 @@ public:
     static constexpr EventType<> MAP_READY{"UIMap.mapReady"};
     static constexpr EventType<int> GET_BOSS_INFOS{"BossEvent.getBossInfos"};
     static constexpr EventType<> DEPLACEMENT_END{"UIMap.deplacementEnd"};
+    /// The view has come to rest: scrolled, zoomed by the wheel, or slid in.
+    static constexpr EventType<> VIEW_SETTLED{"UIMap.viewSettled"};
     static constexpr const char* NEXT = "next";
     static constexpr const char* PREV = "prev";
     static constexpr const char* LEFT = "Left";
@@ -44,6 +46,10 @@ public:
     Ref<UIMapUsers> uiMapUsers() const;
     const Ref<Sprite>& elementsContainer() const { return _container; }
     double zoom() const;
+    /// Moves the view by the least that leaves each point's number in sight clear of `covers` (what stays put over
+    /// the view, on the stage), and then as many plates as it can; where no move within reach clears them, it moves
+    /// to the place that hides fewest.
+    void keepClearOf(const std::vector<Rect>& covers, double seconds = 0);
 
 protected:
     void _buildUI() override;
@@ -63,6 +69,9 @@ private:
     void endSlideIn(bool hasPlayer);
     void surroundFittedZone();
     void listenToStage(bool listens);
+    double hiddenCost(const std::vector<Rect>& covers, Point shift) const;
+    /// The move within reach that hides least, and what it still hides.
+    std::pair<Point, double> clearestMove(const std::vector<Rect>& covers) const;
 
     Ref<ScrollContainer> _viewport;
     Ref<Sprite> _container;

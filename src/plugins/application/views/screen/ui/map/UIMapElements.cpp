@@ -73,6 +73,7 @@ void UIMapElements::_buildUI() {
     _users = make<UIMapUsers>(uiContainer());
     _users->addEvent(UIMapUsers::ZOOM_USER, getEvent(UIMapUsers::ZOOM_USER));
     _users->addEvent(UIMapUsers::DEPLACEMENT_END, getEvent(UIMapUsers::DEPLACEMENT_END));
+    _users->addEvent(UIMapUsers::ATTACK_SHOWN, getEvent(UIMapUsers::ATTACK_SHOWN));
 }
 
 void UIMapElements::setPoints(const MapPoints& points, int bossId, double, double) {
@@ -235,6 +236,22 @@ void UIMapElements::reset() {
             label.text->destroy();
     }
     _labels.clear();
+}
+
+std::vector<Rect> UIMapElements::numberBounds() const {
+    std::vector<Rect> bounds;
+    for (const Label& label : _labels)
+        if (label.text && label.text->parent())
+            bounds.push_back(label.text->stageBounds());
+    return bounds;
+}
+
+std::vector<Rect> UIMapElements::plateBounds() const {
+    std::vector<Rect> bounds;
+    if (_pointsLayer)
+        for (const Ref<Node>& point : _pointsLayer->children())
+            bounds.push_back(point->stageBounds());
+    return bounds;
 }
 
 void UIMapElements::tearDown() {

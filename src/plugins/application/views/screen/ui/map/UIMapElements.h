@@ -32,6 +32,9 @@ public:
     Point getPointByBoss(int bossId) const;
 
     const Ref<UIMapUsers>& uiMapUsers() const { return _users; }
+    /// Where the points' numbers stand, then their plates, on the stage.
+    std::vector<Rect> numberBounds() const;
+    std::vector<Rect> plateBounds() const;
     const MapPoints& points() const { return _points; }
 
 protected:

@@ -119,8 +119,10 @@ void UIMapUsers::landMarker(Point place) {
 void UIMapUsers::endMove() {
     _moving = false;
     setStageTouchable(true);
-    if (_btnAttack && _mayShowAttack)
+    if (_btnAttack && _mayShowAttack) {
         _btnAttack->setVisible(true);
+        callEvent(ATTACK_SHOWN);
+    }
     callEvent(DEPLACEMENT_END);
 }
 
@@ -132,7 +134,17 @@ void UIMapUsers::moveBtnAttack(double x, double y) {
     tween(_btnAttack->ui, ATTACK_GROW_SECONDS)
         .to(prop::scale, 1)
         .ease(Ease::OutElastic)
-        .onComplete(callbackOn(_btnAttack, &BtnAttack::startAnim));
+        .onComplete(callback([](UIMapUsers& self) {
+            if (self._btnAttack)
+                self._btnAttack->startAnim();
+            self.callEvent(ATTACK_SHOWN);
+        }));
+}
+
+std::optional<Rect> UIMapUsers::attackBounds() const {
+    if (!_btnAttack || !_btnAttack->ui || !_btnAttack->ui->visible() || !_btnAttack->ui->parent())
+        return std::nullopt;
+    return _btnAttack->ui->stageBounds();
 }
 
 void UIMapUsers::hideBtnAttack() {

@@ -6,6 +6,8 @@
 #include "plugins/application/Prelude.h"
 #include "utils/ui/BasicStUI.h"
 
+#include <optional>
+
 namespace game {
 
 class BtnAttack;
@@ -19,6 +21,8 @@ public:
     static constexpr EventType<> ZOOM_USER{"UIMap.zoomUser"};
     /// The marker has landed at the end of a move.
     static constexpr EventType<> DEPLACEMENT_END{"UIMap.deplacementEnd"};
+    /// The challenge button has come to its full size.
+    static constexpr EventType<> ATTACK_SHOWN{"UIMap.attackShown"};
 
     explicit UIMapUsers(Ref<Container> dpo);
 
@@ -28,6 +32,8 @@ public:
     void moveBtnAttack(double x, double y);
     /// For the rest of this layer's life, the end of a move shows no attack plate.
     void hideBtnAttack();
+    /// Where the challenge button stands on the stage while it is shown.
+    std::optional<Rect> attackBounds() const;
     void removeElements();
 
     void initFriends();

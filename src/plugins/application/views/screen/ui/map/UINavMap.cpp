@@ -80,6 +80,11 @@ void UINavMap::swapName(const std::string& name) {
     centerIn(_name, box);
 }
 
+Rect UINavMap::restingBounds() const {
+    const Rect now = ui->stageBounds();
+    return {now.x, now.y - y() + stageHeight() - height() - BOTTOM_MARGIN * DisplayScale::scale, now.width, now.height};
+}
+
 BasicStUI& UINavMap::show() {
     if (ui->visible())
         return *this;

@@ -20,6 +20,8 @@ public:
     /// The first name shows at once; a later one fades the old one out and itself in.
     void setMapName(const std::string& name);
     BasicStUI& show() override;
+    /// Where it stands once shown, on the stage, while it may still be sliding up.
+    Rect restingBounds() const;
     BasicStUI& hide() override;
     /// "next" or "prev".
     void showBtn(const std::string& name, bool visible);

@@ -60,6 +60,22 @@ void GiveCards::play() {
     }
 }
 
+Rect GiveCards::dealtBounds() const {
+    Rect dealt;
+    for (std::size_t i = 0; i < _cards.size(); ++i) {
+        const Rect own = _cards[i]->boundsIn(*_cards[i]);
+        const double w = own.width * CARD_SCALE;
+        const double h = own.height * CARD_SCALE;
+        // A tilted card reaches past its upright box by its other side's share of the turn.
+        const double turn = std::abs(std::sin(radians(LANDINGS[i].degrees)));
+        const Rect card = Rect{LANDINGS[i].x * w - w / 2, LANDINGS[i].y * h - h / 2, w, h}.inflated(turn * h / 2);
+        dealt = dealt.isEmpty() ? card : dealt.united(card);
+    }
+    const Point topLeft = localToGlobal({dealt.x, dealt.y});
+    const Point bottomRight = localToGlobal({dealt.right(), dealt.bottom()});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
 void GiveCards::tearDown() {
     for (const Ref<UICard>& card : _cards)
         card->destroy();

@@ -15,6 +15,8 @@ public:
     explicit GiveCards(Xml params);
 
     void play();
+    /// Where the cards stand once dealt, in stage coordinates, tilts included.
+    Rect dealtBounds() const;
     const std::vector<Ref<UICard>>& cards() const { return _cards; }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SpriteRemovable.h"
+#include "platform/text/FitsText.h"
 #include "plugins/application/Prelude.h"
 
 namespace platform {
@@ -12,8 +13,9 @@ class TextField;
 namespace game {
 
 /// The host's speech bubble: a body, a pointer on one of its edges towards the speaker, the message and, when the
-/// player is to touch the screen to go on, a line that says so. Its position is its centre, from which it grows.
-class UIBubble : public SpriteRemovable {
+/// player is to touch the screen to go on, a line that says so. Its position is its centre, from which it grows. It
+/// takes as much of the room it is given as its message needs.
+class UIBubble : public SpriteRemovable, public FitsText {
 public:
     static constexpr int RIGHT_DOWN = 1;
     static constexpr int LEFT_DOWN = 2;
@@ -35,13 +37,18 @@ public:
     void hide();
     void updateTxt(const std::string& text, bool next = false);
     void remove();
-    /// The height of a bubble of the same width whose message still shows at full size, with its continue line.
+    /// The body's height, as tall as its message at full size and its continue line need, within the room.
     double fittedHeight() const;
-    /// The body's size, as asked for.
-    double bodyWidth() const { return _maxWidth; }
-    double bodyHeight() const { return _maxHeight; }
+    /// The room that the body was given, which it takes as much of as its message needs.
+    double bodyWidth() const { return _roomWidth; }
+    double bodyHeight() const { return _roomHeight; }
 
     int direction() const { return _direction; }
+
+    const TextField* fittedText() const override { return _message.get(); }
+    Rect fittedBox() const override { return {0, 0, _maxWidth, _maxHeight}; }
+    /// That of the whole room.
+    double widestText() const override;
     /// Empty before the first `show` or `hide`.
     const std::string& status() const { return _status; }
 
@@ -55,8 +62,16 @@ protected:
 private:
     void drawBody(int direction);
     void stackOnTop();
+    void fitToText();
+    double nextWidth() const;
+    double heightFor(double words) const;
+    double padding() const;
+    double below() const;
+    void layOut();
 
     std::string _text;
+    double _roomWidth;
+    double _roomHeight;
     double _maxWidth;
     double _maxHeight;
     int _direction;

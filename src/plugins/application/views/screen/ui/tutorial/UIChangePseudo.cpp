@@ -48,6 +48,11 @@ void UIChangePseudo::initialize() {
     loadAtlas("connexion", callback(&UIChangePseudo::build));
 }
 
+Rect UIChangePseudo::panelArea() {
+    return {(PANEL_X - PANEL_WIDTH / 2) * stageWidth(), PANEL_TOP * stageHeight(), PANEL_WIDTH * stageWidth(),
+            PANEL_HEIGHT * stageHeight()};
+}
+
 void UIChangePseudo::build(const Ref<TextureAtlas>&) {
     if (destroyed() || !ui)
         return;

@@ -26,6 +26,8 @@ public:
     explicit UIChangePseudo(const Ref<Container>& dpo) : BasicStUI(dpo, false) {}
 
     void initialize() override;
+    /// Where its panel stands, on the stage, from the moment it is asked for: before its atlas is there too.
+    static Rect panelArea();
     /// The server refused the last nickname: the form takes another.
     void refused();
 
