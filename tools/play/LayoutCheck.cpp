@@ -14,6 +14,9 @@ using namespace platform;
 
 namespace {
 
+/// Where popups and toasts are drawn, over every screen.
+constexpr std::string_view POPUP_LAYER = "root._popupContainer.";
+
 /// The stage that the game's layouts are drawn for.
 constexpr double DESIGN_WIDTH = 960;
 constexpr double DESIGN_HEIGHT = 640;
@@ -91,6 +94,10 @@ const std::vector<Allowed> ALLOWED = {
     // the hand's column fills the screen's left side above the bag, so the pop lies over its last rats.
     {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
     {"overlap", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
+    // A challenge's toast rises in the screen's bottom-right corner for a few seconds, over whatever the map shows
+    // there, and asks to be answered first; the map is whole again as it goes.
+    {"covered", "*.MapScreen.*", "*", "*._popupContainer.toast.*"},
+    {"overlap", "*.MapScreen.*", "*", "*._popupContainer.toast.*"},
 };
 
 class Checker {
@@ -277,8 +284,8 @@ private:
         }
     }
 
-    /// A ground's text under what stays put over its view: the header, a plaque, a side button. The tutorial, which
-    /// comes and goes, is judged by the rules of covered texts and of the guide.
+    /// A ground's text under what stays put over its view: the header, a plaque, a side button. The tutorial, and the
+    /// popups and toasts of the popup layer, come and go: the rules of covered texts and of the guide judge them.
     void checkHidden(const Drawn& text, std::size_t index) {
         const double slack = OVERLAP_SLACK * _scale;
         for (std::size_t after = index + 1; after < _seen.drawn.size(); ++after) {
@@ -291,7 +298,8 @@ private:
     }
 
     static bool staysOver(const Drawn& text, const Drawn& other) {
-        return !text.ground.empty() && other.ground != text.ground && other.path.find(".FTUView.") == std::string::npos;
+        return !text.ground.empty() && other.ground != text.ground &&
+               other.path.find(".FTUView.") == std::string::npos && !other.path.starts_with(POPUP_LAYER);
     }
 
     /// By a text drawn after it, or a picture.

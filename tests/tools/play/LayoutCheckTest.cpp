@@ -257,4 +257,13 @@ TEST(LayoutCheck, FindsAGroundsTextHiddenUnderWhatStaysPutOverItsView) {
     seen.drawn.push_back(ofMap(picture("pointMapBossDown", {290, 290, 40, 40})));
     EXPECT_EQ(faultsOf(seen), std::vector<std::string>{"covered: screen.label \"14\" at 300,300 30x24 lies under "
                                                        "screen.pointMapBossDown [pointMapBossDown] at 290,290 40x40"});
+
+    // A toast comes and goes over the map: it hides nothing for good.
+    seen.drawn.pop_back();
+    Drawn toast = picture("challengeNotif", {280, 280, 100, 60});
+    toast.path = "root._popupContainer.toast";
+    seen.drawn.push_back(toast);
+    for (const std::string& fault : faultsOf(seen)) {
+        EXPECT_FALSE(fault.starts_with("hidden")) << fault;
+    }
 }

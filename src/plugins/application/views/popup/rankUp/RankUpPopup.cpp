@@ -77,7 +77,10 @@ void RankUpPopup::drawContent() {
                                                             .maxHeight = stamp->height() * STAMP_TEXT_SHARE});
     number->setPosition(stamp->x() + wholeHalf(stamp->width() - number->width()),
                         stamp->y() + wholeHalf(stamp->height() - number->height()));
-    _content->add(number);
+    // The number is set apart from the description: a stamp's figure, not a line of the same text.
+    const auto figure = uiContainer()->addChild(make<QuadBatch>());
+    figure->setTouchable(false);
+    figure->add(number);
 }
 
 BasicStUI& RankUpPopup::show() {
