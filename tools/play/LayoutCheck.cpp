@@ -59,7 +59,8 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
     {"overlap", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
     {"overlap", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
-    // It lifts the whole grid, so that its cards answer touches; the host cannot stand clear of the whole of it.
+    // It lifts the whole grid, so that its cards answer touches: its cards leave the host his column, but the grid's
+    // box still spans the stage under him, and under the bubble.
     {"guide", "*.FTUView.ScrollContainer", ""},
     // The host's box reaches above his hair by its transparent margin, to the lifted tab's bottom edge.
     {"guide", "*.FTUView.Sprite", "", "*.FTUView.zuvo"},
