@@ -45,12 +45,9 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
     {"covered", "*.GameScreen.*", "*", "*.ratAttack*"},
     {"overlap", "*.GameScreen.*", "*", "*.ratAttack*"},
-    // The laboratory's lesson: the grid fills the stage under the tabs, and the host, three quarters of the stage tall
-    // against his side, his bubble and the arrow under the card that a step asks for find no room beside it. They
-    // cover the other cards of the grid; what the step asks for (the copy of its card, its tab, its button) stays
-    // judged by the guide rule.
-    {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.zuvo"},
-    {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.zuvo"},
+    // The laboratory's lesson: the grid narrows to leave the host the room of his figure on his side, but his bubble
+    // and the arrow under the card that a step asks for find no room beside it. They cover the other cards of the
+    // grid; what the step asks for (the copy of its card, its tab, its button) stays judged by the guide rule.
     {"covered", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
     {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
     {"overlap", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.UIBubble.*"},
@@ -62,7 +59,8 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
     {"overlap", "*.LaboScreen.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
     {"overlap", "*.FTUView.ScrollContainer.*", "*", "*.FTUView.cardCopy.*"},
-    // It lifts the whole grid, so that its cards answer touches; the host cannot stand clear of the whole of it.
+    // It lifts the whole grid, so that its cards answer touches: its cards leave the host his column, but the grid's
+    // box still spans the stage under him, and under the bubble.
     {"guide", "*.FTUView.ScrollContainer", ""},
     // The host's box reaches above his hair by its transparent margin, to the lifted tab's bottom edge.
     {"guide", "*.FTUView.Sprite", "", "*.FTUView.zuvo"},

@@ -342,7 +342,7 @@ Ref<UICard> LaboScreen::getUICard(int index, const std::string& frame) const {
     copy->setScale(cellSize / copy->face().width);
     const double column = index % UILaboUserCards::NB_CARDS_PER_LINE;
     const double row = static_cast<double>(index / UILaboUserCards::NB_CARDS_PER_LINE);
-    const double left = align.navigationX + DisplayScale::scale;
+    const double left = align.navigationX + DisplayScale::scale + uiUserCards->roomLeft();
     const double top = tabHeight() + align.contentTop + align.gutter;
     copy->setPosition(left + cellSize / 2 + column * (cellSize + align.gutter),
                       top + cellSize / 2 + row * (cellSize + align.gutter));

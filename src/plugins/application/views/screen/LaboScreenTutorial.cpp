@@ -76,6 +76,12 @@ Ref<Node> LaboScreen::shownPopup() {
     return popupDeckInfos && popupDeckInfos->ui && popupDeckInfos->ui->visible() ? popupDeckInfos->ui : nullptr;
 }
 
+void LaboScreen::leaveRoomForHost(double left, double right) {
+    for (const Ref<UILaboUserCards>& grid : {uiDeckCards, uiUserCards})
+        if (grid)
+            grid->leaveRoom(left, right);
+}
+
 void LaboScreen::hookPopupUpgrade(Callback<> onPress) {
     if (!popupDeckInfos || !popupDeckInfos->btnUpgrade())
         return;

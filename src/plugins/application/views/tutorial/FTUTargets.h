@@ -109,6 +109,9 @@ public:
     virtual void hookPopupUpgrade(Callback<> onPress) = 0;
     /// The card popup's node while it stands shown, neither opening nor closing; null otherwise.
     virtual Ref<Node> shownPopup() = 0;
+    /// Narrows the grids to leave room on their left and right edges, in stage pixels, for the host; 0 and 0 give
+    /// them the whole stage again.
+    virtual void leaveRoomForHost(double /*left*/, double /*right*/) {}
 
 protected:
     ~FTULaboTarget() = default;

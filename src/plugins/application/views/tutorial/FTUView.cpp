@@ -77,6 +77,7 @@ FTUView::FTUView(const Ref<StNavigationView>& currentScreen) : StNavigationView(
 void FTUView::setCurrentScreen(const Ref<StNavigationView>& screen) {
     _currentScreen = screen;
     fitHost();
+    leaveHostRoom();
     if (_shifumiRules)
         standInForHeaderRules();
     if (_bubble && screenAs<FTUGameTarget>())
@@ -155,6 +156,7 @@ void FTUView::addPerso(int perso, int pose, int animation, int side) {
     } else if (animation == OUT_ANIM) {
         slideOut(side);
     }
+    leaveHostRoom();
 }
 
 /// Three quarters of the stage tall; on the duel board no wider than leaves the turn's banners in sight beside him.
@@ -169,6 +171,16 @@ void FTUView::fitHost() {
     }
     if (_perso->status() == Zuvo::SHOWN.name && !_hostHome)
         _perso->setY(stageHeight() - _perso->height());
+}
+
+void FTUView::leaveHostRoom() {
+    FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    if (!labo)
+        return;
+    const bool standing = _perso && _perso->status() != Zuvo::HIDDEN.name && !destroyed();
+    const double room = standing ? _perso->width() : 0;
+    const bool left = standing && _perso->direction() == Zuvo::FROM_LEFT;
+    labo->leaveRoomForHost(left ? room : 0, left ? 0 : room);
 }
 
 void FTUView::clearPersoFTU(int side) {
@@ -186,6 +198,7 @@ void FTUView::onPersoHidden() {
         _perso->removeFromParent();
         destroyAndReset(_perso);
         _hostHome.reset();
+        leaveHostRoom();
     }
 }
 
@@ -583,6 +596,8 @@ void FTUView::dropDelayedCalls() {
 void FTUView::tearDown() {
     callEvent(DESTROY);
     dropDelayedCalls();
+    if (FTULaboTarget* labo = screenAs<FTULaboTarget>())
+        labo->leaveRoomForHost(0, 0);
     destroyAndReset(_roomRetry);
     // What belongs to other screens goes back before the overlay takes its children with it.
     removeTopElement(std::vector(_liftedButtons));

@@ -139,6 +139,8 @@ private:
     void characterAndBubbleOnTop();
     void standInForHeaderRules();
     void fitHost();
+    /// In the laboratory the grids leave the host the room of his figure on his side, so that he covers no card.
+    void leaveHostRoom();
 
     // The character and the bubble.
     void slideOut(int side);

@@ -133,7 +133,7 @@ void UILaboUserCards::draw() {
     createLayers();
 
     const NavigationAlign& align = navigationAlign();
-    _backSize = (stageWidth() - 2 * align.gutter - 2 * align.navigationX) / NB_CARDS_PER_LINE;
+    _backSize = (stageWidth() - 2 * align.gutter - 2 * align.navigationX - _roomLeft - _roomRight) / NB_CARDS_PER_LINE;
     _stamp = make<Image>();
     _nbTeamCards = 0;
     for (std::size_t i = 0; i < _cards->size(); ++i) {
@@ -207,7 +207,15 @@ Rect UILaboUserCards::cellBounds(std::size_t index) const {
     const double gap = navigationAlign().gutter / 2;
     const double column = static_cast<double>(index % NB_CARDS_PER_LINE);
     const double row = static_cast<double>(index / NB_CARDS_PER_LINE);
-    return {column * (_backSize + gap), row * (_tileHeight + gap), _backSize, _tileHeight};
+    return {_roomLeft + column * (_backSize + gap), row * (_tileHeight + gap), _backSize, _tileHeight};
+}
+
+void UILaboUserCards::leaveRoom(double left, double right) {
+    if (left == _roomLeft && right == _roomRight)
+        return;
+    _roomLeft = left;
+    _roomRight = right;
+    refresh();
 }
 
 void UILaboUserCards::buildUICard(const Card& card, std::size_t index, const char* state) {

@@ -50,6 +50,10 @@ public:
     Ref<BtnBuilder> createButtonUpgradeForFtu(const Ref<BtnBuilder>& base, Callback<> onPress);
 
     const Cards& cards() const;
+    /// Narrows the grid to leave room on its left and right edges, in stage pixels, and draws it again when the room
+    /// changes: the laboratory's lesson stands its host there, clear of the cards.
+    void leaveRoom(double left, double right);
+    double roomLeft() const { return _roomLeft; }
     int nbTeamCards() const { return _nbTeamCards; }
     double backSize() const { return _backSize; }
     /// The top left corner of cell `index`, in the grid's coordinates, and the cell's size.
@@ -97,6 +101,8 @@ private:
     std::vector<Row> _rows;
     Ref<Image> _stamp;
     double _backSize = 0;
+    double _roomLeft = 0;
+    double _roomRight = 0;
     double _tileHeight = 0;
     int _nbTeamCards = 0;
     std::int64_t _now = 0;
