@@ -63,25 +63,19 @@ Bytes repeated(const std::vector<Bytes>& messages, int rounds) {
     return bytes;
 }
 
-Flooders::Flooders(int duelPort, Plan plan, double seconds)
-    : _port(duelPort), _plan(std::move(plan)), _thread(&Flooders::run, this, seconds) {}
-
-Flooders::~Flooders() {
-    stop();
+Flooders::Flooders(int duelPort, Plan plan, double seconds) : _port(duelPort), _plan(std::move(plan)) {
+    _background.start(1, seconds, [this] { run(); });
 }
 
 Flooders::Figures Flooders::stop() {
-    _stopping = true;
-    if (_thread.joinable())
-        _thread.join();
+    _background.stop();
     return _figures;
 }
 
-void Flooders::run(double seconds) {
-    const double end = WallClock::realUptime() + seconds;
+void Flooders::run() {
     std::vector<Line> lines(_plan.tokens.size());
     std::vector<pollfd> waiting;
-    while (!_stopping && WallClock::realUptime() < end) {
+    while (_background.running()) {
         const double now = WallClock::realUptime();
         waiting.clear();
         for (std::size_t index = 0; index < lines.size(); ++index) {

@@ -4,10 +4,9 @@
 #pragma once
 
 #include "platform/data/Bytes.h"
+#include "tools/flood/Background.h"
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace flood {
@@ -34,9 +33,6 @@ public:
 
     /// Starts at once; stops after `seconds` at the latest.
     Flooders(int duelPort, Plan plan, double seconds);
-    Flooders(const Flooders&) = delete;
-    Flooders& operator=(const Flooders&) = delete;
-    ~Flooders();
 
     /// Stops and tells what they did.
     Figures stop();
@@ -44,7 +40,7 @@ public:
 private:
     struct Line;
 
-    void run(double seconds);
+    void run();
     void open(Line& line, std::size_t index);
     void write(Line& line);
     void read(Line& line);
@@ -52,9 +48,9 @@ private:
 
     int _port;
     Plan _plan;
-    std::atomic<bool> _stopping = false;
     Figures _figures;
-    std::thread _thread;
+    /// Last, so that its threads have stopped before what they use goes.
+    Background _background;
 };
 
 /// `rounds` times the messages, one after the other: enough for one write to fill what the kernel will take.

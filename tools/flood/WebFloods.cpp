@@ -100,25 +100,20 @@ std::string remoteCalls(const std::string& method, int calls) {
 }
 
 WebFlooders::WebFlooders(int port, int connections, std::string batch, double seconds)
-    : _port(port), _connections(connections), _batch(std::move(batch)), _thread(&WebFlooders::run, this, seconds) {}
-
-WebFlooders::~WebFlooders() {
-    stop();
+    : _port(port), _connections(connections), _batch(std::move(batch)) {
+    _background.start(1, seconds, [this] { run(); });
 }
 
 WebFlooders::Figures WebFlooders::stop() {
-    _stopping = true;
-    if (_thread.joinable())
-        _thread.join();
+    _background.stop();
     return _figures;
 }
 
-void WebFlooders::run(double seconds) {
-    const double end = WallClock::realUptime() + seconds;
+void WebFlooders::run() {
     std::vector<Line> lines(static_cast<std::size_t>(_connections));
     std::vector<pollfd> waiting;
     std::string received(READ_SIZE, '\0');
-    while (!_stopping && WallClock::realUptime() < end) {
+    while (_background.running()) {
         const double now = WallClock::realUptime();
         waiting.clear();
         for (Line& line : lines) {
@@ -155,27 +150,17 @@ void WebFlooders::run(double seconds) {
 }
 
 Churners::Churners(int port, int threads, double seconds) : _port(port) {
-    for (int thread = 0; thread < threads; ++thread)
-        _threads.emplace_back(&Churners::run, this, seconds);
-}
-
-Churners::~Churners() {
-    stop();
+    _background.start(threads, seconds, [this] { run(); });
 }
 
 long Churners::stop() {
-    _stopping = true;
-    for (std::thread& thread : _threads) {
-        if (thread.joinable())
-            thread.join();
-    }
+    _background.stop();
     return _opened;
 }
 
-void Churners::run(double seconds) {
-    const double end = WallClock::realUptime() + seconds;
+void Churners::run() {
     std::deque<int> open;
-    while (!_stopping && WallClock::realUptime() < end) {
+    while (_background.running()) {
         const int descriptor = connectFrom(_port, "127.0.0.1", false);
         if (descriptor >= 0) {
             ++_opened;

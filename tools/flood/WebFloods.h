@@ -3,9 +3,10 @@
 // go, and one honest upload sent slowly.
 #pragma once
 
+#include "tools/flood/Background.h"
+
 #include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace flood {
@@ -38,21 +39,18 @@ public:
 
     /// Starts at once; stops after `seconds` at the latest.
     WebFlooders(int port, int connections, std::string batch, double seconds);
-    WebFlooders(const WebFlooders&) = delete;
-    WebFlooders& operator=(const WebFlooders&) = delete;
-    ~WebFlooders();
 
     Figures stop();
 
 private:
-    void run(double seconds);
+    void run();
 
     int _port;
     int _connections;
     std::string _batch;
-    std::atomic<bool> _stopping = false;
     Figures _figures;
-    std::thread _thread;
+    /// Last, so that its threads have stopped before what they use goes.
+    Background _background;
 };
 
 /// Threads that open connections to the gateway from 127.0.0.1, send half a request on each, and drop the oldest
@@ -60,20 +58,17 @@ private:
 class Churners {
 public:
     Churners(int port, int threads, double seconds);
-    Churners(const Churners&) = delete;
-    Churners& operator=(const Churners&) = delete;
-    ~Churners();
 
     /// Stops, and tells how many connections were opened.
     long stop();
 
 private:
-    void run(double seconds);
+    void run();
 
     int _port;
-    std::atomic<bool> _stopping = false;
     std::atomic<long> _opened = 0;
-    std::vector<std::thread> _threads;
+    /// Last, so that its threads have stopped before what they use goes.
+    Background _background;
 };
 
 /// Sends `request` from `from` in pieces spread over `seconds`, then waits up to `patience` for the whole answer. Gives
