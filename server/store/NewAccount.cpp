@@ -2,14 +2,10 @@
 
 #include "platform/time/WallClock.h"
 #include "server/Catalogue.h"
+#include "server/Holder.h"
 #include "server/store/Store.h"
 
-#include <arpa/inet.h>
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <array>
-#include <span>
 
 namespace server {
 namespace {
@@ -55,19 +51,6 @@ void advanceTo(Account& account, int bossId, const Catalogue& catalogue) {
             markBonusSeen(account, bonus.id);
     }
     pickStrongestDeck(account, catalogue);
-}
-
-/// The part of an address that one holder has to itself: an IPv6 address's network of 64 bits, or the IPv4 address
-/// inside a mapped one.
-std::string holderOf(std::string_view address) {
-    std::array<unsigned char, sizeof(in6_addr)> bytes{};
-    if (address.find(':') == std::string_view::npos ||
-        inet_pton(AF_INET6, std::string(address).c_str(), bytes.data()) != 1)
-        return std::string(address);
-    constexpr std::array<unsigned char, 12> MAPPED{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    if (std::ranges::equal(MAPPED, std::span(bytes).first(MAPPED.size())))
-        return fmt::format("{}.{}.{}.{}", bytes[12], bytes[13], bytes[14], bytes[15]);
-    return fmt::format("{:02x}::/64", fmt::join(std::span(bytes).first(8), ""));
 }
 
 void fillCollection(Account& account, int size, const Catalogue& catalogue) {
