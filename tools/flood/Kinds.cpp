@@ -2,6 +2,7 @@
 
 #include "tools/flood/Bombs.h"
 #include "tools/flood/Flooders.h"
+#include "tools/flood/SocialFloods.h"
 #include "tools/flood/StoreFloods.h"
 #include "tools/flood/WebFloods.h"
 
@@ -235,6 +236,13 @@ const std::vector<Kind>& floodKinds() {
          &startStarFlood},
         {"trades", "300 new accounts from 30 addresses each propose a trade to the honest player", &startTradesFlood},
         {"signins", "2 connections pipeline wrong passwords for one member", &startSignIns},
+        {"signups", "100 addresses sign in under new names for 20 s, while the honest member signs in",
+         &startSignUpsFlood},
+        {"fictional", "sign-ins under a fictional member's name once 3,800 members joined: 30 from one address, then"
+                      " pipelined from 20",
+         &startFictionalSignInsFlood},
+        {"guesses", "100 addresses guess one member's password for a minute; its owner signs in half-way",
+         &startGuessesFlood},
         {"bombs", "connections send signed remote calls whose argument unfolds by references", &startBombs},
         {"pipelined", "connections pipeline signed requests of 16 getUser calls", &startPipelined},
         {"portraits", "one connection pipelines 350 portraits at a time", &startPortraits},

@@ -11,6 +11,10 @@
 
 namespace flood {
 
+/// A TCP connection to the gateway's `port` on this machine from the loopback address `from`, blocking while it
+/// connects and then as `blocking` says; -1 when the connection could not be made.
+int connectFrom(int port, const std::string& from, bool blocking);
+
 /// One HTTP/1.1 request, kept alive.
 std::string httpRequest(std::string_view method, std::string_view target, std::string_view body = {},
                         std::string_view contentType = "application/x-amf");
