@@ -16,6 +16,11 @@ constexpr int TOKENS_KEPT = 8;
 constexpr int POSTS_KEPT = 1000;
 /// Of the members who are not fictional.
 constexpr int MOST_FRIENDS = 50;
+/// How far back among those who joined before a new member looks for friends with room, so that joining costs the
+/// same however large the network.
+constexpr int FRIENDS_LOOKED_FOR_AMONG = 1000;
+/// The holders of the addresses that a member has lately signed in from.
+constexpr int HOLDERS_KEPT = 8;
 
 Member memberOf(const Value& row) {
     return {row["nid"].toText(),     row["firstname"].toText(), row["lastname"].toText(),
@@ -31,11 +36,26 @@ Member memberNamed(std::string_view name) {
     return {.firstname = std::string(name.substr(0, blank)), .lastname = std::string(trimmed(name.substr(blank)))};
 }
 
+std::string keyOf(const Member& member) {
+    return nameKey(member.firstname + " " + member.lastname);
+}
+
 } // namespace
+
+bool Directory::isEmpty() {
+    return _store.execute("SELECT 1 FROM members LIMIT 1").empty();
+}
 
 std::vector<Member> Directory::members() {
     std::vector<Member> members;
     for (const Value& row : _store.execute("SELECT * FROM members ORDER BY rowid"))
+        members.push_back(memberOf(row));
+    return members;
+}
+
+std::vector<Member> Directory::fictionalMembers() {
+    std::vector<Member> members;
+    for (const Value& row : _store.execute("SELECT * FROM members WHERE fictional = 1 ORDER BY rowid"))
         members.push_back(memberOf(row));
     return members;
 }
@@ -52,8 +72,10 @@ std::optional<Member> Directory::identify(std::string_view token) {
 std::vector<Member> Directory::friendsOf(const Member& member) {
     makeFriendsOfOlderMembers();
     std::vector<Member> friends;
-    for (const Value& row : _store.execute("SELECT * FROM members WHERE nid != ? AND (fictional = 1 OR nid IN"
-                                           " (SELECT friend FROM member_friends WHERE nid = ?)) ORDER BY rowid",
+    for (const Value& row : _store.execute("SELECT * FROM members WHERE nid != ? AND rowid IN"
+                                           " (SELECT rowid FROM members WHERE fictional = 1 UNION SELECT members.rowid"
+                                           " FROM member_friends JOIN members ON members.nid = member_friends.friend"
+                                           " WHERE member_friends.nid = ?) ORDER BY rowid",
                                            {member.nid, member.nid}))
         friends.push_back(memberOf(row));
     return friends;
@@ -75,11 +97,11 @@ std::optional<std::string> Directory::signIn(std::string_view name, std::string_
 }
 
 std::optional<SignInAttempt> Directory::beginSignIn(std::string_view name) {
-    if (!isFitName(trimmed(name)))
+    const std::optional<std::string> fit = fitName(name);
+    if (!fit)
         return std::nullopt;
-    const Member named = memberNamed(trimmed(name));
-    const Value::List rows =
-        _store.execute("SELECT * FROM members WHERE firstname = ? AND lastname = ?", {named.firstname, named.lastname});
+    const Member named = memberNamed(*fit);
+    const Value::List rows = namedAs(keyOf(named));
     if (rows.empty())
         return SignInAttempt{named, toHex(secureRandomBytes(SECRET_BYTES)), {}};
     const Value& row = rows.front();
@@ -90,8 +112,7 @@ std::optional<SignInAttempt> Directory::beginSignIn(std::string_view name) {
 
 // A name that somebody took meanwhile was taken with another salt, so the attempt fails as a wrong password would.
 std::optional<std::string> Directory::endSignIn(const SignInAttempt& attempt, std::string_view passwordDigest) {
-    const Value::List rows = _store.execute("SELECT * FROM members WHERE firstname = ? AND lastname = ?",
-                                            {attempt.member.firstname, attempt.member.lastname});
+    const Value::List rows = namedAs(keyOf(attempt.member));
     if (attempt.member.nid.empty())
         return rows.empty() ? std::optional(issueToken(add(attempt.member, attempt.salt, passwordDigest).nid))
                             : std::nullopt;
@@ -101,17 +122,36 @@ std::optional<std::string> Directory::endSignIn(const SignInAttempt& attempt, st
     return issueToken(attempt.member.nid);
 }
 
+bool Directory::hasSignedInFrom(const Member& member, std::string_view holder) {
+    return !_store.execute("SELECT 1 FROM member_holders WHERE nid = ? AND holder = ?", {member.nid, holder}).empty();
+}
+
+void Directory::noteSignedInFrom(const Member& member, std::string_view holder) {
+    _store.execute("DELETE FROM member_holders WHERE nid = ? AND holder = ?", {member.nid, holder});
+    _store.execute("INSERT INTO member_holders VALUES (?, ?)", {member.nid, holder});
+    _store.execute("DELETE FROM member_holders WHERE rowid IN"
+                   " (SELECT rowid FROM member_holders WHERE nid = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                   {member.nid, HOLDERS_KEPT});
+}
+
+/// The oldest first: a store from before names were folded may hold two that are one now.
+Value::List Directory::namedAs(const std::string& key) {
+    return _store.execute("SELECT * FROM members WHERE folded = ? ORDER BY rowid LIMIT 1", {key});
+}
+
 Member Directory::addFictional(const std::string& firstname, const std::string& lastname) {
     return add({.firstname = firstname, .lastname = lastname, .isFictional = true}, {}, {});
 }
 
 Member Directory::add(Member member, const std::string& salt, std::string_view digest) {
-    const int count = _store.execute("SELECT count(*) AS count FROM members").front()["count"].toInt();
+    // Members never leave, so that the last row tells how many joined before.
+    const int count = _store.execute("SELECT coalesce(max(rowid), 0) AS count FROM members").front()["count"].toInt();
     member.nid = std::to_string(FIRST_NID + count);
     member.portrait = count % PORTRAITS + 1;
-    _store.execute("INSERT INTO members VALUES (?, ?, ?, ?, 0, ?, ?, ?)",
+    _store.execute("INSERT INTO members VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?)",
                    {member.nid, member.firstname, member.lastname, member.portrait, member.isFictional ? 1 : 0,
-                    member.isFictional ? toHex(secureRandomBytes(SECRET_BYTES)) : salt, std::string(digest)});
+                    member.isFictional ? toHex(secureRandomBytes(SECRET_BYTES)) : salt, std::string(digest),
+                    keyOf(member)});
     if (!member.isFictional) {
         makeFriendsOfOlderMembers();
         befriendEarlierMembers(member.nid);
@@ -123,9 +163,10 @@ Member Directory::add(Member member, const std::string& salt, std::string_view d
 void Directory::befriendEarlierMembers(const std::string& nid) {
     _store.execute("INSERT OR IGNORE INTO member_friends SELECT ?, nid FROM members AS other"
                    " WHERE fictional = 0 AND rowid < (SELECT rowid FROM members WHERE nid = ?)"
+                   " AND rowid >= (SELECT rowid FROM members WHERE nid = ?) - ?"
                    " AND (SELECT count(*) FROM member_friends WHERE nid = other.nid) < ?"
                    " ORDER BY rowid DESC LIMIT ?",
-                   {nid, nid, MOST_FRIENDS, MOST_FRIENDS});
+                   {nid, nid, nid, FRIENDS_LOOKED_FOR_AMONG, MOST_FRIENDS, MOST_FRIENDS});
     _store.execute("INSERT OR IGNORE INTO member_friends SELECT friend, nid FROM member_friends WHERE nid = ?", {nid});
 }
 

@@ -1,6 +1,7 @@
 #include "server/social/FailedSignIns.h"
 
 #include "platform/time/WallClock.h"
+#include "server/Holder.h"
 
 #include <algorithm>
 
@@ -8,37 +9,66 @@ namespace server {
 
 using platform::WallClock;
 
-FailedSignIns::Allowance& FailedSignIns::allowanceOf(const std::string& address) {
+FailedSignIns::Allowances::Allowance& FailedSignIns::Allowances::allowanceOf(const std::string& key) {
     const double now = WallClock::uptime();
-    const auto [found, made] = _addresses.try_emplace(address, Allowance{TRIES_AT_ONCE, now});
+    if (!_owed.contains(key) && _owed.size() >= KEPT)
+        makeRoom();
+    const auto [found, made] = _owed.try_emplace(key, Allowance{TRIES_AT_ONCE, now});
     Allowance& allowance = found->second;
     const double earned = (now - std::exchange(allowance.countedAt, now)) / SECONDS_PER_TRY;
     allowance.tries = std::min(TRIES_AT_ONCE, allowance.tries + earned);
     return allowance;
 }
 
-void FailedSignIns::forgetTheRefilled() {
+void FailedSignIns::Allowances::makeRoom() {
     const double now = WallClock::uptime();
-    std::erase_if(_addresses, [now](const auto& entry) {
-        return entry.second.tries + (now - entry.second.countedAt) / SECONDS_PER_TRY >= TRIES_AT_ONCE;
-    });
+    const auto triesNow = [now](const auto& entry) {
+        return entry.second.tries + (now - entry.second.countedAt) / SECONDS_PER_TRY;
+    };
+    std::erase_if(_owed, [&](const auto& entry) { return triesNow(entry) >= TRIES_AT_ONCE; });
+    if (_owed.size() >= KEPT)
+        _owed.erase(std::ranges::max_element(_owed, {}, triesNow));
 }
 
-bool FailedSignIns::mayTry(const std::string& address) {
-    if (!_addresses.contains(address))
+bool FailedSignIns::Allowances::has(const std::string& key) {
+    if (!_owed.contains(key))
         return true;
-    const bool left = allowanceOf(address).tries >= 1;
-    // An address that owes nothing needs no entry.
-    if (allowanceOf(address).tries >= TRIES_AT_ONCE)
-        _addresses.erase(address);
+    const bool left = allowanceOf(key).tries >= 1;
+    // A key that owes nothing needs no entry.
+    if (allowanceOf(key).tries >= TRIES_AT_ONCE)
+        _owed.erase(key);
     return left;
 }
 
-void FailedSignIns::failed(const std::string& address) {
-    if (_addresses.size() >= ADDRESSES_KEPT)
-        forgetTheRefilled();
-    Allowance& allowance = allowanceOf(address);
+void FailedSignIns::Allowances::spend(const std::string& key) {
+    Allowance& allowance = allowanceOf(key);
     allowance.tries = std::max(0.0, allowance.tries - 1);
+}
+
+void FailedSignIns::Allowances::giveBack(const std::string& key) {
+    if (_owed.contains(key)) {
+        Allowance& allowance = allowanceOf(key);
+        allowance.tries = std::min(TRIES_AT_ONCE, allowance.tries + 1);
+    }
+}
+
+bool FailedSignIns::mayTry(const std::string& address) {
+    return _holders.has(holderOf(address));
+}
+
+void FailedSignIns::failed(const std::string& address) {
+    _holders.spend(holderOf(address));
+}
+
+bool FailedSignIns::takeMemberTry(const std::string& nid) {
+    if (!_members.has(nid))
+        return false;
+    _members.spend(nid);
+    return true;
+}
+
+void FailedSignIns::giveBackMemberTry(const std::string& nid) {
+    _members.giveBack(nid);
 }
 
 } // namespace server

@@ -47,7 +47,7 @@ Account& createAccount(Transaction& store, const Catalogue& catalogue, const Fic
 
 void seedFictionalFriends(Transaction& store, const Catalogue& catalogue) {
     Directory directory(store);
-    if (!directory.members().empty())
+    if (!directory.isEmpty())
         return;
     for (const FictionalFriend& character : FRIENDS) {
         const Member member = directory.addFictional(character.firstname, character.lastname);

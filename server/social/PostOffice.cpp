@@ -54,8 +54,8 @@ void PostOffice::accept(Account& reader, std::string_view letterId) {
 void PostOffice::welcome(Account& newcomer) {
     deliver(Letter::HOST, newcomer, Letter::GIVE_TOKEN);
     std::vector<const char*> greetings{Letter::ASK_TOKEN, Letter::CHEESE_GIFT};
-    for (const Member& member : _directory.members()) {
-        if (member.isFictional && member.accountId != 0 && !greetings.empty()) {
+    for (const Member& member : _directory.fictionalMembers()) {
+        if (member.accountId != 0 && !greetings.empty()) {
             deliver(member.accountId, newcomer, greetings.back());
             greetings.pop_back();
         }

@@ -7,8 +7,10 @@
 #include "platform/display/Bitmap.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Folders.h"
+#include "server/Holder.h"
 #include "server/social/Directory.h"
 #include "server/social/FictionalFriends.h"
+#include "server/store/NewAccount.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -26,6 +28,9 @@ constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
 constexpr int TOO_MANY_REQUESTS = 429;
 constexpr int SERVER_ERROR = 500;
+
+constexpr std::string_view NEW_MEMBERS_REFUSED = "newMembers";
+constexpr std::string_view TRIES_REFUSED = "tries";
 
 WebResponse json(const Value& answer) {
     return {.contentType = "application/json", .body = toBytes(encodeJson(answer))};
@@ -107,16 +112,35 @@ Ref<WebTask> picture(GatewayServices& services, Directory& directory, std::strin
         [](const WebResponse& response) { return response; });
 }
 
-WebResponse endSignIn(GatewayServices& services, const std::string& address, const SignInAttempt& attempt,
+WebResponse refused(std::string_view reason) {
+    WebResponse response =
+        json(Value::record({{"error", Value::record({{"code", TOO_MANY_REQUESTS}, {"reason", reason}})}}));
+    response.status = TOO_MANY_REQUESTS;
+    return response;
+}
+
+/// How a sign-in began, for its end to count it.
+struct SignInCount {
+    std::string address;
+    /// Took one of the member's tries, to give back if it succeeds.
+    bool tookMemberTry = false;
+};
+
+WebResponse endSignIn(GatewayServices& services, const SignInCount& count, const SignInAttempt& attempt,
                       const std::string& digest) {
     try {
         Transaction store(services.store);
-        const auto token = Directory(store).endSignIn(attempt, digest);
+        Directory directory(store);
+        const auto token = directory.endSignIn(attempt, digest);
+        if (token)
+            directory.noteSignedInFrom(*directory.identify(*token), holderOf(count.address));
         store.commit();
         if (!token) {
-            services.failedSignIns.failed(address);
+            services.failedSignIns.failed(count.address);
             return {.status = UNAUTHORIZED};
         }
+        if (count.tookMemberTry)
+            services.failedSignIns.giveBackMemberTry(attempt.member.nid);
         return json(Value::record({{"token", *token}}));
     } catch (const std::exception& error) {
         report(Problem::Error, std::string("The social network failed: ") + error.what());
@@ -124,19 +148,43 @@ WebResponse endSignIn(GatewayServices& services, const std::string& address, con
     }
 }
 
-/// The password's digest, slow on purpose, is worked out off the loop; a try from an address that has failed too
-/// often lately is refused before it.
-Ref<WebTask> signIn(GatewayServices& services, Directory& directory, const WebRequest& request, const Value& body) {
-    const std::optional<SignInAttempt> attempt = directory.beginSignIn(body["name"].toText());
-    if (!attempt)
-        return WebTask::answered({.status = UNAUTHORIZED});
+/// What a sign-in may cost is counted before its password's digest: the tries of its address and of the member, and
+/// the new members of its address today. Nothing for a sign-in that may go on.
+std::optional<WebResponse> refusal(GatewayServices& services, Directory& directory, Transaction& store,
+                                   const WebRequest& request, const SignInAttempt& attempt, SignInCount& count) {
+    const std::string& address = request.peerAddress;
+    const bool bounded = services.boundPerAddress && !address.empty();
+    if (attempt.member.nid.empty())
+        return bounded && !takeNewMember(store, address, NEW_MEMBERS_PER_ADDRESS_PER_DAY)
+                   ? std::optional(refused(NEW_MEMBERS_REFUSED))
+                   : std::nullopt;
+    if (directory.hasSignedInFrom(attempt.member, holderOf(address)))
+        return std::nullopt;
+    if (!services.failedSignIns.takeMemberTry(attempt.member.nid))
+        return refused(TRIES_REFUSED);
+    count.tookMemberTry = true;
+    return std::nullopt;
+}
+
+/// The password's digest, slow on purpose, is worked out off the loop. A try from an address that has failed too
+/// often lately is refused before it, and a try under a name that cannot sign in counts as a failure.
+Ref<WebTask> signIn(GatewayServices& services, Directory& directory, Transaction& store, const WebRequest& request,
+                    const Value& body) {
     if (!services.failedSignIns.mayTry(request.peerAddress))
-        return WebTask::answered({.status = TOO_MANY_REQUESTS});
+        return WebTask::answered(refused(TRIES_REFUSED));
+    const std::optional<SignInAttempt> attempt = directory.beginSignIn(body["name"].toText());
+    if (!attempt) {
+        services.failedSignIns.failed(request.peerAddress);
+        return WebTask::answered({.status = UNAUTHORIZED});
+    }
+    SignInCount count{.address = request.peerAddress};
+    if (std::optional<WebResponse> refusedNow = refusal(services, directory, store, request, *attempt, count))
+        return WebTask::answered(std::move(*refusedNow));
     return slowly<std::string>(
         services, request,
         [password = body["password"].toText(), salt = attempt->salt] { return passwordDigest(password, salt); },
-        [&services, address = request.peerAddress, attempt = *attempt](const std::string& digest) {
-            return endSignIn(services, address, attempt, digest);
+        [&services, count, attempt = *attempt](const std::string& digest) {
+            return endSignIn(services, count, attempt, digest);
         });
 }
 
@@ -173,7 +221,7 @@ Ref<WebTask> route(GatewayServices& services, Transaction& store, const WebReque
     if (path != "session")
         return WebTask::answered(answerMember(directory, path, body));
     seedFictionalFriends(store, services.catalogue);
-    return signIn(services, directory, request, body);
+    return signIn(services, directory, store, request, body);
 }
 
 } // namespace

@@ -7,8 +7,11 @@
 //     POST /social/apprequests    {token, params}    records an app request
 //     GET  /social/ID/picture?width=W&height=H       gives a PNG; the id "Zuvo" is the game's host
 //
-// A wrong password or token is answered with status 401; a sign-in or a picture from an address that asks for more
-// slow work than its share, or that has failed to sign in too often lately, with 429.
+// A wrong password or token, and a name that cannot sign in, are answered with status 401; a sign-in or a picture from
+// an address that asks for more slow work than its share with 429. So is a sign-in from an address that has failed too
+// often lately, or at a member whose password has been tried too often lately from elsewhere, with
+// {error: {code: 429, reason: "tries"}}; and a new name from an address that has added its fill of members today,
+// with the reason "newMembers".
 #pragma once
 
 #include "server/gateway/Call.h"

@@ -6,6 +6,7 @@
 #include "server/store/Store.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace server {
 namespace {
@@ -59,20 +60,29 @@ void fillCollection(Account& account, int size, const Catalogue& catalogue) {
         account.grantCard(definitions.at(next % definitions.size())->cid);
 }
 
-} // namespace
-
-bool takeNewAccount(Transaction& store, std::string_view address, int perDay) {
+/// Counts one more made today by the holder of `address` in `table`, a count kept in the store.
+bool takeToday(Transaction& store, std::string_view table, std::string_view address, int perDay) {
     const std::string holder = holderOf(address);
     DailyCount made;
-    const Value::List rows = store.execute("SELECT day, count FROM new_accounts WHERE address = ?", {holder});
+    const Value::List rows = store.execute(fmt::format("SELECT day, count FROM {} WHERE address = ?", table), {holder});
     if (!rows.empty())
         made = {.day = rows.front()["day"].toInt64(), .count = rows.front()["count"].toInt()};
     if (!made.take(perDay))
         return false;
     // The counts of other days tell nothing any more.
-    store.execute("DELETE FROM new_accounts WHERE day != ?", {made.day});
-    store.execute("INSERT OR REPLACE INTO new_accounts VALUES (?, ?, ?)", {holder, made.day, made.count});
+    store.execute(fmt::format("DELETE FROM {} WHERE day != ?", table), {made.day});
+    store.execute(fmt::format("INSERT OR REPLACE INTO {} VALUES (?, ?, ?)", table), {holder, made.day, made.count});
     return true;
+}
+
+} // namespace
+
+bool takeNewAccount(Transaction& store, std::string_view address, int perDay) {
+    return takeToday(store, "new_accounts", address, perDay);
+}
+
+bool takeNewMember(Transaction& store, std::string_view address, int perDay) {
+    return takeToday(store, "new_members", address, perDay);
 }
 
 void equipNewAccount(Account& account) {

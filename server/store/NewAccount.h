@@ -20,6 +20,12 @@ inline constexpr int NEW_ACCOUNTS_PER_ADDRESS_PER_DAY = 10;
 /// since one machine is commonly given the whole network.
 bool takeNewAccount(Transaction& store, std::string_view address, int perDay);
 
+/// What one address may add to the social network's members in a day, for the same reason.
+inline constexpr int NEW_MEMBERS_PER_ADDRESS_PER_DAY = 10;
+
+/// The same for a new member of the social network, in a count of its own.
+bool takeNewMember(Transaction& store, std::string_view address, int perDay);
+
 /// The starter deck and enough of both currencies for the tutorial.
 void equipNewAccount(Account& account);
 

@@ -3,6 +3,7 @@
 #include "platform/data/Amf3.h"
 #include "platform/data/Digest.h"
 #include "server/store/Fields.h"
+#include "server/store/Names.h"
 #include "server/store/ReceivedTrades.h"
 
 namespace server {
@@ -17,13 +18,23 @@ constexpr std::string_view SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS received_trades (receiver INTEGER NOT NULL, sender INTEGER NOT NULL,"
     " state INTEGER NOT NULL, record BLOB NOT NULL, PRIMARY KEY (receiver, sender))",
     "CREATE TABLE IF NOT EXISTS new_accounts (address TEXT PRIMARY KEY, day INTEGER NOT NULL, count INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS new_members (address TEXT PRIMARY KEY, day INTEGER NOT NULL, count INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS members (nid TEXT PRIMARY KEY, firstname TEXT COLLATE NOCASE,"
-    " lastname TEXT COLLATE NOCASE, portrait INTEGER, account INTEGER, fictional INTEGER, salt TEXT, password TEXT)",
+    " lastname TEXT COLLATE NOCASE, portrait INTEGER, account INTEGER, fictional INTEGER, salt TEXT, password TEXT,"
+    " folded TEXT)",
     "CREATE TABLE IF NOT EXISTS member_tokens (digest TEXT PRIMARY KEY, nid TEXT NOT NULL REFERENCES members)",
     "CREATE TABLE IF NOT EXISTS member_posts (nid TEXT NOT NULL REFERENCES members, kind TEXT, params TEXT, at "
     "INTEGER)",
     "CREATE TABLE IF NOT EXISTS member_friends (nid TEXT NOT NULL REFERENCES members,"
     " friend TEXT NOT NULL REFERENCES members, UNIQUE (nid, friend))",
+    "CREATE TABLE IF NOT EXISTS member_holders (nid TEXT NOT NULL REFERENCES members, holder TEXT NOT NULL,"
+    " UNIQUE (nid, holder))",
+};
+
+/// Once every member has the key of its name, which older stores lack.
+constexpr std::string_view MEMBER_INDICES[] = {
+    "CREATE INDEX IF NOT EXISTS members_by_name ON members (folded)",
+    "CREATE INDEX IF NOT EXISTS members_fictional ON members (fictional)",
 };
 
 constexpr int CREDENTIALS_KEPT = 8;
@@ -41,6 +52,17 @@ void moveOutReceivedTrades(Transaction& transaction, Account& account) {
     }
 }
 
+/// Older stores compared names by their ASCII case only, and kept no key for them.
+void keyMemberNames(Transaction& transaction) {
+    if (!transaction.execute("SELECT 1 FROM pragma_table_info('members') WHERE name = 'folded'").empty())
+        return;
+    transaction.execute("ALTER TABLE members ADD COLUMN folded TEXT");
+    for (const Value& row : transaction.execute("SELECT rowid AS id, firstname, lastname FROM members")) {
+        const std::string name = row["firstname"].toText() + " " + row["lastname"].toText();
+        transaction.execute("UPDATE members SET folded = ? WHERE rowid = ?", {nameKey(name), row["id"]});
+    }
+}
+
 } // namespace
 
 Result<Store> Store::open(const std::filesystem::path& file) {
@@ -51,6 +73,9 @@ Result<Store> Store::open(const std::filesystem::path& file) {
     try {
         Transaction transaction(store);
         for (const std::string_view statement : SCHEMA)
+            transaction.execute(statement);
+        keyMemberNames(transaction);
+        for (const std::string_view statement : MEMBER_INDICES)
             transaction.execute(statement);
         transaction.commit();
     } catch (const StoreError& error) {

@@ -27,10 +27,10 @@ Value getLightUser(Call& call) {
 }
 
 Value changePseudo(Call& call) {
-    const std::string name(trimmed(call.text(0)));
-    if (!isFitName(name))
+    const std::optional<std::string> name = fitName(call.text(0));
+    if (!name)
         return false;
-    call.player().firstname = name;
+    call.player().firstname = *name;
     return true;
 }
 

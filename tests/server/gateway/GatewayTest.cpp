@@ -93,11 +93,17 @@ TEST_F(Gateway, BadCallsChangeNothing) {
     for (int level = 0; level < 62; ++level)
         deep = Value::record({{"in", deep}});
 
+    std::string zeroWidthSpaces;
+    for (int count = 0; count < 24; ++count)
+        zeroWidthSpaces += "\u200b";
+
     const Value badArgument = "fault Client.BadArgument";
     for (const auto& [name, arguments, answer] : std::vector<std::tuple<std::string, Value::List, Value>>{
              {"changePseudo", {"  "}, false},
              {"changePseudo", {std::string(25, 'a')}, false},
              {"changePseudo", {"a\nb"}, false},
+             {"changePseudo", {zeroWidthSpaces}, false},
+             {"changePseudo", {"\u0410lice"}, false},
              {"changePseudo", {"\xC3"}, badArgument},
              {"changePseudo", {}, badArgument},
              {"setData", {"text"}, badArgument},

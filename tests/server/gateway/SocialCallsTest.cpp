@@ -24,11 +24,11 @@ constexpr double ONE_DAY_SECONDS = 24.0 * 60 * 60;
 class SocialCalls : public testing::Test {
 protected:
     /// A new access token from the social network, for a name that joins it on first sight.
-    std::string socialToken(const std::string& name) {
+    std::string socialToken(const std::string& name, const std::string& from = {}) {
         const std::string url = server->gatewayUrl().substr(0, server->gatewayUrl().find("/amf/")) + "/social/session";
         const std::string body = encodeJson(Value::record({{"name", name}, {"password", "secret"}}));
         const auto token = std::make_shared<std::string>();
-        sendHttp({url, "POST", "application/json", {body.begin(), body.end()}, {}},
+        sendHttp({url, "POST", "application/json", {body.begin(), body.end()}, {}, from},
                  [token](const HttpResponse& response) {
                      if (response.ok())
                          *token = decodeJson(asText(response.body)).valueOr({})["token"].toText();
@@ -123,8 +123,9 @@ TEST_F(SocialCalls, FriendsSeeEachOthersProgressAndADeviceAccountHasNone) {
 TEST_F(SocialCalls, AFloodOfNewNamesGivesNobodyMoreThanAFewFriends) {
     const TestPlayer ann = member("Ann Cogwheel");
     const TestPlayer bob = member("Bob Brass");
+    // From several addresses, since one adds only a few members a day.
     for (int name = 0; name < 60; ++name)
-        EXPECT_FALSE(socialToken(fmt::format("Newcomer {}", name)).empty());
+        EXPECT_FALSE(socialToken(fmt::format("Newcomer {}", name), fmt::format("127.0.3.{}", name / 10 + 1)).empty());
     const TestPlayer cid = member("Cid Cog");
     const std::set<std::string> annFriends = friendsOf(ann);
     EXPECT_TRUE(annFriends.contains(nidOf(bob)));
