@@ -17,6 +17,9 @@ namespace {
 constexpr std::string_view TOKEN_ITEM = "socialToken";
 constexpr const char* NO_SESSION = "No session is open";
 constexpr int UNAUTHORIZED = 401;
+constexpr int TOO_MANY_REQUESTS = 429;
+/// Why the network refused a sign-in with `TOO_MANY_REQUESTS`, when it is for the day.
+constexpr std::string_view NEW_NAMES_REFUSED = "newMembers";
 
 /// Everything travels in the body, where no log of addresses sees a token.
 void send(std::string_view path, const Value& body, Callback<HttpResponse> done) {
@@ -79,8 +82,14 @@ void LocalSocialClient::signIn(const std::string& userName, const std::string& p
 }
 
 void LocalSocialClient::onSignedIn(const std::string& userName, const HttpResponse& response) {
+    const SocialWording& wording = SocialWording::current();
     if (response.status == UNAUTHORIZED)
-        return showSignIn(SocialWording::current().refused, userName);
+        return showSignIn(wording.refused, userName);
+    if (response.status == TOO_MANY_REQUESTS) {
+        const Value refusal = decodeJson(asText(response.body)).valueOr({});
+        const bool forTheDay = refusal["error"]["reason"].toText() == NEW_NAMES_REFUSED;
+        return showSignIn(forTheDay ? wording.noNewName : wording.tooManyTries, userName);
+    }
     const Value answer = answerOf(response);
     _token = answer["token"].toText();
     if (_token.empty())

@@ -7,17 +7,25 @@ namespace {
 
 constexpr SocialWording WORDINGS[] = {
     {"en", "Sign in to play with your friends.\nA new name opens a new account.",
-     "That name is taken,\nor the password is wrong.", "Name", "Password (optional)", "Sign in", "Cancel",
+     "That name is taken,\nor the password is wrong.",
+     "No new name today: too many have joined\nfrom this connection. Sign in with yours.",
+     "Too many tries failed.\nWait a moment, then try again.", "Name", "Password (optional)", "Sign in", "Cancel",
      "Post on Burrow", "Post", "Write to your friends", "Send"},
     {"fr", "Connecte-toi pour jouer avec tes amis.\nUn nouveau nom ouvre un nouveau compte.",
-     "Ce nom est déjà pris,\nou le mot de passe est faux.", "Nom", "Mot de passe (facultatif)", "Connexion", "Annuler",
-     "Publier sur Burrow", "Publier", "Écrire à tes amis", "Envoyer"},
+     "Ce nom est déjà pris,\nou le mot de passe est faux.",
+     "Pas de nouveau nom aujourd'hui : trop ont rejoint\ndepuis cette connexion. Connecte-toi avec le tien.",
+     "Trop d'essais ont échoué.\nAttends un instant, puis réessaie.", "Nom", "Mot de passe (facultatif)", "Connexion",
+     "Annuler", "Publier sur Burrow", "Publier", "Écrire à tes amis", "Envoyer"},
     {"es", "Entra para jugar con tus amigos.\nUn nombre nuevo abre una cuenta nueva.",
-     "Ese nombre ya está en uso\no la contraseña es incorrecta.", "Nombre", "Contraseña (opcional)", "Entrar",
-     "Cancelar", "Publicar en Burrow", "Publicar", "Escribe a tus amigos", "Enviar"},
+     "Ese nombre ya está en uso\no la contraseña es incorrecta.",
+     "Hoy no hay nombres nuevos: demasiados se han unido\ndesde esta conexión. Entra con el tuyo.",
+     "Han fallado demasiados intentos.\nEspera un momento y vuelve a intentarlo.", "Nombre", "Contraseña (opcional)",
+     "Entrar", "Cancelar", "Publicar en Burrow", "Publicar", "Escribe a tus amigos", "Enviar"},
     {"pt", "Entre para jogar com seus amigos.\nUm nome novo abre uma conta nova.",
-     "Esse nome já está em uso\nou a senha está errada.", "Nome", "Senha (opcional)", "Entrar", "Cancelar",
-     "Publicar no Burrow", "Publicar", "Escreva aos seus amigos", "Enviar"},
+     "Esse nome já está em uso\nou a senha está errada.",
+     "Nenhum nome novo hoje: muitos entraram\na partir desta conexão. Entre com o seu.",
+     "Tentativas demais falharam.\nEspere um momento e tente de novo.", "Nome", "Senha (opcional)", "Entrar",
+     "Cancelar", "Publicar no Burrow", "Publicar", "Escreva aos seus amigos", "Enviar"},
 };
 
 } // namespace

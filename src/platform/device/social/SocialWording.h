@@ -9,6 +9,10 @@ struct SocialWording {
     const char* language;
     const char* welcome;
     const char* refused;
+    /// The network takes no more new names from this connection today.
+    const char* noNewName;
+    /// Too many tries failed lately, from this connection or at this name.
+    const char* tooManyTries;
     const char* name;
     const char* password;
     const char* signIn;
