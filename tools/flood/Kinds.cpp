@@ -238,8 +238,7 @@ const std::vector<Kind>& floodKinds() {
         {"signins", "2 connections pipeline wrong passwords for one member", &startSignIns},
         {"signups", "100 addresses sign in under new names for 20 s, while the honest member signs in",
          &startSignUpsFlood},
-        {"fictional", "sign-ins under a fictional member's name once 3,800 members joined: 30 from one address, then"
-                      " pipelined from 20",
+        {"fictional", "after 3,800 members, sign-ins as a fictional one: 30 from one address, then from 20",
          &startFictionalSignInsFlood},
         {"guesses", "100 addresses guess one member's password for a minute; its owner signs in half-way",
          &startGuessesFlood},

@@ -356,8 +356,8 @@ public:
         for (int time = 0; time < FICTIONAL_AT_ONCE; ++time)
             batch += signInRequest(FICTIONAL_NAME, "anything");
         _crowd.emplace(
-            _port, crowdOf(9, FICTIONAL_ADDRESSES), FICTIONAL_AT_ONCE,
-            [batch](std::size_t, long) { return batch; }, target.seconds);
+            _port, crowdOf(9, FICTIONAL_ADDRESSES), FICTIONAL_AT_ONCE, [batch](std::size_t, long) { return batch; },
+            target.seconds);
         started();
     }
 

@@ -15,6 +15,8 @@ public:
 
     explicit SignInDialog(std::string message, std::string userName = {});
 
+    const std::string& message() const { return _message; }
+
 protected:
     void setUp() override;
 
