@@ -4,6 +4,7 @@
 #include "platform/time/WallClock.h"
 #include "server/social/FailedSignIns.h"
 #include "server/store/NewAccount.h"
+#include "server/store/Store.h"
 #include "tests/support/server/TestServer.h"
 
 #include <fmt/format.h>
@@ -111,6 +112,21 @@ TEST_F(SignInBounds, NamesThatReadAlikeAreOneMember) {
     }
     EXPECT_EQ(signIn("Jose\u0301 E\u0301mile", "not the secret", "127.0.0.2").status, 401)
         << "the name is taken, not made anew";
+}
+
+TEST_F(SignInBounds, AStoreFromBeforeNamesWereFoldedFindsItsMembersByTheirNames) {
+    const Answer first = signIn("\u00c9mile Zola", "secret", "127.0.0.2");
+    ASSERT_EQ(first.status, 200);
+    {
+        Transaction transaction(server->store());
+        transaction.execute("DROP INDEX members_by_name");
+        transaction.execute("ALTER TABLE members DROP COLUMN folded");
+        transaction.commit();
+    }
+    server.restart();
+    const Answer again = signIn("\u00e9mile zola", "secret", "127.0.0.2");
+    ASSERT_EQ(again.status, 200);
+    EXPECT_EQ(nidOf(again, "127.0.0.2"), nidOf(first, "127.0.0.2"));
 }
 
 } // namespace
