@@ -132,8 +132,8 @@ WebResponse endSignIn(GatewayServices& services, const SignInCount& count, const
         Transaction store(services.store);
         Directory directory(store);
         const auto token = directory.endSignIn(attempt, digest);
-        if (token)
-            directory.noteSignedInFrom(*directory.identify(*token), holderOf(count.address));
+        if (const std::optional<Member> member = token ? directory.identify(*token) : std::nullopt)
+            directory.noteSignedInFrom(*member, holderOf(count.address));
         store.commit();
         if (!token) {
             services.failedSignIns.failed(count.address);

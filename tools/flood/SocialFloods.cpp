@@ -156,6 +156,22 @@ struct HonestFigure {
     int failed = 0;
 };
 
+/// The honest player's getUser, to be timed from a thread of the flood.
+std::string getUserRequest(const Target& target) {
+    return httpRequest("POST",
+                       signedTarget(target.server.gatewayUrl(), target.signingString, target.honest.account.sessionId),
+                       remoteCalls("getUser", 1));
+}
+
+/// The median of a few.
+double timeGetUsers(int port, const std::string& from, const std::string& request) {
+    std::vector<double> times;
+    for (int time = 0; time < HONEST_SIGN_INS; ++time)
+        times.push_back(timeOne(port, from, request).seconds);
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 HonestFigure timeHonestSignIns(int port) {
     std::vector<double> times;
     int failed = 0;
@@ -386,6 +402,7 @@ class GuessesFlood : public SignInFlood {
 public:
     explicit GuessesFlood(const Target& target) : SignInFlood(target, GUESS_SECONDS) {
         timeOne(_port, std::string(HONEST_FROM), signInRequest(VICTIM_NAME, VICTIM_PASSWORD));
+        _quietGetUser = timeGetUsers(_port, target.honest.from, getUserRequest(target));
         _crowd.emplace(
             _port, crowdOf(10, GUESSING_ADDRESSES), 1,
             [](std::size_t address, long round) {
@@ -393,8 +410,9 @@ public:
             },
             std::min(GUESS_SECONDS, target.seconds));
         started();
-        _owner = std::thread([this] {
+        _owner = std::thread([this, from = target.honest.from, request = getUserRequest(target)] {
             std::this_thread::sleep_for(std::chrono::duration<double>(OWNER_SIGNS_IN_AFTER));
+            _lateGetUser = timeGetUsers(_port, from, request);
             _ownerSignIn = timeOne(_port, std::string(HONEST_FROM), signInRequest(VICTIM_NAME, VICTIM_PASSWORD));
         });
     }
@@ -407,6 +425,8 @@ public:
         addStatuses(figures, "guesses", statuses);
         figures.emplace_back("owner_signin_status", std::to_string(_ownerSignIn.status));
         figures.emplace_back("owner_signin_s", seconds(_ownerSignIn.seconds));
+        figures.emplace_back("raw_getuser_quiet_s", seconds(_quietGetUser));
+        figures.emplace_back("raw_getuser_half_way_s", seconds(_lateGetUser));
         return figures;
     }
 
@@ -414,6 +434,8 @@ private:
     std::optional<Crowd> _crowd;
     std::thread _owner;
     Timed _ownerSignIn;
+    double _quietGetUser = 0;
+    double _lateGetUser = 0;
 };
 
 } // namespace
