@@ -44,19 +44,23 @@ Value profileOf(const Member& member) {
 }
 
 /// A result worked out on a worker thread, and then turned into the response on the loop; refused at once when the
-/// caller's address has its fill of slow work.
+/// caller's address has its fill of slow work, after which `onRefused` runs, if given.
 template <typename Result>
 class SlowTask : public WebTask {
 public:
     SlowTask(SlowWork& slowWork, std::string address, std::function<Result()> work,
-             std::function<WebResponse(const Result&)> finish)
-        : _slowWork(slowWork), _address(std::move(address)), _work(std::move(work)), _finish(std::move(finish)) {}
+             std::function<WebResponse(const Result&)> finish, std::function<void()> onRefused)
+        : _slowWork(slowWork), _address(std::move(address)), _work(std::move(work)), _finish(std::move(finish)),
+          _onRefused(std::move(onRefused)) {}
 
     std::optional<WebResponse> step() override {
         if (_result)
             return _finish(*_result);
-        if (!_slowWork.offer<Result>(_address, std::exchange(_work, nullptr), callback(&SlowTask::onDone)))
+        if (!_slowWork.offer<Result>(_address, std::exchange(_work, nullptr), callback(&SlowTask::onDone))) {
+            if (_onRefused)
+                _onRefused();
             return WebResponse{.status = TOO_MANY_REQUESTS};
+        }
         wait();
         return std::nullopt;
     }
@@ -71,13 +75,15 @@ private:
     std::string _address;
     std::function<Result()> _work;
     std::function<WebResponse(const Result&)> _finish;
+    std::function<void()> _onRefused;
     std::optional<Result> _result;
 };
 
 template <typename Result>
 Ref<WebTask> slowly(GatewayServices& services, const WebRequest& request, std::function<Result()> work,
-                    std::function<WebResponse(const Result&)> finish) {
-    return make<SlowTask<Result>>(*services.slowWork, request.peerAddress, std::move(work), std::move(finish));
+                    std::function<WebResponse(const Result&)> finish, std::function<void()> onRefused = nullptr) {
+    return make<SlowTask<Result>>(*services.slowWork, request.peerAddress, std::move(work), std::move(finish),
+                                  std::move(onRefused));
 }
 
 std::optional<std::filesystem::path> portraitFile(Directory& directory, std::string_view id) {
@@ -185,6 +191,11 @@ Ref<WebTask> signIn(GatewayServices& services, Directory& directory, Transaction
         [password = body["password"].toText(), salt = attempt->salt] { return passwordDigest(password, salt); },
         [&services, count, attempt = *attempt](const std::string& digest) {
             return endSignIn(services, count, attempt, digest);
+        },
+        // A try that was never looked at costs the member nothing.
+        [&services, count, nid = attempt->member.nid] {
+            if (count.tookMemberTry)
+                services.failedSignIns.giveBackMemberTry(nid);
         });
 }
 
