@@ -38,8 +38,7 @@ Value profileOf(const Member& member) {
                           {"name", trimmed(member.firstname + " " + member.lastname)}});
 }
 
-/// A result worked out on a worker thread, and then turned into the response on the loop; refused at once when the
-/// caller's address has its fill of slow work.
+/// A result worked out on a worker thread in its holder's turn, and then turned into the response on the loop.
 template <typename Result>
 class SlowTask : public WebTask {
 public:
@@ -100,11 +99,19 @@ Ref<WebTask> picture(GatewayServices& services, Directory& directory, std::strin
     if (!file)
         return WebTask::answered({.status = NOT_FOUND});
     // Larger than any portrait, so that a missing side is the portrait's own.
-    const auto side = [&](std::string_view name) { return Value(request.parameter(name)).toInt(Bitmap::MAX_SIDE); };
+    const auto side = [&](std::string_view name) {
+        return std::clamp(Value(request.parameter(name)).toInt(Bitmap::MAX_SIDE), 1, Bitmap::MAX_SIDE);
+    };
+    ScaledPortraits::Key key{file->string(), side("width"), side("height")};
+    if (const Bytes* kept = services.portraits.find(key))
+        return WebTask::answered({.contentType = "image/png", .body = *kept});
     return slowly<WebResponse>(
-        services, request,
-        [file = *file, width = side("width"), height = side("height")] { return scaledPortrait(file, width, height); },
-        [](const WebResponse& response) { return response; });
+        services, request, [key] { return scaledPortrait(key.file, key.width, key.height); },
+        [&services, key](const WebResponse& response) {
+            if (response.status == WebResponse().status)
+                services.portraits.keep(key, response.body);
+            return response;
+        });
 }
 
 WebResponse endSignIn(GatewayServices& services, const std::string& address, const SignInAttempt& attempt,
