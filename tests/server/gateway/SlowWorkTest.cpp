@@ -20,6 +20,11 @@ struct Began {
     std::mutex lock;
     std::vector<std::string> jobs;
 
+    std::ptrdiff_t count() {
+        const std::scoped_lock locked(lock);
+        return std::ssize(jobs);
+    }
+
     std::ptrdiff_t at(const std::string& job) {
         const std::scoped_lock locked(lock);
         return std::ranges::find(jobs, job) - jobs.begin();
@@ -69,7 +74,7 @@ TEST(SlowWork, AddressesTakeTurnsAndANewcomerWaitsForTheJobsUnderWayOnly) {
             self.offer(fmt::format("127.0.1.{}", job.substr(0, slash)),
                        fmt::format("{}/{}", job.substr(0, slash), std::stoi(job.substr(slash + 1)) + 1));
         if (self.done.size() == BUSY * 2) {
-            newcomerCame = std::ssize(self.began->jobs);
+            newcomerCame = self.began->count();
             self.offer("127.0.0.2", "newcomer");
         }
     };
@@ -108,7 +113,7 @@ TEST(SlowWork, OneNetworkIsOneHolderAndAJobWhoseAskerHasGoneIsDropped) {
     leaving->destroy();
     EXPECT_TRUE(Loop::settle());
 
-    EXPECT_EQ(asker->began->at("left"), std::ssize(asker->began->jobs));
+    EXPECT_EQ(asker->began->at("left"), asker->began->count());
     EXPECT_GT(asker->began->at("a/2"), asker->began->at("b/1"));
     EXPECT_THAT(asker->done, testing::UnorderedElementsAre("x/1", "x/2", "a/1", "a/2", "b/1"));
 }
