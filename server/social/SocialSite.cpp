@@ -21,6 +21,7 @@ constexpr std::string_view PICTURE = "/picture";
 constexpr std::string_view HOST_ID = "Zuvo";
 constexpr std::size_t MAX_BODY_SIZE = std::size_t{16} << 10U;
 
+constexpr int OK = 200;
 constexpr int BAD_REQUEST = 400;
 constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
@@ -102,13 +103,14 @@ Ref<WebTask> picture(GatewayServices& services, Directory& directory, std::strin
     const auto side = [&](std::string_view name) {
         return std::clamp(Value(request.parameter(name)).toInt(Bitmap::MAX_SIDE), 1, Bitmap::MAX_SIDE);
     };
-    ScaledPortraits::Key key{file->string(), side("width"), side("height")};
+    // Once scaled, a portrait is answered on the loop from what was kept.
+    const ScaledPortraits::Key key{file->string(), side("width"), side("height")};
     if (const Bytes* kept = services.portraits.find(key))
         return WebTask::answered({.contentType = "image/png", .body = *kept});
     return slowly<WebResponse>(
         services, request, [key] { return scaledPortrait(key.file, key.width, key.height); },
         [&services, key](const WebResponse& response) {
-            if (response.status == WebResponse().status)
+            if (response.status == OK)
                 services.portraits.keep(key, response.body);
             return response;
         });
