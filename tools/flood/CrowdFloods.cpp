@@ -164,6 +164,16 @@ CrowdFlooders::Batch portraitBatch(int addresses) {
     };
 }
 
+/// Signed getUser calls in one session, one call a request: what a crowd costs the loop when nothing it asks for is
+/// slow.
+CrowdFlooders::Batch callsBatch(const Target& target) {
+    const Account account = target.gateway.logIn("flood-crowd-calls");
+    const std::string request =
+        httpRequest("POST", signedTarget(target.server.gatewayUrl(), target.signingString, account.sessionId),
+                    remoteCalls("getUser", 1));
+    return [batch = repeatedRequest(request, PORTRAITS_PER_BATCH)](std::size_t, long) { return batch; };
+}
+
 /// A name that nobody has taken, each time.
 std::string signUpBatch(std::size_t line, long serial) {
     const std::string body = fmt::format(R"({{"name": "Newcomer L{}x{}", "password": "anything"}})", line, serial);
@@ -283,6 +293,10 @@ private:
 
 std::unique_ptr<Flooding> startCrowdPortraits(const Target& target) {
     return std::make_unique<CrowdFlood>(target, crowd(target.clients, 1), portraitBatch(target.clients));
+}
+
+std::unique_ptr<Flooding> startCrowdCalls(const Target& target) {
+    return std::make_unique<CrowdFlood>(target, crowd(target.clients, 1), callsBatch(target));
 }
 
 std::unique_ptr<Flooding> startSignUps(const Target& target) {

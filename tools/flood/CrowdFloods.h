@@ -8,6 +8,7 @@
 namespace flood {
 
 std::unique_ptr<Flooding> startCrowdPortraits(const Target& target);
+std::unique_ptr<Flooding> startCrowdCalls(const Target& target);
 std::unique_ptr<Flooding> startSignUps(const Target& target);
 std::unique_ptr<Flooding> startMapPortraits(const Target& target);
 std::unique_ptr<Flooding> startStops(const Target& target);

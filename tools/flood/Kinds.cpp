@@ -243,6 +243,8 @@ const std::vector<Kind>& floodKinds() {
          &start<ChurnFlood>},
         {"crowdportraits", "a connection from each of --clients addresses pipelines portraits at a size of its own",
          &startCrowdPortraits},
+        {"crowdcalls", "a connection from each of --clients addresses pipelines signed getUser calls, one a request",
+         &startCrowdCalls},
         {"signups", "3 connections from each of --clients addresses sign up a new name with each request",
          &startSignUps},
         {"mapportraits", "3 games behind one address load the map, asking for every friend's portrait at once",
