@@ -7,6 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 option(WHISKORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(WHISKORA_THREAD_SANITIZE "Build with the thread sanitizer" OFF)
 
 # Designated initialisers leave members out on purpose, and g++ 12 sees overlaps in plain string concatenation.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -pipe)
@@ -15,6 +16,10 @@ if(WHISKORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined -rdynamic)
+endif()
+if(WHISKORA_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(MOLD mold)

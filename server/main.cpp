@@ -1,6 +1,7 @@
 // whiskora-server: the game server and the duel server, for games that run in other processes.
 #include "platform/Report.h"
 #include "platform/storage/Folders.h"
+#include "platform/time/Workers.h"
 #include "server/LocalServer.h"
 #include "server/Serving.h"
 
@@ -51,5 +52,7 @@ int main(int argc, char** argv) {
     if (newAccountsBoss > 0)
         running->prepareEveryAccount({.boss = newAccountsBoss});
     server::serveUntilSignalled();
+    // A digest under way ends before the exit's clean-up takes the crypto library from under it.
+    platform::Workers::stop();
     return EXIT_SUCCESS;
 }

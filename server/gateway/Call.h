@@ -5,6 +5,7 @@
 #include "server/gateway/CallWatch.h"
 #include "server/gateway/SlowWork.h"
 #include "server/social/FailedSignIns.h"
+#include "server/social/ScaledPortraits.h"
 #include "server/store/AccountPreset.h"
 #include "server/store/Store.h"
 
@@ -45,6 +46,7 @@ struct GatewayServices {
     CallWatch watch;
     Ref<SlowWork> slowWork = make<SlowWork>();
     FailedSignIns failedSignIns;
+    ScaledPortraits portraits;
 };
 
 class Call {

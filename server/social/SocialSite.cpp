@@ -23,6 +23,7 @@ constexpr std::string_view PICTURE = "/picture";
 constexpr std::string_view HOST_ID = "Zuvo";
 constexpr std::size_t MAX_BODY_SIZE = std::size_t{16} << 10U;
 
+constexpr int OK = 200;
 constexpr int BAD_REQUEST = 400;
 constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
@@ -43,8 +44,9 @@ Value profileOf(const Member& member) {
                           {"name", trimmed(member.firstname + " " + member.lastname)}});
 }
 
-/// A result worked out on a worker thread, and then turned into the response on the loop; refused at once when the
-/// caller's address has its fill of slow work, after which `onRefused` runs, if given.
+/// A result worked out on a worker thread in its holder's turn, and then turned into the response on the loop;
+/// refused at once only when the holder already has a job waiting for each connection it may hold, after which
+/// `onRefused` runs, if given.
 template <typename Result>
 class SlowTask : public WebTask {
 public:
@@ -111,11 +113,20 @@ Ref<WebTask> picture(GatewayServices& services, Directory& directory, std::strin
     if (!file)
         return WebTask::answered({.status = NOT_FOUND});
     // Larger than any portrait, so that a missing side is the portrait's own.
-    const auto side = [&](std::string_view name) { return Value(request.parameter(name)).toInt(Bitmap::MAX_SIDE); };
+    const auto side = [&](std::string_view name) {
+        return std::clamp(Value(request.parameter(name)).toInt(Bitmap::MAX_SIDE), 1, Bitmap::MAX_SIDE);
+    };
+    // Once scaled, a portrait is answered on the loop from what was kept.
+    const ScaledPortraits::Key key{file->string(), side("width"), side("height")};
+    if (const Bytes* kept = services.portraits.find(key))
+        return WebTask::answered({.contentType = "image/png", .body = *kept});
     return slowly<WebResponse>(
-        services, request,
-        [file = *file, width = side("width"), height = side("height")] { return scaledPortrait(file, width, height); },
-        [](const WebResponse& response) { return response; });
+        services, request, [key] { return scaledPortrait(key.file, key.width, key.height); },
+        [&services, key](const WebResponse& response) {
+            if (response.status == OK)
+                services.portraits.keep(key, response.body);
+            return response;
+        });
 }
 
 WebResponse refused(std::string_view reason) {

@@ -1,6 +1,7 @@
 #include "tools/flood/Kinds.h"
 
 #include "tools/flood/Bombs.h"
+#include "tools/flood/CrowdFloods.h"
 #include "tools/flood/Flooders.h"
 #include "tools/flood/SocialFloods.h"
 #include "tools/flood/StoreFloods.h"
@@ -247,6 +248,16 @@ const std::vector<Kind>& floodKinds() {
         {"portraits", "one connection pipelines 350 portraits at a time", &startPortraits},
         {"churn", "4 threads open and drop connections while the honest player uploads 30 KB over 3 s",
          &start<ChurnFlood>},
+        {"crowdportraits", "a connection from each of --clients addresses pipelines portraits at a size of its own",
+         &startCrowdPortraits},
+        {"crowdcalls", "a connection from each of --clients addresses pipelines signed getUser calls, one a request",
+         &startCrowdCalls},
+        {"signups", "3 connections from each of --clients addresses sign up a new name with each request",
+         &startSignUps},
+        {"mapportraits", "3 games behind one address load the map, asking for every friend's portrait at once",
+         &startMapPortraits},
+        {"stops", "50 servers of their own stopped by SIGTERM under a sign-up flood, then a sign-up flood",
+         &startStops},
     };
     return kinds;
 }

@@ -106,16 +106,19 @@ std::optional<double> ServerProcess::terminate(double patience) {
     const double start = WallClock::realUptime();
     kill(_pid, SIGTERM);
     std::optional<double> took;
+    int status = 0;
     while (!took && WallClock::realUptime() - start < patience) {
-        if (waitpid(_pid, nullptr, WNOHANG) == _pid)
+        if (waitpid(_pid, &status, WNOHANG) == _pid)
             took = WallClock::realUptime() - start;
         else
             std::this_thread::sleep_for(EXIT_POLL);
     }
     if (!took) {
         kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
+        waitpid(_pid, &status, 0);
     }
+    _endedAs = WIFEXITED(status) ? "exit_" + std::to_string(WEXITSTATUS(status))
+                                 : "signal_" + std::to_string(WTERMSIG(status));
     _pid = -1;
     return took;
 }

@@ -24,12 +24,15 @@ public:
 
     /// Sends SIGTERM and returns the seconds until the process ended; none when it outlived `patience` and was killed.
     std::optional<double> terminate(double patience);
+    /// How the process ended, once it has: "exit_0", "exit_1", "signal_11" and so on.
+    const std::string& endedAs() const { return _endedAs; }
 
 private:
     std::filesystem::path _dataFolder;
     pid_t _pid = -1;
     int _duelPort = 0;
     std::string _gatewayUrl;
+    std::string _endedAs;
 };
 
 } // namespace flood

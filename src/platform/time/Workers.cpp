@@ -12,15 +12,30 @@
 namespace platform {
 namespace {
 
-/// What the worker threads share. They are never joined: they wait for work until the process ends.
+/// What the worker threads share. They wait for work until they are stopped, which joins them.
 class Pool {
 public:
+    void stop() {
+        std::vector<std::thread> threads;
+        {
+            const std::scoped_lock locked(_lock);
+            _stopping = true;
+            _queue.clear();
+            threads.swap(_threads);
+        }
+        _arrived.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+        const std::scoped_lock locked(_lock);
+        _stopping = false;
+    }
+
     void push(std::uint64_t id, std::function<void()> work) {
         {
             const std::scoped_lock locked(_lock);
             if (_threads.empty()) {
                 for (int index = 0; index < Workers::THREADS; ++index)
-                    _threads.emplace_back(&Pool::serve, this).detach();
+                    _threads.emplace_back(&Pool::serve, this);
             }
             _queue.emplace_back(id, std::move(work));
         }
@@ -28,12 +43,14 @@ public:
     }
 
 private:
-    [[noreturn]] void serve() {
+    void serve() {
         while (true) {
             std::pair<std::uint64_t, std::function<void()>> job;
             {
                 std::unique_lock locked(_lock);
-                _arrived.wait(locked, [this] { return !_queue.empty(); });
+                _arrived.wait(locked, [this] { return _stopping || !_queue.empty(); });
+                if (_stopping)
+                    return;
                 job = std::move(_queue.front());
                 _queue.pop_front();
             }
@@ -49,6 +66,7 @@ private:
     std::condition_variable _arrived;
     std::deque<std::pair<std::uint64_t, std::function<void()>>> _queue;
     std::vector<std::thread> _threads;
+    bool _stopping = false;
 };
 
 /// What waits on the loop's side for a job: the loop's own thread alone touches it.
@@ -83,6 +101,11 @@ void Workers::start(std::function<void()> work, std::function<void()> then) {
     const std::uint64_t id = ++jobs().lastId;
     jobs().waiting.emplace(id, Waiting{std::move(then)});
     jobs().pool.push(id, std::move(work));
+}
+
+void Workers::stop() {
+    jobs().pool.stop();
+    jobs().waiting.clear();
 }
 
 } // namespace platform

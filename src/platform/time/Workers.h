@@ -16,6 +16,10 @@ public:
     /// Shared by all, first come first served.
     static constexpr int THREADS = 2;
 
+    /// Lets the jobs under way finish and drops those that wait, then joins the threads: once it returns nothing runs
+    /// elsewhere, as a process must be before it exits, and nothing is called back. A later job starts them anew.
+    static void stop();
+
     /// `work` holds plain data only (no object, no callback): it is run, and dropped, on a worker thread. `done` is
     /// called on the loop with its result, unless its owner has gone by then.
     /// A `work` that throws calls nothing back.

@@ -156,28 +156,49 @@ TEST_F(FairServing, AFullGatewayMakesRoomForANewcomerWithAnIdleConnectionOfAnAdd
         EXPECT_THAT(clients[index]->statuses(), ElementsAre(200)) << index;
 }
 
-// One job runs for an address and two wait; the others are refused at once, and another address is not held up.
-TEST_F(FairServing, SlowWorkIsBoundedPerAddress) {
+// Slow work waits its turn rather than being refused: every connection of a busy address is answered, and another
+// address that comes later is served before the busy one's last.
+TEST_F(FairServing, SlowWorkWaitsItsTurnAndAnotherAddressGoesBeforeABusyOne) {
     const std::string signIn = request("POST", "/social/session", R"({"name": "Ann Lee", "password": "wrong"})");
-    const std::string portrait = request("GET", "/social/Zuvo/picture?width=10&height=10");
     connect("127.0.0.9").write(request("POST", "/social/session", R"({"name": "Ann Lee", "password": "right"})"));
     Loop::settle();
-    for (const auto& [asked, answer] : {std::pair(signIn, 401), std::pair(portrait, 200)}) {
+    int size = 10;
+    for (const auto& [kind, answer] : {std::pair("signIn", 401), std::pair("portrait", 200)}) {
+        const auto asked = [&, kind = std::string_view(kind)] {
+            return kind == "signIn" ? signIn : request("GET", fmt::format("/social/Zuvo/picture?width={}", ++size));
+        };
         std::vector<Client*> flooders;
-        for (int count = 0; count < 5; ++count)
+        for (int count = 0; count < 8; ++count)
             flooders.push_back(&connect("127.0.0.1"));
         Client& honest = connect("127.0.0.2");
         for (Client* flooder : flooders)
-            flooder->write(asked);
-        honest.write(asked);
+            flooder->write(asked());
+        honest.write(asked());
+        log->clear();
         Loop::settle();
 
-        std::multiset<int> statuses;
         for (Client* flooder : flooders)
-            statuses.insert(flooder->statuses().begin(), flooder->statuses().end());
-        EXPECT_EQ(statuses, std::multiset<int>({answer, answer, answer, 429, 429})) << asked;
-        EXPECT_THAT(honest.statuses(), ElementsAre(answer)) << asked;
+            EXPECT_THAT(flooder->statuses(), ElementsAre(answer)) << kind;
+        EXPECT_THAT(honest.statuses(), ElementsAre(answer)) << kind;
+        EXPECT_LT(std::ranges::find(*log, fmt::format("127.0.0.2 {}", answer)) - log->begin(), 4) << kind;
     }
+}
+
+// A social player's map asks for all its friends' portraits at once, from several games behind one address: each
+// arrives.
+TEST_F(FairServing, AMapsBurstOfPortraitsFromOneAddressIsAllAnswered) {
+    constexpr int GAMES = 3;
+    constexpr int FRIENDS = 10;
+    // At a size of its own each, so that each is scaled.
+    std::vector<Client*> asking;
+    for (int count = 0; count < GAMES * FRIENDS; ++count)
+        asking.push_back(&connect("127.0.0.1"));
+    int side = 100;
+    for (Client* client : asking)
+        client->write(request("GET", fmt::format("/social/Zuvo/picture?width={0}&height={0}", ++side)));
+    Loop::settle();
+    for (Client* client : asking)
+        EXPECT_THAT(client->statuses(), ElementsAre(200));
 }
 
 TEST_F(FairServing, FailedSignInsSlowFurtherTriesFromTheirAddress) {
