@@ -159,13 +159,16 @@ TEST_F(FairServing, AFullGatewayMakesRoomForANewcomerWithAnIdleConnectionOfAnAdd
 // Slow work waits its turn rather than being refused: every connection of a busy address is answered, and another
 // address that comes later is served before the busy one's last.
 TEST_F(FairServing, SlowWorkWaitsItsTurnAndAnotherAddressGoesBeforeABusyOne) {
-    const std::string signIn = request("POST", "/social/session", R"({"name": "Ann Lee", "password": "wrong"})");
-    connect("127.0.0.9").write(request("POST", "/social/session", R"({"name": "Ann Lee", "password": "right"})"));
-    Loop::settle();
+    // Each a new member's first sign-in, so that none is refused for the tries of one member, and each a digest.
+    int newcomer = 0;
+    const auto signIn = [&] {
+        return request("POST", "/social/session",
+                       fmt::format(R"({{"name": "Newcomer {}", "password": "secret"}})", ++newcomer));
+    };
     int size = 10;
-    for (const auto& [kind, answer] : {std::pair("signIn", 401), std::pair("portrait", 200)}) {
+    for (const auto& [kind, answer] : {std::pair("signIn", 200), std::pair("portrait", 200)}) {
         const auto asked = [&, kind = std::string_view(kind)] {
-            return kind == "signIn" ? signIn : request("GET", fmt::format("/social/Zuvo/picture?width={}", ++size));
+            return kind == "signIn" ? signIn() : request("GET", fmt::format("/social/Zuvo/picture?width={}", ++size));
         };
         std::vector<Client*> flooders;
         for (int count = 0; count < 8; ++count)
