@@ -1,6 +1,7 @@
 #include "tools/flood/Kinds.h"
 
 #include "tools/flood/Bombs.h"
+#include "tools/flood/CrowdFloods.h"
 #include "tools/flood/Flooders.h"
 #include "tools/flood/StoreFloods.h"
 #include "tools/flood/WebFloods.h"
@@ -240,6 +241,11 @@ const std::vector<Kind>& floodKinds() {
         {"portraits", "one connection pipelines 350 portraits at a time", &startPortraits},
         {"churn", "4 threads open and drop connections while the honest player uploads 30 KB over 3 s",
          &start<ChurnFlood>},
+        {"names", "8 addresses send unsigned requests of 16 calls with new names of 16 KB", &startNamesFlood},
+        {"decoded", "12 addresses x 32 connections send signed requests of 16 calls that unfold to 3.8 MB",
+         &startDecodedFlood},
+        {"trickle", "12 addresses x 32 connections send a request a byte a second", &startTrickleFlood},
+        {"silent", "384 addresses each hold a connection that sends nothing", &startSilentFlood},
     };
     return kinds;
 }

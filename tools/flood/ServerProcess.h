@@ -22,6 +22,9 @@ public:
     /// Where the server keeps its store, "server.db".
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
+    /// The server's resident memory in MB now, or the most it has held since it started; 0 once it has ended.
+    double residentMb(bool peak = false) const;
+
     /// Sends SIGTERM and returns the seconds until the process ended; none when it outlived `patience` and was killed.
     std::optional<double> terminate(double patience);
 

@@ -29,28 +29,6 @@ constexpr std::size_t CHURNED_AT_ONCE = 100;
 constexpr std::string_view HALF_REQUEST = "POST /amf/amf/appid/162/ HTTP/1.1\r\nContent-Length: 100\r\n\r\nhalf";
 constexpr int UPLOAD_PIECES = 30;
 
-/// Blocking while it connects, and then as `blocking` says; -1 when the connection could not be made.
-int connectFrom(int port, const std::string& from, bool blocking) {
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    sockaddr_in remote{};
-    remote.sin_family = AF_INET;
-    remote.sin_port = htons(static_cast<std::uint16_t>(port));
-    remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool made = descriptor >= 0 && inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1 &&
-                      bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
-                      connect(descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0;
-    if (!made) {
-        if (descriptor >= 0)
-            close(descriptor);
-        return -1;
-    }
-    if (!blocking)
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
-    return descriptor;
-}
-
 /// One flooder's socket, how far it is through its batch, and the tail of what it read, where a status line may have
 /// been cut in two.
 struct Line {
@@ -82,6 +60,27 @@ std::string httpRequest(std::string_view method, std::string_view target, std::s
 int portOf(const std::string& gatewayUrl) {
     const std::size_t colon = gatewayUrl.find(':', gatewayUrl.find("//"));
     return std::stoi(gatewayUrl.substr(colon + 1));
+}
+
+int connectFrom(int port, const std::string& from, bool blocking) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    sockaddr_in remote{};
+    remote.sin_family = AF_INET;
+    remote.sin_port = htons(static_cast<std::uint16_t>(port));
+    remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool made = descriptor >= 0 && inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1 &&
+                      bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+                      connect(descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0;
+    if (!made) {
+        if (descriptor >= 0)
+            close(descriptor);
+        return -1;
+    }
+    if (!blocking)
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
+    return descriptor;
 }
 
 std::string signedTarget(const std::string& gatewayUrl, const std::string& signingString,
