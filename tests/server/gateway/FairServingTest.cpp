@@ -130,30 +130,94 @@ TEST_F(FairServing, AnAddressOverItsCapIsRefusedAndNobodyElseIsCut) {
     EXPECT_FALSE(clients[1]->closed());
 }
 
-// All connections open, from many addresses: a newcomer from an address that holds none comes in, and the one that
-// makes room waits between two requests of an address that holds more; a request under way is never cut.
-TEST_F(FairServing, AFullGatewayMakesRoomForANewcomerWithAnIdleConnectionOfAnAddressThatHoldsMore) {
+// All connections open, however the crowd holds them: newcomers from an address of their own come in one after the
+// other, each in place of the connection idle or dawdling longest, and a request under way that is younger than an
+// idle connection is not cut.
+TEST_F(FairServing, AFullGatewayMakesRoomForNewcomersWhateverTheCrowd) {
     const std::size_t addresses = HttpServer::MAX_CONNECTIONS / HttpServer::MAX_CONNECTIONS_PER_ADDRESS;
-    for (std::size_t address = 1; address <= addresses; ++address)
-        for (std::size_t count = 0; count < HttpServer::MAX_CONNECTIONS_PER_ADDRESS; ++count)
-            connect(fmt::format("127.0.1.{}", address));
-    // The newest connections of every address but the first have begun a request.
-    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size(); ++index)
-        clients[index]->write("POST /api HTTP/1.1\r\nContent-Length: 5\r\n\r\nab");
-    Loop::settle();
+    const std::string halfHead = "POST /api HTTP/1.1\r\nContent-Le";
+    const std::string halfBody = "POST /api HTTP/1.1\r\nContent-Length: 5\r\n\r\nab";
+    struct Crowd {
+        std::string_view name;
+        std::size_t addresses;
+        /// What each connection of an address sends, by its place among them.
+        std::function<std::string(std::size_t address, std::size_t place)> sends;
+    };
+    for (const Crowd& crowd : {
+             Crowd{"the first address idle, the newest of the others halfway through a body", addresses,
+                   [&](std::size_t address, std::size_t place) {
+                       return address > 0 && place + 1 == HttpServer::MAX_CONNECTIONS_PER_ADDRESS ? halfBody : "";
+                   }},
+             Crowd{"every connection halfway through a head", addresses, [&](auto, auto) { return halfHead; }},
+             Crowd{"an address for each silent connection", HttpServer::MAX_CONNECTIONS, [](auto, auto) { return ""; }},
+         }) {
+        clients.clear();
+        Loop::settle();
+        const std::size_t each = HttpServer::MAX_CONNECTIONS / crowd.addresses;
+        for (std::size_t address = 0; address < crowd.addresses; ++address) {
+            for (std::size_t place = 0; place < each; ++place)
+                connect(fmt::format("127.1.{}.{}", address / 250, address % 250 + 1))
+                    .write(crowd.sends(address, place));
+        }
+        Loop::settle();
+        const std::size_t crowded = clients.size();
+        for (int newcomer = 2; newcomer <= 4; ++newcomer) {
+            Client& client = connect(fmt::format("127.0.0.{}", newcomer));
+            client.write(request("GET", "/"));
+            Loop::settle();
+            EXPECT_THAT(client.statuses(), ElementsAre(200)) << crowd.name << ", newcomer " << newcomer;
+        }
+        EXPECT_EQ(std::ranges::count_if(clients, &Client::closed), 3) << crowd.name;
+        for (std::size_t index = 0; index < 3; ++index)
+            EXPECT_TRUE(clients[index]->closed()) << crowd.name << ": the oldest go first";
+        for (std::size_t index = 0; index < crowded; ++index) {
+            if (crowd.sends(index / each, index % each) == halfBody)
+                clients[index]->write("cde");
+        }
+        Loop::settle();
+        for (std::size_t index = 0; index < crowded; ++index) {
+            if (crowd.sends(index / each, index % each) == halfBody) {
+                EXPECT_THAT(clients[index]->statuses(), ElementsAre(200)) << index;
+            }
+        }
+    }
+}
 
-    Client& newcomer = connect("127.0.0.2");
-    newcomer.write(request("GET", "/"));
-    Loop::settle();
-
-    EXPECT_THAT(newcomer.statuses(), ElementsAre(200));
-    EXPECT_EQ(std::ranges::count_if(clients, &Client::closed), 1);
-    EXPECT_TRUE(clients[HttpServer::MAX_CONNECTIONS_PER_ADDRESS - 1]->closed());
-    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size() - 1; ++index)
-        clients[index]->write("cde");
-    Loop::settle();
-    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size() - 1; ++index)
-        EXPECT_THAT(clients[index]->statuses(), ElementsAre(200)) << index;
+// On the loop's clock: a request must come whole at a pace that any honest connection keeps.
+TEST_F(FairServing, ARequestArrivesWithinItsDeadlinesOrItsConnectionCloses) {
+    const std::string upload = request("POST", "/api", std::string(30000, 'u'));
+    const double bodyDeadline = HttpServer::HEAD_SECONDS + 30000 / HttpServer::BODY_BYTES_PER_SECOND;
+    struct Pace {
+        std::string_view name;
+        /// Each piece is written after the time before it.
+        std::vector<std::pair<double, std::string>> pieces;
+        double thenWait;
+        bool answered;
+    };
+    for (const Pace& pace : {
+             Pace{"silent", {}, HttpServer::IDLE_SECONDS + 0.5, false},
+             Pace{"a head that dawdles",
+                  {{0, "POST /api HTTP/1.1\r\n"}, {1, "Content"}},
+                  HttpServer::HEAD_SECONDS,
+                  false},
+             Pace{"a body that dawdles", {{0, upload.substr(0, 1000)}}, bodyDeadline + 0.5, false},
+             Pace{"30 KB over 3 s", {}, 0, true},
+         }) {
+        Client& client = connect("127.0.0.2");
+        std::vector<std::pair<double, std::string>> pieces = pace.pieces;
+        if (pace.answered) {
+            for (std::size_t at = 0; at < upload.size(); at += 1000)
+                pieces.emplace_back(0.1, upload.substr(at, 1000));
+        }
+        for (const auto& [after, piece] : pieces) {
+            Loop::runFor(after);
+            client.write(piece);
+            Loop::settle();
+        }
+        Loop::runFor(pace.thenWait);
+        EXPECT_EQ(client.closed(), !pace.answered) << pace.name;
+        EXPECT_EQ(client.statuses(), pace.answered ? std::vector<int>{200} : std::vector<int>{}) << pace.name;
+    }
 }
 
 // One job runs for an address and two wait; the others are refused at once, and another address is not held up.
