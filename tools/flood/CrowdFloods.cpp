@@ -202,10 +202,10 @@ public:
     CrowdFlood(const Target& target, Crowd::Plan plan)
         : _crowd(portOf(target.server.gatewayUrl()), std::move(plan), target.seconds),
           _newcomers(&CrowdFlood::callAsNewcomers, this, target.server.gatewayUrl(), target.signingString,
-                     target.honest.account.sessionId) {}
+                     target.honest.account.sessionId, WallClock::realUptime() + target.seconds) {}
 
+    /// Once the newcomers have made their calls, while the crowd floods.
     Figures stop() override {
-        _stopping = true;
         _newcomers.join();
         Figures figures = _crowd.stop();
         figures.emplace_back("newcomer_calls_answered", fmt::format("{} of {}", _answered.load(), _asked.load()));
@@ -213,9 +213,10 @@ public:
     }
 
 private:
-    void callAsNewcomers(const std::string& url, const std::string& signingString, const std::string& sessionId) {
+    void callAsNewcomers(const std::string& url, const std::string& signingString, const std::string& sessionId,
+                         double end) {
         std::this_thread::sleep_for(BEFORE_NEWCOMERS);
-        for (int call = 1; call <= NEWCOMER_CALLS && !_stopping; ++call) {
+        for (int call = 1; call <= NEWCOMER_CALLS && WallClock::realUptime() < end; ++call) {
             const std::string request =
                 httpRequest("POST", signedTarget(url, signingString, sessionId), remoteCalls("getUser", 1));
             ++_asked;
@@ -225,7 +226,6 @@ private:
     }
 
     Crowd _crowd;
-    std::atomic<bool> _stopping = false;
     std::atomic<int> _asked = 0;
     std::atomic<int> _answered = 0;
     std::thread _newcomers;
