@@ -5,11 +5,17 @@
 #include "platform/storage/SigningString.h"
 #include "platform/time/Loop.h"
 #include "platform/time/WallClock.h"
+#include "server/gateway/DecodedRequests.h"
 #include "server/gateway/HttpServer.h"
 #include "server/social/FailedSignIns.h"
 #include "tests/support/server/TestServer.h"
 
 #include <fmt/format.h>
+
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace server {
 namespace {
@@ -218,6 +224,55 @@ TEST_F(FairServing, ARequestArrivesWithinItsDeadlinesOrItsConnectionCloses) {
         EXPECT_EQ(client.closed(), !pace.answered) << pace.name;
         EXPECT_EQ(client.statuses(), pace.answered ? std::vector<int>{200} : std::vector<int>{}) << pace.name;
     }
+}
+
+/// The bytes that the process has allocated and not freed.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// Requests that each unfold to nearly all that one may, from more holders than the budget has room for, two
+// connections each: what waits decoded stays within the budget, every request is answered, and so is an honest caller
+// on an address of its own, before the crowd is through.
+TEST_F(FairServing, DecodedRequestsWaitingForTheirTurnsStayWithinOneBudget) {
+    const TestPlayer ann = server.logIn("ann");
+    const TestPlayer bob = server.logIn("bob");
+    RemotingPacket packet;
+    const Value::List copies(19, Value(std::string(200'000, 'h')));
+    for (int call = 1; call <= 16; ++call)
+        packet.messages.push_back({"MobileService.1.3.1.getUser", fmt::format("/{}", call),
+                                   call == 1 ? Value::list({copies}) : Value::list()});
+    const std::string held = request("POST", target(ann), asText(encodeRemoting(packet)));
+    const std::size_t holders = DecodedRequests::BUDGET / DecodedRequests::LARGEST + 8;
+    std::vector<Client*> crowd;
+    for (std::size_t holder = 1; holder <= holders; ++holder) {
+        for (int connection = 0; connection < 2; ++connection)
+            crowd.push_back(&connect(fmt::format("127.0.1.{}", holder)));
+    }
+    Client& honest = connect("127.0.0.2");
+    const std::size_t before = heapInUse();
+    for (Client* client : crowd)
+        client->write(held);
+    honest.write(request("POST", target(bob), calls("getUser", 1)));
+
+    std::size_t most = before;
+    const auto answered = [](const Client* client) { return !client->statuses().empty(); };
+    for (const double end = WallClock::realUptime() + 60;
+         !std::ranges::all_of(crowd, answered) && WallClock::realUptime() < end;) {
+        Loop::poll();
+        most = std::max(most, heapInUse());
+    }
+
+    EXPECT_LT(most - before, DecodedRequests::BUDGET + (std::size_t{32} << 20U));
+    for (const Client* client : crowd)
+        EXPECT_THAT(client->statuses(), ElementsAre(200));
+    EXPECT_THAT(honest.statuses(), ElementsAre(200));
+    EXPECT_LT(std::ranges::find(*log, "127.0.0.2 200") - log->begin(), std::ssize(*log) / 2);
 }
 
 // One job runs for an address and two wait; the others are refused at once, and another address is not held up.
