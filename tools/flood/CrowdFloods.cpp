@@ -74,6 +74,8 @@ public:
         std::function<std::string()> next;
         /// For each line; 0 for as fast as it goes.
         double bytesPerSecond = 0;
+        /// Otherwise the answers are left unread.
+        bool reads = true;
     };
 
     Crowd(int port, Plan plan, double seconds) : _port(port), _plan(std::move(plan)) {
@@ -126,8 +128,9 @@ private:
 
     /// False once the server has closed the line.
     bool serve(Line& line, double now, std::string& received) {
-        ssize_t read = 0;
-        while ((read = recv(line.descriptor, received.data(), received.size(), MSG_DONTWAIT)) > 0)
+        ssize_t read = -1;
+        errno = EAGAIN;
+        while (_plan.reads && (read = recv(line.descriptor, received.data(), received.size(), MSG_DONTWAIT)) > 0)
             countAnswers(std::string_view(received).substr(0, static_cast<std::size_t>(read)));
         if (read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN))
             return false;
@@ -278,6 +281,17 @@ std::unique_ptr<Flooding> startDecodedFlood(const Target& target) {
     return std::make_unique<CrowdFlood>(
         target, Crowd::Plan{.from = addresses("127.0.4.{1}", CROWD_ADDRESSES, CONNECTIONS_PER_ADDRESS),
                             .next = [request = heldRequest(target)] { return request + request; }});
+}
+
+std::unique_ptr<Flooding> startUnreadFlood(const Target& target) {
+    const Account account = target.gateway.logIn("flood-unread");
+    const std::string request =
+        httpRequest("POST", signedTarget(target.server.gatewayUrl(), target.signingString, account.sessionId),
+                    remoteCalls("getUser", CALLS_PER_REQUEST));
+    return std::make_unique<CrowdFlood>(
+        target, Crowd::Plan{.from = addresses("127.0.8.{1}", CROWD_ADDRESSES, CONNECTIONS_PER_ADDRESS),
+                            .next = [request] { return request + request + request + request; },
+                            .reads = false});
 }
 
 std::unique_ptr<Flooding> startTrickleFlood(const Target& target) {

@@ -11,6 +11,8 @@ namespace flood {
 std::unique_ptr<Flooding> startNamesFlood(const Target& target);
 /// 12 addresses, 32 connections each, pipeline signed requests of 16 calls that unfold to nearly 4 MB.
 std::unique_ptr<Flooding> startDecodedFlood(const Target& target);
+/// 12 addresses, 32 connections each, pipeline signed requests of 16 getUser calls and never read the answers.
+std::unique_ptr<Flooding> startUnreadFlood(const Target& target);
 /// 12 addresses, 32 connections each, send a request a byte a second, and connect again when they are closed.
 std::unique_ptr<Flooding> startTrickleFlood(const Target& target);
 /// 384 addresses each hold one connection that sends nothing, opened again when it is closed.

@@ -244,6 +244,8 @@ const std::vector<Kind>& floodKinds() {
         {"names", "8 addresses send unsigned requests of 16 calls with new names of 16 KB", &startNamesFlood},
         {"decoded", "12 addresses x 32 connections send signed requests of 16 calls that unfold to 3.8 MB",
          &startDecodedFlood},
+        {"unread", "12 addresses x 32 connections pipeline signed requests of 16 getUser and read nothing",
+         &startUnreadFlood},
         {"trickle", "12 addresses x 32 connections send a request a byte a second", &startTrickleFlood},
         {"silent", "384 addresses each hold a connection that sends nothing", &startSilentFlood},
     };
