@@ -19,6 +19,9 @@ namespace http = boost::beast::http;
 using Parser = http::request_parser<http::string_body>;
 
 constexpr std::size_t MAX_BODY_SIZE = std::size_t{256} << 10U;
+/// What a client that pipelines requests may leave of their answers unread before its connection breaks. A game reads
+/// each answer before it asks again, so it never has any left when the next comes.
+constexpr std::size_t MAX_UNREAD_ANSWERS = std::size_t{64} << 10U;
 
 class AnsweredTask : public WebTask {
 public:
@@ -84,6 +87,7 @@ protected:
         _socket->setHandlers({.onData = callback(&Connection::onData),
                               .onClose = callback(&Object::destroy),
                               .onError = callback(&Object::destroy)});
+        _socket->limitUnread(MAX_UNREAD_ANSWERS);
         awaitRequest();
     }
 
@@ -273,8 +277,10 @@ void HttpServer::serveTurn() {
 
 /// What a stop left unserved goes first on the next turn.
 void HttpServer::putBack(std::span<const Ref<Connection>> unserved) {
-    for (auto connection = unserved.rbegin(); connection != unserved.rend(); ++connection)
-        _addresses[(*connection)->holder()].ready.push_front(*connection);
+    for (auto connection = unserved.rbegin(); connection != unserved.rend(); ++connection) {
+        if (!(*connection)->destroyed())
+            _addresses[(*connection)->holder()].ready.push_front(*connection);
+    }
     if (!std::exchange(_turnPosted, true))
         Loop::post(callback(&HttpServer::serveTurn));
 }
