@@ -13,8 +13,10 @@
 #include <fmt/format.h>
 
 #include <malloc.h>
+
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+/// The address sanitizer's own allocator, which `mallinfo2` does not see.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace server {
