@@ -64,8 +64,6 @@ public:
 
     /// Who the connection counts against.
     const std::string& holder() const { return _holder; }
-    /// Its request has come whole, and waits for its turns or is being answered.
-    bool hasRequest() const { return _request.has_value(); }
     /// When it began to be idle, to receive its request or to wait with it.
     double since() const { return _since; }
 
@@ -221,12 +219,10 @@ std::size_t HttpServer::connectionsFrom(const std::string& holder) const {
 
 // So that neither a crowd of addresses that each hold a few connections nor connections that send slowly or nothing
 // shut a newcomer out, the one that has been idle, dawdled over its request or waited longest makes room, from
-// whichever address; a connection whose request has come whole is cut only when every one has.
+// whichever address. A game's connection is answered within a few turns and asks again soon, so it is seldom the one;
+// and no request that began after another connection fell idle is cut before that one.
 bool HttpServer::makeRoom() {
-    const auto worse = [](const Ref<Connection>& one, const Ref<Connection>& other) {
-        return std::pair(one->hasRequest(), one->since()) < std::pair(other->hasRequest(), other->since());
-    };
-    const Ref<Connection> leaving = *std::ranges::min_element(_connections, worse);
+    const Ref<Connection> leaving = *std::ranges::min_element(_connections, {}, &Connection::since);
     leaving->destroy();
     return !destroyed() && _connections.size() < MAX_CONNECTIONS;
 }

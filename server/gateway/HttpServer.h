@@ -68,7 +68,7 @@ public:
     static constexpr std::size_t MAX_CONNECTIONS_PER_ADDRESS = 32;
     /// And from all holders together, so that with the duel links the process stays within the 1024 open files that
     /// a system usually allows. When all are open, a newcomer takes the place of the connection that has been idle,
-    /// dawdled over a request or waited longest, whatever its address; one whose request waits whole goes last.
+    /// dawdled over a request or waited with it longest, whatever its address.
     static constexpr std::size_t MAX_CONNECTIONS = 384;
 
     /// A connection that sends nothing is closed after this, and sooner when a newcomer needs its place.
