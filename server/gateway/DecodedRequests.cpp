@@ -21,8 +21,11 @@ void DecodedRequests::keep(const std::string& holder, std::size_t bytes) {
     const auto found = _holders.find(holder);
     if (found == _holders.end())
         return;
+    const bool less = bytes < found->second;
     _held = _held - found->second + bytes;
     found->second = bytes;
+    if (less)
+        grant();
 }
 
 void DecodedRequests::give(const std::string& holder) {

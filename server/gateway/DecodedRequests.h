@@ -23,7 +23,7 @@ public:
     /// Sets `LARGEST` aside for the holder and returns true, or, when it may not decode now, calls `granted` with the
     /// same done once it may. Nothing is called once its owner has gone.
     bool take(const std::string& holder, Callback<> granted);
-    /// After the decoding: what the request really holds.
+    /// After the decoding, and as its answers come: what the request really holds.
     void keep(const std::string& holder, std::size_t bytes);
     /// Once the request has been answered or dropped.
     void give(const std::string& holder);
