@@ -3,6 +3,7 @@
 
 #include "server/Catalogue.h"
 #include "server/gateway/CallWatch.h"
+#include "server/gateway/DecodedRequests.h"
 #include "server/gateway/SlowWork.h"
 #include "server/social/FailedSignIns.h"
 #include "server/social/ScaledPortraits.h"
@@ -44,6 +45,7 @@ struct GatewayServices {
     /// For the accounts that `nextAccount` leaves alone.
     std::optional<AccountPreset> everyNewAccount;
     CallWatch watch;
+    DecodedRequests decoded;
     Ref<SlowWork> slowWork = make<SlowWork>();
     FailedSignIns failedSignIns;
     ScaledPortraits portraits;

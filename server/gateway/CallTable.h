@@ -20,6 +20,8 @@ public:
     void addPublic(std::string_view name, Handler handler);
     void addStaticData(StaticData fill) { _staticData.push_back(fill); }
 
+    bool knows(std::string_view name) const { return _entries.contains(name); }
+
     /// Throws a `Fault` for an unknown name or a missing session.
     Value run(std::string_view name, Call& call) const;
 

@@ -1,5 +1,7 @@
 #include "server/gateway/CallWatch.h"
 
+#include "server/gateway/CallTable.h"
+
 #include <algorithm>
 
 namespace server {
@@ -7,7 +9,7 @@ namespace server {
 using platform::Value;
 
 std::optional<WrongAnswer> CallWatch::answering(std::string_view call) {
-    if (std::ranges::find(_answered, call) == _answered.end())
+    if (CallTable::instance().knows(call) && std::ranges::find(_answered, call) == _answered.end())
         _answered.emplace_back(call);
     const auto planned = _planned.find(call);
     if (planned == _planned.end())

@@ -24,10 +24,11 @@ class CallWatch {
 public:
     /// For the next call of that name only.
     void plan(std::string call, WrongAnswer answer) { _planned[std::move(call)] = answer; }
-    /// Notes the call as answered, and takes its planned answer if it has one.
+    /// Notes the call as answered if the server knows its name, and takes its planned answer if it has one. A name
+    /// that a client made up is never kept, so what a stranger sends cannot make the watch grow.
     std::optional<WrongAnswer> answering(std::string_view call);
 
-    /// Every call answered so far, once each, in the order of their first answer.
+    /// Every call of the server's answered so far, once each, in the order of their first answer.
     const std::vector<std::string>& answered() const { return _answered; }
     /// How many planned answers have gone out.
     int wrongAnswersGiven() const { return _given; }

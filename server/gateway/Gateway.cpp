@@ -4,6 +4,7 @@
 #include "platform/data/Digest.h"
 #include "platform/data/Remoting.h"
 #include "platform/storage/SigningString.h"
+#include "server/Holder.h"
 #include "server/gateway/CallTable.h"
 #include "server/social/SocialSite.h"
 
@@ -20,7 +21,7 @@ constexpr int METHOD_NOT_ALLOWED = 405;
 /// referred to again and again) take at most about 6 ms to decode or refuse, where a getUser call takes 1 to 2 ms;
 /// a reference bomb took 32 ms with the bounds of trusted input. The game's largest record, 32 KB, needs far less.
 constexpr DecodeBounds BODY_BOUNDS{
-    .memory = std::size_t{4} << 20U, .memoryPerByte = 0, .steps = 32'000, .stepsPerKilobyte = 0};
+    .memory = DecodedRequests::LARGEST, .memoryPerByte = 0, .steps = 32'000, .stepsPerKilobyte = 0};
 
 /// Calls travel side by side, so their stamps may arrive in any order; only the signature is checked.
 bool isSigned(const GatewayServices& services, const WebRequest& request) {
@@ -101,10 +102,12 @@ WebResponse refuseUnsigned(GatewayServices& services, const WebRequest& request)
 }
 
 /// A signed request of remote calls: decoded on its first turn, then one call a turn, so that a request of many calls
-/// keeps nobody else waiting.
+/// keeps nobody else waiting. What it holds decoded, answers included, counts against `DecodedRequests`, and it waits
+/// undecoded for its turn there.
 class RemotingTask : public WebTask {
 public:
-    RemotingTask(GatewayServices& services, const WebRequest& request) : _services(services), _request(request) {}
+    RemotingTask(GatewayServices& services, const WebRequest& request)
+        : _services(services), _request(request), _holder(holderOf(request.peerAddress)) {}
 
     std::optional<WebResponse> step() override {
         if (!_calls)
@@ -113,26 +116,66 @@ public:
         const std::optional<WrongAnswer> wrong = _services.watch.answering(callOf(message));
         _answers.messages.push_back(wrong ? answerWrongly(_services, _request, message, *wrong)
                                           : answerCall(_services, _request, message));
+        _held += decodedSize(_answers.messages.back().body);
+        _services.decoded.keep(_holder, _held);
         if (_answers.messages.size() < _calls->messages.size())
             return std::nullopt;
-        return WebResponse{.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(_answers)};
+        return release(
+            WebResponse{.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(_answers)});
+    }
+
+protected:
+    void tearDown() override {
+        if (std::exchange(_queued, false))
+            _services.decoded.withdraw(_holder, callback(&RemotingTask::onGranted));
+        release({});
+        WebTask::tearDown();
     }
 
 private:
     std::optional<WebResponse> decode() {
+        if (!_taken && !_services.decoded.take(_holder, callback(&RemotingTask::onGranted))) {
+            _queued = true;
+            wait();
+            return std::nullopt;
+        }
+        _taken = true;
         auto calls = decodeRemoting(_request.body, BODY_BOUNDS);
         if (!calls || calls->messages.size() > MAX_CALLS_PER_REQUEST)
-            return WebResponse{.status = BAD_REQUEST};
+            return release(WebResponse{.status = BAD_REQUEST});
         _calls = std::move(*calls);
+        _held = decodedSize(*_calls);
+        _services.decoded.keep(_holder, _held);
         if (_calls->messages.empty())
-            return WebResponse{.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(_answers)};
+            return release(
+                WebResponse{.contentType = std::string(REMOTING_CONTENT_TYPE), .body = encodeRemoting(_answers)});
         return std::nullopt;
+    }
+
+    void onGranted() {
+        _queued = false;
+        _taken = true;
+        resume();
+    }
+
+    /// Lets go of what the request held decoded.
+    std::optional<WebResponse> release(std::optional<WebResponse> response) {
+        _calls.reset();
+        _answers = {};
+        if (std::exchange(_taken, false))
+            _services.decoded.give(_holder);
+        return response;
     }
 
     GatewayServices& _services;
     WebRequest _request;
+    std::string _holder;
     std::optional<RemotingPacket> _calls;
     RemotingPacket _answers;
+    std::size_t _held = 0;
+    /// Waiting for its share of the budget, or holding it.
+    bool _queued = false;
+    bool _taken = false;
 };
 
 Ref<WebTask> answerRemoting(GatewayServices& services, const WebRequest& request) {

@@ -3,6 +3,8 @@
 #include "platform/data/Strings.h"
 #include "platform/time/Loop.h"
 #include "platform/time/Timer.h"
+#include "platform/time/WallClock.h"
+#include "server/Holder.h"
 
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -17,8 +19,9 @@ namespace http = boost::beast::http;
 using Parser = http::request_parser<http::string_body>;
 
 constexpr std::size_t MAX_BODY_SIZE = std::size_t{256} << 10U;
-/// From the end of one request to the end of the next, so that a trickle of bytes cannot hold a connection.
-constexpr double PATIENCE_SECONDS = 30;
+/// What a client that pipelines requests may leave of their answers unread before its connection breaks. A game reads
+/// each answer before it asks again, so it never has any left when the next comes.
+constexpr std::size_t MAX_UNREAD_ANSWERS = std::size_t{64} << 10U;
 
 class AnsweredTask : public WebTask {
 public:
@@ -51,16 +54,18 @@ void WebTask::resume() {
 }
 
 /// One client's connection: it reads one request, waits for its turns until the request is answered, and only then
-/// reads the next.
+/// reads the next. Each stage has its deadline on the loop's clock (the wall clock, or a script's simulated one, which
+/// stands still while a request is in flight): idle, the head of a request, its body.
 class HttpServer::Connection : public Object {
 public:
     Connection(Ref<Socket> socket, Handler handler, Callback<Ref<Connection>> onReady, Callback<> onClosed)
-        : _socket(std::move(socket)), _address(_socket->peerAddress()), _handler(std::move(handler)),
+        : _socket(std::move(socket)), _holder(holderOf(_socket->peerAddress())), _handler(std::move(handler)),
           _onReady(std::move(onReady)), _onClosed(std::move(onClosed)) {}
 
-    const std::string& address() const { return _address; }
-    /// Between two requests, with not a byte of the next one read: closing it cuts nothing under way.
-    bool idle() const { return !_request && _unread.empty() && !(_parser && _parser->got_some()); }
+    /// Who the connection counts against.
+    const std::string& holder() const { return _holder; }
+    /// When it began to be idle, to receive its request or to wait with it.
+    double since() const { return _since; }
 
     /// One step of the request that waits for its turn.
     void serveStep() {
@@ -80,6 +85,7 @@ protected:
         _socket->setHandlers({.onData = callback(&Connection::onData),
                               .onClose = callback(&Object::destroy),
                               .onError = callback(&Object::destroy)});
+        _socket->limitUnread(MAX_UNREAD_ANSWERS);
         awaitRequest();
     }
 
@@ -97,8 +103,8 @@ private:
         _request.reset();
         _parser.emplace();
         _parser->body_limit(MAX_BODY_SIZE);
-        destroyAndReset(_deadline);
-        _deadline = Timer::after(PATIENCE_SECONDS, callback(&Object::destroy));
+        _begun = _headRead = false;
+        enterStage(IDLE_SECONDS);
         // What was read already may hold the next request whole, and then no more is read for now.
         readUnread();
         if (!destroyed() && !_request)
@@ -114,9 +120,14 @@ private:
 
     /// Up to the end of the next request; what follows it waits until that one has been answered.
     void readUnread() {
+        if (!_request && !_unread.empty() && !std::exchange(_begun, true))
+            enterStage(HEAD_SECONDS);
         while (!destroyed() && !_request && !_unread.empty()) {
             boost::beast::error_code error;
             _unread.erase(0, _parser->put(boost::asio::buffer(_unread), error));
+            if (_parser->is_header_done() && !std::exchange(_headRead, true))
+                enterStage(HEAD_SECONDS + static_cast<double>(_parser->content_length().value_or(MAX_BODY_SIZE)) /
+                                              BODY_BYTES_PER_SECOND);
             if (error == http::error::need_more)
                 return;
             if (error)
@@ -126,8 +137,17 @@ private:
         }
     }
 
+    /// A request whose body is still coming keeps the time at which it began.
+    void enterStage(double deadline) {
+        if (!_begun || !_headRead)
+            _since = WallClock::uptime();
+        destroyAndReset(_deadline);
+        _deadline = Timer::after(deadline, callback(&Object::destroy));
+    }
+
     void begin(const http::request<http::string_body>& request) {
         destroyAndReset(_deadline);
+        _since = WallClock::uptime();
         _socket->holdReading(true);
         const std::string_view target = request.target();
         const std::size_t mark = std::min(target.find('?'), target.size());
@@ -155,13 +175,17 @@ private:
     }
 
     Ref<Socket> _socket;
-    std::string _address;
+    std::string _holder;
     Handler _handler;
     Callback<Ref<Connection>> _onReady;
     Callback<> _onClosed;
     std::optional<Parser> _parser;
     std::string _unread;
     Ref<Timer> _deadline;
+    double _since = WallClock::uptime();
+    /// Of the request being read: a byte of it has come, and its head.
+    bool _begun = false;
+    bool _headRead = false;
     /// The request being answered, which points into the parser.
     std::optional<WebRequest> _request;
     bool _keepAlive = false;
@@ -179,36 +203,26 @@ Status HttpServer::listen(const std::string& address, int port) {
 }
 
 void HttpServer::accept(const Ref<Socket>& socket) {
-    const std::string address = socket->peerAddress();
-    if (connectionsFrom(address) >= MAX_CONNECTIONS_PER_ADDRESS ||
-        (_connections.size() >= MAX_CONNECTIONS && !makeRoomFor(address)))
+    const std::string holder = holderOf(socket->peerAddress());
+    if (connectionsFrom(holder) >= MAX_CONNECTIONS_PER_ADDRESS ||
+        (_connections.size() >= MAX_CONNECTIONS && !makeRoom()))
         return socket->destroy();
-    ++_addresses[address].connections;
+    ++_addresses[holder].connections;
     _connections.push_back(
         make<Connection>(socket, _handler, callback(&HttpServer::onReady), callback(&HttpServer::forgetClosed)));
 }
 
-std::size_t HttpServer::connectionsFrom(const std::string& address) const {
-    const auto found = _addresses.find(address);
+std::size_t HttpServer::connectionsFrom(const std::string& holder) const {
+    const auto found = _addresses.find(holder);
     return found == _addresses.end() ? 0 : found->second.connections;
 }
 
-// An address that holds more connections gives way to one that holds fewer, never the other way round, and only with
-// a connection that waits between two requests: so connections from many addresses cannot shut a newcomer out, and no
-// request under way is cut. Of those that may go, the newest of the address that holds the most goes.
-bool HttpServer::makeRoomFor(const std::string& address) {
-    const std::size_t least = connectionsFrom(address) + 2;
-    Ref<Connection> leaving;
-    std::size_t most = 0;
-    for (auto connection = _connections.rbegin(); connection != _connections.rend(); ++connection) {
-        const std::size_t held = connectionsFrom((*connection)->address());
-        if ((*connection)->idle() && held >= least && held > most) {
-            leaving = *connection;
-            most = held;
-        }
-    }
-    if (!leaving)
-        return false;
+// So that neither a crowd of addresses that each hold a few connections nor connections that send slowly or nothing
+// shut a newcomer out, the one that has been idle, dawdled over its request or waited longest makes room, from
+// whichever address. A game's connection is answered within a few turns and asks again soon, so it is seldom the one;
+// and no request that began after another connection fell idle is cut before that one.
+bool HttpServer::makeRoom() {
+    const Ref<Connection> leaving = *std::ranges::min_element(_connections, {}, &Connection::since);
     leaving->destroy();
     return !destroyed() && _connections.size() < MAX_CONNECTIONS;
 }
@@ -217,7 +231,7 @@ void HttpServer::forgetClosed() {
     std::erase_if(_connections, [this](const Ref<Connection>& connection) {
         if (!connection->destroyed())
             return false;
-        const auto entry = _addresses.find(connection->address());
+        const auto entry = _addresses.find(connection->holder());
         if (entry != _addresses.end() && --entry->second.connections == 0)
             _addresses.erase(entry);
         return true;
@@ -225,13 +239,13 @@ void HttpServer::forgetClosed() {
 }
 
 void HttpServer::onReady(const Ref<Connection>& connection) {
-    _addresses[connection->address()].ready.push_back(connection);
+    _addresses[connection->holder()].ready.push_back(connection);
     if (!std::exchange(_turnPosted, true))
         Loop::post(callback(&HttpServer::serveTurn));
 }
 
-// Every address with a step to serve is served one, from the first of its connections in turn; a connection that has
-// more to serve queues up again behind the others of its address.
+// Every holder with a step to serve is served one, from the first of its connections in turn; a connection that has
+// more to serve queues up again behind the others of its holder.
 void HttpServer::serveTurn() {
     _turnPosted = false;
     std::vector<Ref<Connection>> chosen;
@@ -259,8 +273,10 @@ void HttpServer::serveTurn() {
 
 /// What a stop left unserved goes first on the next turn.
 void HttpServer::putBack(std::span<const Ref<Connection>> unserved) {
-    for (auto connection = unserved.rbegin(); connection != unserved.rend(); ++connection)
-        _addresses[(*connection)->address()].ready.push_front(*connection);
+    for (auto connection = unserved.rbegin(); connection != unserved.rend(); ++connection) {
+        if (!(*connection)->destroyed())
+            _addresses[(*connection)->holder()].ready.push_front(*connection);
+    }
     if (!std::exchange(_turnPosted, true))
         Loop::post(callback(&HttpServer::serveTurn));
 }

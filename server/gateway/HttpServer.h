@@ -1,8 +1,9 @@
 // HTTP/1.1 over the platform's sockets. A connection that sends junk, too much or nothing is closed, and it alone.
 //
-// No client may take a turn for itself: each turn, every address that has a request waiting is served one step of one
-// of them (one remote call, say), its connections in turn. A connection is read no further while its request waits,
-// so that what it pipelines behind waits in the network; and an address holds only so many connections at once.
+// No client may take a turn for itself: each turn, every holder of addresses (see `holderOf`) that has a request
+// waiting is served one step of one of them (one remote call, say), its connections in turn. A connection is read no
+// further while its request waits, so that what it pipelines behind waits in the network; a request must arrive whole
+// within its deadlines; and a holder holds only so many connections at once.
 #pragma once
 
 #include "platform/net/Socket.h"
@@ -63,12 +64,20 @@ class HttpServer : public Object {
 public:
     using Handler = std::function<Ref<WebTask>(const WebRequest&)>;
 
-    /// Beyond this, a new connection from the same address is closed at once; none that is open is cut for it.
+    /// Beyond this, a new connection from the same holder is closed at once; none that is open is cut for it.
     static constexpr std::size_t MAX_CONNECTIONS_PER_ADDRESS = 32;
-    /// And from all addresses together, so that with the duel links the process stays within the 1024 open files
-    /// that a system usually allows. When all are open, the address that holds the most closes one that waits between
-    /// requests for a newcomer from an address that holds fewer.
+    /// And from all holders together, so that with the duel links the process stays within the 1024 open files that
+    /// a system usually allows. When all are open, a newcomer takes the place of the connection that has been idle,
+    /// dawdled over a request or waited with it longest, whatever its address.
     static constexpr std::size_t MAX_CONNECTIONS = 384;
+
+    /// A connection that sends nothing is closed after this, and sooner when a newcomer needs its place.
+    static constexpr double IDLE_SECONDS = 30;
+    /// From a request's first byte to the end of its head.
+    static constexpr double HEAD_SECONDS = 5;
+    /// And then its body comes at least this fast, with `HEAD_SECONDS` to spare: 256 KB within 2 minutes, the 30 KB
+    /// of a large record within 20 seconds.
+    static constexpr double BODY_BYTES_PER_SECOND = 2048;
 
     explicit HttpServer(Handler handler) : _handler(std::move(handler)) {}
 
@@ -87,8 +96,8 @@ private:
     };
 
     void accept(const Ref<Socket>& socket);
-    std::size_t connectionsFrom(const std::string& address) const;
-    bool makeRoomFor(const std::string& address);
+    std::size_t connectionsFrom(const std::string& holder) const;
+    bool makeRoom();
     void forgetClosed();
     void onReady(const Ref<Connection>& connection);
     void serveTurn();
@@ -97,6 +106,7 @@ private:
     Handler _handler;
     Ref<Listener> _listener;
     std::vector<Ref<Connection>> _connections;
+    /// By holder.
     std::map<std::string, Address> _addresses;
     bool _turnPosted = false;
 };

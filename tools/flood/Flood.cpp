@@ -62,6 +62,10 @@ void printPhase(std::string_view phase, const Calls& calls, std::optional<double
     print(fmt::format("{}_duel_s", phase), figure(duel, DUEL_PATIENCE_SECONDS));
 }
 
+void printMemory(std::string_view phase, const ServerProcess& server) {
+    print(fmt::format("{}_rss_mb", phase), fmt::format("{:.0f}", server.residentMb()));
+}
+
 } // namespace
 
 int run(const FloodOptions& options) {
@@ -82,11 +86,14 @@ int run(const FloodOptions& options) {
     const auto timeHonestDuel = [&] { return timeDuel(server.duelPort(), first, second, DUEL_PATIENCE_SECONDS); };
 
     printPhase("quiet", timeCalls(gateway, honest.account), timeHonestDuel());
+    printMemory("quiet", server);
 
     std::unique_ptr<Flooding> flood = kind->start(target);
     std::this_thread::sleep_for(FLOOD_RAMP);
     const Calls floodCalls = timeCalls(gateway, honest.account);
     printPhase("flood", floodCalls, timeHonestDuel());
+    printMemory("flood", server);
+    print("flood_peak_rss_mb", fmt::format("{:.0f}", server.residentMb(true)));
     const Figures figures = flood->stop();
 
     // What the flood leaves behind, measured from the moment it ends.
@@ -95,6 +102,7 @@ int run(const FloodOptions& options) {
     print("after_first_getuser_s",
           figure(firstCall ? std::optional(WallClock::realUptime() - ended) : std::nullopt, CALL_PATIENCE_SECONDS));
     printPhase("after", timeCalls(gateway, honest.account), timeHonestDuel());
+    printMemory("after", server);
 
     flood = kind->start(target);
     std::this_thread::sleep_for(FLOOD_RAMP);

@@ -3,6 +3,7 @@
 #include "tools/flood/Bombs.h"
 #include "tools/flood/CrowdFloods.h"
 #include "tools/flood/Flooders.h"
+#include "tools/flood/GatewayFloods.h"
 #include "tools/flood/SocialFloods.h"
 #include "tools/flood/StoreFloods.h"
 #include "tools/flood/WebFloods.h"
@@ -252,12 +253,19 @@ const std::vector<Kind>& floodKinds() {
          &startCrowdPortraits},
         {"crowdcalls", "a connection from each of --clients addresses pipelines signed getUser calls, one a request",
          &startCrowdCalls},
-        {"signups", "3 connections from each of --clients addresses sign up a new name with each request",
+        {"crowdsignups", "3 connections from each of --clients addresses sign up a new name with each request",
          &startSignUps},
         {"mapportraits", "3 games behind one address load the map, asking for every friend's portrait at once",
          &startMapPortraits},
         {"stops", "50 servers of their own stopped by SIGTERM under a sign-up flood, then a sign-up flood",
          &startStops},
+        {"names", "8 addresses send unsigned requests of 16 calls with new names of 16 KB", &startNamesFlood},
+        {"decoded", "12 addresses x 32 connections send signed requests of 16 calls that unfold to 3.8 MB",
+         &startDecodedFlood},
+        {"unread", "12 addresses x 32 connections pipeline signed requests of 16 getUser and read nothing",
+         &startUnreadFlood},
+        {"trickle", "12 addresses x 32 connections send a request a byte a second", &startTrickleFlood},
+        {"silent", "384 addresses each hold a connection that sends nothing", &startSilentFlood},
     };
     return kinds;
 }

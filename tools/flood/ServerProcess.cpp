@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -98,6 +99,16 @@ ServerProcess::~ServerProcess() {
     terminate(1);
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
+}
+
+double ServerProcess::residentMb(bool peak) const {
+    std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
+    const std::string field = peak ? "VmHWM:" : "VmRSS:";
+    for (std::string line; _pid > 0 && std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
 }
 
 std::optional<double> ServerProcess::terminate(double patience) {

@@ -22,6 +22,9 @@ public:
     /// Where the server keeps its store, "server.db".
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
+    /// The server's resident memory in MB now, or the most it has held since it started; 0 once it has ended.
+    double residentMb(bool peak = false) const;
+
     /// Sends SIGTERM and returns the seconds until the process ended; none when it outlived `patience` and was killed.
     std::optional<double> terminate(double patience);
     /// How the process ended, once it has: "exit_0", "exit_1", "signal_11" and so on.

@@ -5,11 +5,19 @@
 #include "platform/storage/SigningString.h"
 #include "platform/time/Loop.h"
 #include "platform/time/WallClock.h"
+#include "server/gateway/DecodedRequests.h"
 #include "server/gateway/HttpServer.h"
 #include "server/social/FailedSignIns.h"
 #include "tests/support/server/TestServer.h"
 
 #include <fmt/format.h>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer's own allocator, which `mallinfo2` does not see.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace server {
 namespace {
@@ -130,30 +138,143 @@ TEST_F(FairServing, AnAddressOverItsCapIsRefusedAndNobodyElseIsCut) {
     EXPECT_FALSE(clients[1]->closed());
 }
 
-// All connections open, from many addresses: a newcomer from an address that holds none comes in, and the one that
-// makes room waits between two requests of an address that holds more; a request under way is never cut.
-TEST_F(FairServing, AFullGatewayMakesRoomForANewcomerWithAnIdleConnectionOfAnAddressThatHoldsMore) {
+// All connections open, however the crowd holds them: newcomers from an address of their own come in one after the
+// other, each in place of the connection idle or dawdling longest, and a request under way that is younger than an
+// idle connection is not cut.
+TEST_F(FairServing, AFullGatewayMakesRoomForNewcomersWhateverTheCrowd) {
     const std::size_t addresses = HttpServer::MAX_CONNECTIONS / HttpServer::MAX_CONNECTIONS_PER_ADDRESS;
-    for (std::size_t address = 1; address <= addresses; ++address)
-        for (std::size_t count = 0; count < HttpServer::MAX_CONNECTIONS_PER_ADDRESS; ++count)
-            connect(fmt::format("127.0.1.{}", address));
-    // The newest connections of every address but the first have begun a request.
-    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size(); ++index)
-        clients[index]->write("POST /api HTTP/1.1\r\nContent-Length: 5\r\n\r\nab");
-    Loop::settle();
+    const std::string halfHead = "POST /api HTTP/1.1\r\nContent-Le";
+    const std::string halfBody = "POST /api HTTP/1.1\r\nContent-Length: 5\r\n\r\nab";
+    struct Crowd {
+        std::string_view name;
+        std::size_t addresses;
+        /// What each connection of an address sends, by its place among them.
+        std::function<std::string(std::size_t address, std::size_t place)> sends;
+    };
+    for (const Crowd& crowd : {
+             Crowd{"the first address idle, the newest of the others halfway through a body", addresses,
+                   [&](std::size_t address, std::size_t place) {
+                       return address > 0 && place + 1 == HttpServer::MAX_CONNECTIONS_PER_ADDRESS ? halfBody : "";
+                   }},
+             Crowd{"every connection halfway through a head", addresses, [&](auto, auto) { return halfHead; }},
+             Crowd{"an address for each silent connection", HttpServer::MAX_CONNECTIONS, [](auto, auto) { return ""; }},
+         }) {
+        clients.clear();
+        Loop::settle();
+        const std::size_t each = HttpServer::MAX_CONNECTIONS / crowd.addresses;
+        for (std::size_t address = 0; address < crowd.addresses; ++address) {
+            for (std::size_t place = 0; place < each; ++place)
+                connect(fmt::format("127.1.{}.{}", address / 250, address % 250 + 1))
+                    .write(crowd.sends(address, place));
+        }
+        Loop::settle();
+        const std::size_t crowded = clients.size();
+        for (int newcomer = 2; newcomer <= 4; ++newcomer) {
+            Client& client = connect(fmt::format("127.0.0.{}", newcomer));
+            client.write(request("GET", "/"));
+            Loop::settle();
+            EXPECT_THAT(client.statuses(), ElementsAre(200)) << crowd.name << ", newcomer " << newcomer;
+        }
+        EXPECT_EQ(std::ranges::count_if(clients, &Client::closed), 3) << crowd.name;
+        for (std::size_t index = 0; index < 3; ++index)
+            EXPECT_TRUE(clients[index]->closed()) << crowd.name << ": the oldest go first";
+        for (std::size_t index = 0; index < crowded; ++index) {
+            if (crowd.sends(index / each, index % each) == halfBody)
+                clients[index]->write("cde");
+        }
+        Loop::settle();
+        for (std::size_t index = 0; index < crowded; ++index) {
+            if (crowd.sends(index / each, index % each) == halfBody) {
+                EXPECT_THAT(clients[index]->statuses(), ElementsAre(200)) << index;
+            }
+        }
+    }
+}
 
-    Client& newcomer = connect("127.0.0.2");
-    newcomer.write(request("GET", "/"));
-    Loop::settle();
+// On the loop's clock: a request must come whole at a pace that any honest connection keeps.
+TEST_F(FairServing, ARequestArrivesWithinItsDeadlinesOrItsConnectionCloses) {
+    const std::string upload = request("POST", "/api", std::string(30000, 'u'));
+    const double bodyDeadline = HttpServer::HEAD_SECONDS + 30000 / HttpServer::BODY_BYTES_PER_SECOND;
+    struct Pace {
+        std::string_view name;
+        /// Each piece is written after the time before it.
+        std::vector<std::pair<double, std::string>> pieces;
+        double thenWait;
+        bool answered;
+    };
+    for (const Pace& pace : {
+             Pace{"silent", {}, HttpServer::IDLE_SECONDS + 0.5, false},
+             Pace{"a head that dawdles",
+                  {{0, "POST /api HTTP/1.1\r\n"}, {1, "Content"}},
+                  HttpServer::HEAD_SECONDS,
+                  false},
+             Pace{"a body that dawdles", {{0, upload.substr(0, 1000)}}, bodyDeadline + 0.5, false},
+             Pace{"30 KB over 3 s", {}, 0, true},
+         }) {
+        Client& client = connect("127.0.0.2");
+        std::vector<std::pair<double, std::string>> pieces = pace.pieces;
+        if (pace.answered) {
+            for (std::size_t at = 0; at < upload.size(); at += 1000)
+                pieces.emplace_back(0.1, upload.substr(at, 1000));
+        }
+        for (const auto& [after, piece] : pieces) {
+            Loop::runFor(after);
+            client.write(piece);
+            Loop::settle();
+        }
+        Loop::runFor(pace.thenWait);
+        EXPECT_EQ(client.closed(), !pace.answered) << pace.name;
+        EXPECT_EQ(client.statuses(), pace.answered ? std::vector<int>{200} : std::vector<int>{}) << pace.name;
+    }
+}
 
-    EXPECT_THAT(newcomer.statuses(), ElementsAre(200));
-    EXPECT_EQ(std::ranges::count_if(clients, &Client::closed), 1);
-    EXPECT_TRUE(clients[HttpServer::MAX_CONNECTIONS_PER_ADDRESS - 1]->closed());
-    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size() - 1; ++index)
-        clients[index]->write("cde");
-    Loop::settle();
-    for (std::size_t index = HttpServer::MAX_CONNECTIONS_PER_ADDRESS; index < clients.size() - 1; ++index)
-        EXPECT_THAT(clients[index]->statuses(), ElementsAre(200)) << index;
+/// The bytes that the process has allocated and not freed.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// Requests that each unfold to nearly all that one may, from more holders than the budget has room for, two
+// connections each: what waits decoded stays within the budget, every request is answered, and so is an honest caller
+// on an address of its own, before the crowd is through.
+TEST_F(FairServing, DecodedRequestsWaitingForTheirTurnsStayWithinOneBudget) {
+    const TestPlayer ann = server.logIn("ann");
+    const TestPlayer bob = server.logIn("bob");
+    RemotingPacket packet;
+    const Value::List copies(19, Value(std::string(200'000, 'h')));
+    for (int call = 1; call <= 16; ++call)
+        packet.messages.push_back({"MobileService.1.3.1.getUser", fmt::format("/{}", call),
+                                   call == 1 ? Value::list({copies}) : Value::list()});
+    const std::string held = request("POST", target(ann), asText(encodeRemoting(packet)));
+    const std::size_t holders = DecodedRequests::BUDGET / DecodedRequests::LARGEST + 8;
+    std::vector<Client*> crowd;
+    for (std::size_t holder = 1; holder <= holders; ++holder) {
+        for (int connection = 0; connection < 2; ++connection)
+            crowd.push_back(&connect(fmt::format("127.0.1.{}", holder)));
+    }
+    Client& honest = connect("127.0.0.2");
+    const std::size_t before = heapInUse();
+    for (Client* client : crowd)
+        client->write(held);
+    honest.write(request("POST", target(bob), calls("getUser", 1)));
+
+    std::size_t most = before;
+    const auto answered = [](const Client* client) { return !client->statuses().empty(); };
+    for (const double end = WallClock::realUptime() + 60;
+         !std::ranges::all_of(crowd, answered) && WallClock::realUptime() < end;) {
+        Loop::poll();
+        most = std::max(most, heapInUse());
+    }
+
+    EXPECT_LT(most - before, DecodedRequests::BUDGET + (std::size_t{32} << 20U));
+    for (const Client* client : crowd)
+        EXPECT_THAT(client->statuses(), ElementsAre(200));
+    EXPECT_THAT(honest.statuses(), ElementsAre(200));
+    EXPECT_LT(std::ranges::find(*log, "127.0.0.2 200") - log->begin(), std::ssize(*log) / 2);
 }
 
 // Slow work waits its turn rather than being refused: every connection of a busy address is answered, and another

@@ -8,6 +8,8 @@
 #include "server/store/Store.h"
 #include "tests/support/server/TestServer.h"
 
+#include <fmt/format.h>
+
 #include <csignal>
 #include <sys/wait.h>
 
@@ -145,6 +147,20 @@ TEST_F(Gateway, APlannedWrongAnswerReplacesTheNextAnswerOfItsCallOnly) {
     EXPECT_TRUE(ann.call("getLibrary").isRecord());
     EXPECT_TRUE(ann.call("getCards").isList());
     EXPECT_EQ(watch.wrongAnswersGiven(), 4);
+}
+
+// A stranger's made-up names, signed or not, are answered but never kept.
+TEST_F(Gateway, TheCallWatchKeepsOnlyTheNamesOfTheServersCalls) {
+    const TestPlayer ann = server.logIn("ann");
+    TestPlayer forger = ann;
+    forger.signingString = "guessed";
+    for (int name = 0; name < 3; ++name) {
+        EXPECT_EQ(ann.call(fmt::format("madeUp{}", name)), "fault Client.UnknownCall");
+        EXPECT_EQ(forger.call(fmt::format("forged{}", name)), "fault Client.BadSignature");
+    }
+    EXPECT_TRUE(ann.call("getUser").isRecord());
+    EXPECT_EQ(forger.call("getCards"), "fault Client.BadSignature");
+    EXPECT_THAT(server->calls().answered(), testing::ElementsAre("loginWithDid", "getUser", "getCards"));
 }
 
 TEST_F(Gateway, JunkAndStalledConnectionsHurtOnlyThemselves) {
