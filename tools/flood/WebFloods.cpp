@@ -83,27 +83,6 @@ int portOf(const std::string& gatewayUrl) {
     return std::stoi(gatewayUrl.substr(colon + 1));
 }
 
-int connectFrom(int port, const std::string& from, bool blocking) {
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    sockaddr_in remote{};
-    remote.sin_family = AF_INET;
-    remote.sin_port = htons(static_cast<std::uint16_t>(port));
-    remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool made = descriptor >= 0 && inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1 &&
-                      bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
-                      connect(descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0;
-    if (!made) {
-        if (descriptor >= 0)
-            close(descriptor);
-        return -1;
-    }
-    if (!blocking)
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
-    return descriptor;
-}
-
 std::string signedTarget(const std::string& gatewayUrl, const std::string& signingString,
                          const std::string& sessionId) {
     const std::string path = gatewayUrl.substr(gatewayUrl.find('/', gatewayUrl.find("//") + 2));

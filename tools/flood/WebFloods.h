@@ -22,10 +22,6 @@ std::string httpRequest(std::string_view method, std::string_view target, std::s
 /// The gateway's port, from its URL.
 int portOf(const std::string& gatewayUrl);
 
-/// A connection to the gateway's port on loopback from `from`, blocking while it connects and then as `blocking` says;
-/// -1 when it could not be made.
-int connectFrom(int port, const std::string& from, bool blocking);
-
 /// The path and query of a signed remote call, in the session if there is one.
 std::string signedTarget(const std::string& gatewayUrl, const std::string& signingString,
                          const std::string& sessionId = {});
