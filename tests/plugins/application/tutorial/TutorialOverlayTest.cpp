@@ -1,3 +1,4 @@
+#include "core/DisplayScale.h"
 #include "platform/device/Extension.h"
 #include "platform/device/RecordingExtension.h"
 #include "platform/display/Quad.h"
@@ -98,10 +99,14 @@ struct FakeBoard : FakeLabo, FTUGameTarget {
     void hideMaskFTUDegrad() override {}
     void showRulesPicture(bool) override {}
     std::vector<Rect> lessonKeepClear() const override { return keep; }
-    std::vector<Rect> cardsInSight() const override { return {}; }
-    double sideRoom() const override { return 0; }
+    std::vector<Rect> cardsInSight() const override { return cards; }
+    Rect hostCorner() const override { return corner; }
+    Rect playingBanner() const override { return banner; }
 
     static inline std::vector<Rect> keep;
+    static inline std::vector<Rect> cards;
+    static inline Rect corner;
+    static inline Rect banner;
 };
 
 struct FakeBoardMediator : MediatorOf<FakeBoard> {
@@ -128,6 +133,9 @@ struct Overlay : RunningGameTest {
         };
         FakeLabo::log.clear();
         FakeBoard::keep.clear();
+        FakeBoard::corner = {};
+        FakeBoard::cards.clear();
+        FakeBoard::banner = {};
         rotations.clear();
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
     }
@@ -431,6 +439,60 @@ TEST_F(Overlay, OnTheBoardTheBubbleLeavesInSightWhatTheLessonIsAbout) {
         for (const Rect& kept : cases[step])
             EXPECT_FALSE(bubble.intersects(kept)) << "step " << step << ": " << kept.x << "," << kept.y;
     }
+}
+
+/// The board of a 3:2 stage: the header, both hands at the sides and the cells between them, one of them marked and
+/// one free beside it. The host has only the corner over the opponent's flag, and the bubble sets its sentence in
+/// lines of three words or more rather than as a column in the free cell, over what the step does not mark, a margin
+/// from the stage's edges, its tail towards him.
+TEST_F(Overlay, OnTheBoardTheHostShowsHisHeadInHisCornerAndTheBubbleSpeaksFromThere) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    FakeBoard::corner = {0.84 * width, 0, 0.16 * width, 0.18 * height};
+    const Rect header{0, 0, width, 0.14 * height};
+    const Rect ownHand{0, 0.18 * height, 0.2 * width, 0.82 * height};
+    const Rect opponentHand{0.8 * width, 0.18 * height, 0.2 * width, 0.82 * height};
+    const Rect marked{0.41 * width, 0.15 * height, 0.18 * width, 0.27 * height};
+    FakeBoard::keep = {header, ownHand, opponentHand, marked};
+    FakeBoard::cards = {{0.2 * width, 0.42 * height, 0.6 * width, 0.58 * height},
+                        {0.2 * width, 0.15 * height, 0.21 * width, 0.27 * height}};
+    const std::string talk = R"(<anim><perso enter="true" pos="2">1</perso>
+        <bubble pos="1" x="600" y="453">FTU_DUEL_YOUR_TURN</bubble></anim>)";
+    start("<step><screen>GameScreen</screen>" + talk + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+    Loop::runFor(1.5);
+
+    const Ref<Zuvo> host = overlay()->perso();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->headAlone());
+    const Rect head = host->stageBounds();
+    EXPECT_TRUE(within(head, FakeBoard::corner));
+    EXPECT_GT(head.height, 0.6 * FakeBoard::corner.height);
+    const Ref<UIBubble> bubble = overlay()->bubble();
+    EXPECT_TRUE(bubble->setsInLines());
+    const double margin = 8 * DisplayScale::scale;
+    const Rect box = bubble->stageBounds();
+    EXPECT_TRUE(within(box, {margin, margin, width - 2 * margin, height - 2 * margin}));
+    for (const Rect& kept : {header, ownHand, opponentHand, marked, FakeBoard::corner})
+        EXPECT_FALSE(box.intersects(kept)) << kept.x << "," << kept.y;
+    EXPECT_THAT(bubble->direction(), testing::AnyOf(UIBubble::TOP_RIGHT, UIBubble::RIGHT_UP));
+}
+
+/// Where only the band of the turn's banner is left, the bubble grows there once the banner has gone.
+TEST_F(Overlay, OnTheBoardABubbleOverAPlayingBannerWaitsForIt) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    FakeBoard::keep = {{0, 0, width, 0.6 * height}};
+    FakeBoard::banner = {0, 0.7 * height, width, 0.2 * height};
+    start("<step><screen>GameScreen</screen>" + std::string(TALK) + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+    Loop::runFor(1.5);
+    ASSERT_NE(overlay()->bubble(), nullptr);
+    EXPECT_EQ(overlay()->bubble()->scaleX(), 0);
+    FakeBoard::banner = {};
+    Loop::runFor(0.8);
+    EXPECT_EQ(overlay()->bubble()->scaleX(), 1);
+    EXPECT_GE(overlay()->bubble()->stageBounds().y, 0.6 * height);
 }
 
 TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {
