@@ -113,6 +113,22 @@ struct FakeBoardMediator : MediatorOf<FakeBoard> {
     void onRegister() override { view().initialize(); }
 };
 
+/// A lobby whose panels the host and his bubble must leave in sight.
+struct FakeLobby : StNavigationView, FTUMultiplayerTarget {
+    FakeLobby() : StNavigationView("MultiplayerScreen") { useNoTransitions(); }
+
+    Ref<WhiskoraBtn> getBtnDuel() const override { return nullptr; }
+    void replaceBtnDuel(Ref<Node>) override {}
+    void play() override {}
+    std::vector<Rect> panels() const override { return shown; }
+
+    static inline std::vector<Rect> shown;
+};
+
+struct FakeLobbyMediator : MediatorOf<FakeLobby> {
+    void onRegister() override { view().initialize(); }
+};
+
 struct Overlay : RunningGameTest {
     Overlay() {
         NavigationMap& navigation = *ApplicationNav::getInstance().map;
@@ -125,6 +141,10 @@ struct Overlay : RunningGameTest {
                                     [](MediatorMap& map) { map.mapView<FakeBoard, FakeBoardMediator>(); });
         context->mediatorMap().mapView<FakeLabo, FakeMediator>();
         context->mediatorMap().mapView<FakeBoard, FakeBoardMediator>();
+        navigation.setViewClass("MultiplayerScreen", [] { return Ref<StNavigationView>(make<FakeLobby>()); });
+        navigation.setMediatorClass("MultiplayerScreen",
+                                    [](MediatorMap& map) { map.mapView<FakeLobby, FakeLobbyMediator>(); });
+        context->mediatorMap().mapView<FakeLobby, FakeLobbyMediator>();
         FTUView::widgets.makeArrow = [](int rotation) {
             rotations.push_back(rotation);
             const auto arrow = make<Sprite>();
@@ -135,6 +155,7 @@ struct Overlay : RunningGameTest {
         FakeBoard::keep.clear();
         FakeBoard::corner = {};
         FakeBoard::cards.clear();
+        FakeLobby::shown.clear();
         FakeBoard::banner = {};
         rotations.clear();
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
@@ -493,6 +514,28 @@ TEST_F(Overlay, OnTheBoardABubbleOverAPlayingBannerWaitsForIt) {
     Loop::runFor(0.8);
     EXPECT_EQ(overlay()->bubble()->scaleX(), 1);
     EXPECT_GE(overlay()->bubble()->stageBounds().y, 0.6 * height);
+}
+
+/// The lobby's rank board fills the middle and its notice the bottom: the host stands in the column beside the
+/// notice's words, and his bubble finds room beside the board, a margin from the stage's edges.
+TEST_F(Overlay, InTheLobbyTheHostAndHisBubbleLeaveThePanelsInSight) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    FakeLobby::shown = {{0.21 * width, 0.12 * height, 0.58 * width, 0.67 * height},
+                        {0.28 * width, 0.82 * height, 0.55 * width, 0.12 * height}};
+    start("<step><screen>MultiplayerScreen</screen>" + std::string(TALK) + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("MultiplayerScreen"));
+    Loop::runFor(1.5);
+    ASSERT_NE(overlay()->perso(), nullptr);
+    const Rect host = overlay()->perso()->stageBounds();
+    const Rect bubble = overlay()->bubble()->stageBounds();
+    const double margin = 8 * DisplayScale::scale;
+    EXPECT_TRUE(within(bubble, {margin, margin, width - 2 * margin, height - 2 * margin}));
+    EXPECT_TRUE(within(host, stageRect()));
+    for (const Rect& panel : FakeLobby::shown) {
+        EXPECT_FALSE(host.intersects(panel)) << panel.x << "," << panel.y;
+        EXPECT_FALSE(bubble.intersects(panel)) << panel.x << "," << panel.y;
+    }
 }
 
 TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {
