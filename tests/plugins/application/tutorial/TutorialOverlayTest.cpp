@@ -1,3 +1,4 @@
+#include "core/DisplayScale.h"
 #include "platform/device/Extension.h"
 #include "platform/device/RecordingExtension.h"
 #include "platform/display/Quad.h"
@@ -98,13 +99,33 @@ struct FakeBoard : FakeLabo, FTUGameTarget {
     void hideMaskFTUDegrad() override {}
     void showRulesPicture(bool) override {}
     std::vector<Rect> lessonKeepClear() const override { return keep; }
-    std::vector<Rect> cardsInSight() const override { return {}; }
-    double sideRoom() const override { return 0; }
+    std::vector<Rect> cardsInSight() const override { return cards; }
+    Rect hostCorner() const override { return corner; }
+    Rect playingBanner() const override { return banner; }
 
     static inline std::vector<Rect> keep;
+    static inline std::vector<Rect> cards;
+    static inline Rect corner;
+    static inline Rect banner;
 };
 
 struct FakeBoardMediator : MediatorOf<FakeBoard> {
+    void onRegister() override { view().initialize(); }
+};
+
+/// A lobby whose panels the host and his bubble must leave in sight.
+struct FakeLobby : StNavigationView, FTUMultiplayerTarget {
+    FakeLobby() : StNavigationView("MultiplayerScreen") { useNoTransitions(); }
+
+    Ref<WhiskoraBtn> getBtnDuel() const override { return nullptr; }
+    void replaceBtnDuel(Ref<Node>) override {}
+    void play() override {}
+    std::vector<Rect> panels() const override { return shown; }
+
+    static inline std::vector<Rect> shown;
+};
+
+struct FakeLobbyMediator : MediatorOf<FakeLobby> {
     void onRegister() override { view().initialize(); }
 };
 
@@ -120,6 +141,10 @@ struct Overlay : RunningGameTest {
                                     [](MediatorMap& map) { map.mapView<FakeBoard, FakeBoardMediator>(); });
         context->mediatorMap().mapView<FakeLabo, FakeMediator>();
         context->mediatorMap().mapView<FakeBoard, FakeBoardMediator>();
+        navigation.setViewClass("MultiplayerScreen", [] { return Ref<StNavigationView>(make<FakeLobby>()); });
+        navigation.setMediatorClass("MultiplayerScreen",
+                                    [](MediatorMap& map) { map.mapView<FakeLobby, FakeLobbyMediator>(); });
+        context->mediatorMap().mapView<FakeLobby, FakeLobbyMediator>();
         FTUView::widgets.makeArrow = [](int rotation) {
             rotations.push_back(rotation);
             const auto arrow = make<Sprite>();
@@ -128,6 +153,10 @@ struct Overlay : RunningGameTest {
         };
         FakeLabo::log.clear();
         FakeBoard::keep.clear();
+        FakeBoard::corner = {};
+        FakeBoard::cards.clear();
+        FakeLobby::shown.clear();
+        FakeBoard::banner = {};
         rotations.clear();
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
     }
@@ -430,6 +459,82 @@ TEST_F(Overlay, OnTheBoardTheBubbleLeavesInSightWhatTheLessonIsAbout) {
         EXPECT_TRUE(within(bubble, stageRect())) << "step " << step;
         for (const Rect& kept : cases[step])
             EXPECT_FALSE(bubble.intersects(kept)) << "step " << step << ": " << kept.x << "," << kept.y;
+    }
+}
+
+/// The board of a 3:2 stage: the header, both hands at the sides and the cells between them, one of them marked and
+/// one free beside it. The host has only the corner over the opponent's flag, and the bubble sets its sentence in
+/// lines of three words or more rather than as a column in the free cell, over what the step does not mark, a margin
+/// from the stage's edges, its tail towards him.
+TEST_F(Overlay, OnTheBoardTheHostShowsHisHeadInHisCornerAndTheBubbleSpeaksFromThere) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    FakeBoard::corner = {0.84 * width, 0, 0.16 * width, 0.18 * height};
+    const Rect header{0, 0, width, 0.14 * height};
+    const Rect ownHand{0, 0.18 * height, 0.2 * width, 0.82 * height};
+    const Rect opponentHand{0.8 * width, 0.18 * height, 0.2 * width, 0.82 * height};
+    const Rect marked{0.41 * width, 0.15 * height, 0.18 * width, 0.27 * height};
+    FakeBoard::keep = {header, ownHand, opponentHand, marked};
+    FakeBoard::cards = {{0.2 * width, 0.42 * height, 0.6 * width, 0.58 * height},
+                        {0.2 * width, 0.15 * height, 0.21 * width, 0.27 * height}};
+    const std::string talk = R"(<anim><perso enter="true" pos="2">1</perso>
+        <bubble pos="1" x="600" y="453">FTU_DUEL_YOUR_TURN</bubble></anim>)";
+    start("<step><screen>GameScreen</screen>" + talk + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+    Loop::runFor(1.5);
+
+    const Ref<Zuvo> host = overlay()->perso();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->headAlone());
+    const Rect head = host->stageBounds();
+    EXPECT_TRUE(within(head, FakeBoard::corner));
+    EXPECT_GT(head.height, 0.6 * FakeBoard::corner.height);
+    const Ref<UIBubble> bubble = overlay()->bubble();
+    EXPECT_TRUE(bubble->setsInLines());
+    const double margin = 8 * DisplayScale::scale;
+    const Rect box = bubble->stageBounds();
+    EXPECT_TRUE(within(box, {margin, margin, width - 2 * margin, height - 2 * margin}));
+    for (const Rect& kept : {header, ownHand, opponentHand, marked, FakeBoard::corner})
+        EXPECT_FALSE(box.intersects(kept)) << kept.x << "," << kept.y;
+    EXPECT_THAT(bubble->direction(), testing::AnyOf(UIBubble::TOP_RIGHT, UIBubble::RIGHT_UP));
+}
+
+/// Where only the band of the turn's banner is left, the bubble grows there once the banner has gone.
+TEST_F(Overlay, OnTheBoardABubbleOverAPlayingBannerWaitsForIt) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    FakeBoard::keep = {{0, 0, width, 0.6 * height}};
+    FakeBoard::banner = {0, 0.7 * height, width, 0.2 * height};
+    start("<step><screen>GameScreen</screen>" + std::string(TALK) + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+    Loop::runFor(1.5);
+    ASSERT_NE(overlay()->bubble(), nullptr);
+    EXPECT_EQ(overlay()->bubble()->scaleX(), 0);
+    FakeBoard::banner = {};
+    Loop::runFor(0.8);
+    EXPECT_EQ(overlay()->bubble()->scaleX(), 1);
+    EXPECT_GE(overlay()->bubble()->stageBounds().y, 0.6 * height);
+}
+
+/// The lobby's rank board fills the middle and its notice the bottom: the host stands in the column beside the
+/// notice's words, and his bubble finds room beside the board, a margin from the stage's edges.
+TEST_F(Overlay, InTheLobbyTheHostAndHisBubbleLeaveThePanelsInSight) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    FakeLobby::shown = {{0.21 * width, 0.12 * height, 0.58 * width, 0.67 * height},
+                        {0.28 * width, 0.82 * height, 0.55 * width, 0.12 * height}};
+    start("<step><screen>MultiplayerScreen</screen>" + std::string(TALK) + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("MultiplayerScreen"));
+    Loop::runFor(1.5);
+    ASSERT_NE(overlay()->perso(), nullptr);
+    const Rect host = overlay()->perso()->stageBounds();
+    const Rect bubble = overlay()->bubble()->stageBounds();
+    const double margin = 8 * DisplayScale::scale;
+    EXPECT_TRUE(within(bubble, {margin, margin, width - 2 * margin, height - 2 * margin}));
+    EXPECT_TRUE(within(host, stageRect()));
+    for (const Rect& panel : FakeLobby::shown) {
+        EXPECT_FALSE(host.intersects(panel)) << panel.x << "," << panel.y;
+        EXPECT_FALSE(bubble.intersects(panel)) << panel.x << "," << panel.y;
     }
 }
 

@@ -32,6 +32,28 @@ struct TutorialWidgets : testing::Test, test::Toolkit {
     std::vector<std::string> heard;
 };
 
+/// A bubble too narrow for its sentence sets it as a column; wide enough, in lines of three words or more, and a
+/// sentence of up to twelve words in three lines at most.
+TEST_F(TutorialWidgets, ABubbleTellsWhetherItSetsItsSentenceInLines) {
+    const struct {
+        const char* text;
+        double width;
+        bool inLines;
+    } cases[] = {
+        {"Your turn! Drag the glowing rat onto the marked square.", 150, false},
+        {"Your turn! Drag the glowing rat onto the marked square.", 700, true},
+        {"Now put this one here.", 160, false},
+        {"Now put this one here.", 700, true},
+        {"Je commence.", 700, true},
+        {"À toi ! Glisse le rat qui brille sur la case marquée.", 170, false},
+    };
+    for (const auto& sentence : cases) {
+        const auto bubble =
+            addAt(screens, make<UIBubble>(sentence.text, sentence.width, 600, UIBubble::RIGHT_DOWN), 400, 300);
+        EXPECT_EQ(bubble->setsInLines(), sentence.inLines) << sentence.text << " in " << sentence.width;
+    }
+}
+
 TEST_F(TutorialWidgets, ABubbleGrowsAfterHalfASecondAndAShrinkCancelsTheGrowth) {
     const auto bubble = addAt(screens, make<UIBubble>("Hello", 240, 300, UIBubble::RIGHT_DOWN), 400, 300);
     EXPECT_EQ(bubble->scaleX(), 1);

@@ -350,15 +350,26 @@ std::vector<Rect> GameScreen::lessonKeepClear() const {
     keep.push_back({0, 0, stageWidth(), _hud->bandHeight()});
     if (_ownHand)
         keep.push_back(_ownHand->ui->stageBounds());
-    if (_turn)
-        keep.push_back(_turn->band());
-    if (_attack)
-        keep.push_back(_attack->band());
     return keep;
 }
 
-double GameScreen::sideRoom() const {
-    return _turn ? _turn->standing().x : stageWidth();
+Rect GameScreen::hostCorner() const {
+    if (!_hud || !_opponentHand)
+        return {};
+    const Rect flag = _hud->opponentFlagBounds();
+    const double handTop = _opponentHand->ui->stageBounds().y;
+    if (flag.isEmpty() || handTop <= 0)
+        return {};
+    return {flag.x, 0, stageWidth() - flag.x, handTop};
+}
+
+Rect GameScreen::playingBanner() const {
+    Rect band;
+    if (_turn && _turn->playing())
+        band = _turn->band();
+    if (_attack && _attack->ui->visible())
+        band = band.isEmpty() ? _attack->band() : band.united(_attack->band());
+    return band;
 }
 
 std::vector<Rect> GameScreen::cardsInSight() const {

@@ -86,7 +86,8 @@ public:
     void showRulesPicture(bool shown) override;
     std::vector<Rect> lessonKeepClear() const override;
     std::vector<Rect> cardsInSight() const override;
-    double sideRoom() const override;
+    Rect hostCorner() const override;
+    Rect playingBanner() const override;
     /// The local player's hand card of that catalogue id, or null.
     Ref<UICard> getCardByCID(int cid) override;
     int tutoMode() const { return _tutoMode; }

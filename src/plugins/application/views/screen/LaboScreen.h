@@ -76,6 +76,7 @@ public:
     std::optional<Rect> popupControlBounds(const std::string& control) override;
     void hookPopupUpgrade(Callback<> onPress) override;
     Ref<Node> shownPopup() override;
+    bool deckShown() const override;
     void leaveRoomForHost(double left, double right) override;
 
 protected:

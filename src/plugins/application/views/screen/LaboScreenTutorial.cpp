@@ -76,6 +76,10 @@ Ref<Node> LaboScreen::shownPopup() {
     return popupDeckInfos && popupDeckInfos->ui && popupDeckInfos->ui->visible() ? popupDeckInfos->ui : nullptr;
 }
 
+bool LaboScreen::deckShown() const {
+    return uiDeckCards && !uiDeckCards->cards().empty();
+}
+
 void LaboScreen::leaveRoomForHost(double left, double right) {
     for (const Ref<UILaboUserCards>& grid : {uiDeckCards, uiUserCards})
         if (grid)

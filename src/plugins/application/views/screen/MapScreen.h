@@ -72,6 +72,7 @@ public:
     std::optional<Rect> bossChallengeBounds() override;
     bool hookBossChallenge(Callback<> onChallenge) override;
     void unhookBossChallenge() override;
+    std::vector<Rect> pointsInSight() const override;
 
     int currentMap() const { return _currentMap; }
     int playerMap() const { return _playerMap; }

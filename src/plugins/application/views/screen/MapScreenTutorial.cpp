@@ -1,4 +1,4 @@
-// What the tutorial asks of the map: the second boss's point, and its popup's challenge.
+// What the tutorial asks of the map: the second boss's point, its popup's challenge, and where the points stand.
 #include "plugins/application/views/popup/map/BossInfosPopup.h"
 #include "plugins/application/views/screen/MapScreen.h"
 #include "plugins/application/views/screen/ui/map/UIMap.h"
@@ -29,5 +29,14 @@ bool MapScreen::hookBossChallenge(Callback<> onChallenge) {
 
 /// The popup closes after its challenge, so it keeps what it has.
 void MapScreen::unhookBossChallenge() {}
+
+std::vector<Rect> MapScreen::pointsInSight() const {
+    const Ref<UIMapElements> layer = _uiMap ? _uiMap->uiMapElements() : nullptr;
+    if (!layer)
+        return {};
+    std::vector<Rect> shown = layer->numberBounds();
+    std::ranges::copy(layer->plateBounds(), std::back_inserter(shown));
+    return shown;
+}
 
 } // namespace game

@@ -51,6 +51,18 @@ Ref<WhiskoraBtn> MultiplayerScreen::getBtnDuel() const {
     return _rankPanel ? _rankPanel->getBtnDuel() : nullptr;
 }
 
+/// The rank board whole; of the notice below it only its words, since its plank may lie under the host.
+std::vector<Rect> MultiplayerScreen::panels() const {
+    std::vector<Rect> shown;
+    if (_rankPanel && _rankPanel->ui)
+        shown.push_back(_rankPanel->ui->stageBounds());
+    if (_comingSoon && _comingSoon->ui)
+        for (const char* text : {"titreTxt", "infoTxt"})
+            if (const Ref<Node> field = UtilsDisplayGpu::findChild(_comingSoon->ui, text))
+                shown.push_back(field->stageBounds());
+    return shown;
+}
+
 void MultiplayerScreen::replaceBtnDuel(Ref<Node> dpo) {
     if (_rankPanel)
         _rankPanel->replaceBtnDuel(std::move(dpo));

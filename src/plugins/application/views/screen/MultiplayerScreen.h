@@ -25,6 +25,7 @@ public:
     /// Null before the build.
     Ref<WhiskoraBtn> getBtnDuel() const override;
     void replaceBtnDuel(Ref<Node> dpo = nullptr) override;
+    std::vector<Rect> panels() const override;
     const Ref<UIMultiplayerRank>& rankPanel() const { return _rankPanel; }
 
 protected:

@@ -27,6 +27,9 @@ public:
     virtual void replaceBtnDuel(Ref<Node> button) = 0;
     /// Starts the search for a duel.
     virtual void play() = 0;
+    /// The rank board and the words of the notice below it, in stage coordinates, which the host and his bubble leave
+    /// in sight.
+    virtual std::vector<Rect> panels() const = 0;
 
 protected:
     ~FTUMultiplayerTarget() = default;
@@ -42,11 +45,14 @@ public:
     /// Shows or hides the header's element rules, which the tutorial's pulsing copy stands in for.
     virtual void showRulesPicture(bool shown) = 0;
     /// What the host's bubble must leave in sight, in stage coordinates: the header with the scores, the player's
-    /// hand with the card that a guided move asks for, the cells that the move concerns and the band where the turn
-    /// and attack banners play.
+    /// hand with the card that a guided move asks for and the cells that the move concerns.
     virtual std::vector<Rect> lessonKeepClear() const = 0;
-    /// How wide the host may stand against a side of the stage and leave the turn's banners in sight.
-    virtual double sideRoom() const = 0;
+    /// Where the host may show himself and cover no card of either hand, no cell and no score: the corner over the
+    /// opponent's flag and above the opponent's hand, in stage coordinates; empty before the board is built.
+    virtual Rect hostCorner() const = 0;
+    /// Where a turn's banner or a rat's attack plays while one plays, in stage coordinates; empty once they have
+    /// gone. A bubble over it waits for them.
+    virtual Rect playingBanner() const = 0;
     /// The cards on the board and the opponent's hand, which the bubble had better not hide either, in stage
     /// coordinates.
     virtual std::vector<Rect> cardsInSight() const = 0;
@@ -69,6 +75,8 @@ public:
     /// challenge ("BossInfosPopup.duel"), after which the popup closes itself. False when no popup is open.
     virtual bool hookBossChallenge(Callback<> onChallenge) = 0;
     virtual void unhookBossChallenge() = 0;
+    /// The points' numbers and plates in sight, in stage coordinates, which the host's bubble leaves in sight.
+    virtual std::vector<Rect> pointsInSight() const = 0;
 
 protected:
     ~FTUMapTarget() = default;
@@ -109,6 +117,8 @@ public:
     virtual void hookPopupUpgrade(Callback<> onPress) = 0;
     /// The card popup's node while it stands shown, neither opening nor closing; null otherwise.
     virtual Ref<Node> shownPopup() = 0;
+    /// Whether the deck's grid shows its cards, which it fills once they have come.
+    virtual bool deckShown() const { return true; }
     /// Narrows the grids to leave room on their left and right edges, in stage pixels, for the host; 0 and 0 give
     /// them the whole stage again.
     virtual void leaveRoomForHost(double /*left*/, double /*right*/) {}

@@ -40,11 +40,17 @@ constexpr double BUBBLE_GRID = 48;
 /// The narrower bubbles tried on the duel board when the tall one hides what the lesson is about, as shares of its
 /// width.
 constexpr double BUBBLE_NARROWING[] = {1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.45};
+/// How much wider a bubble is tried at each step when its sentence sets in too many lines, and how wide it may grow,
+/// as a share of the stage's width.
+constexpr double BUBBLE_WIDENING = 1.1;
+constexpr double BUBBLE_WIDEST = 0.5;
 /// Beside the laboratory's card popup: the gap between the host's column, the popup and the stage's edges, in design
 /// pixels, and how long the host and the popup take to make room.
 constexpr double ROOM_MARGIN = 8;
 constexpr double ROOM_SECONDS = 0.3;
 constexpr double ROOM_RETRY = 0.1;
+/// How often a bubble that waits for a banner to go, or for the deck to show, looks again.
+constexpr double WAIT_LOOK = 0.1;
 constexpr double GIVE_CARDS_X = 0.38;
 constexpr double GIVE_CARDS_Y = 0.3;
 constexpr int HOST = 1;
@@ -53,6 +59,18 @@ constexpr int OUT_ANIM = 1;
 constexpr int STAY_ANIM = 2;
 /// The grid's first cards, which make the strongest deck.
 constexpr int OPTI_TEAM = 5;
+
+Rect boxAround(Point centre, double width, double height) {
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+/// The centre nearest to `spot` of a box of that size inside the area, or the area's centre for a larger one.
+Point centreWithin(Point spot, double width, double height, const Rect& area) {
+    const auto along = [](double value, double half, double low, double high) {
+        return high - low < 2 * half ? (low + high) / 2 : std::clamp(value, low + half, high - half);
+    };
+    return {along(spot.x, width / 2, area.x, area.right()), along(spot.y, height / 2, area.y, area.bottom())};
+}
 
 } // namespace
 
@@ -150,8 +168,7 @@ void FTUView::addPerso(int perso, int pose, int animation, int side) {
     if (pose >= 1 && pose <= 4 && _perso->pose() != pose)
         _perso->moveZuvo(pose);
     if (animation == IN_ANIM && stage() && _perso->status() != "Zuvo.shown") {
-        _perso->setPosition(side == Zuvo::FROM_RIGHT ? stageWidth() : -_perso->width(),
-                            stageHeight() - _perso->height());
+        _perso->setPosition(hostPlace(side));
         _perso->show(side);
     } else if (animation == OUT_ANIM) {
         slideOut(side);
@@ -159,18 +176,52 @@ void FTUView::addPerso(int perso, int pose, int animation, int side) {
     leaveHostRoom();
 }
 
-/// Three quarters of the stage tall; on the duel board no wider than leaves the turn's banners in sight beside him.
+/// Three quarters of the stage tall on its bottom edge. On the duel board, where his figure would cover cards, his head
+/// alone in the corner that the board leaves him; in the lobby, his figure in the column beside its panels.
 void FTUView::fitHost() {
     if (!_perso)
         return;
-    scaleToHeight(_perso, PERSO_HEIGHT * stageHeight());
-    if (const FTUGameTarget* board = screenAs<FTUGameTarget>()) {
-        const double room = board->sideRoom();
-        if (room > 0 && _perso->width() > room)
-            scaleToWidth(_perso, room);
+    const Rect corner = hostCorner();
+    const bool head = !corner.isEmpty() && screenAs<FTUGameTarget>();
+    _perso->showHeadAlone(head);
+    const double margin = ROOM_MARGIN * DisplayScale::scale;
+    if (head) {
+        scaleToHeight(_perso, corner.height - 2 * margin);
+        if (_perso->width() > corner.width - 2 * margin)
+            scaleToWidth(_perso, corner.width - 2 * margin);
+    } else {
+        scaleToHeight(_perso, PERSO_HEIGHT * stageHeight());
+        if (!corner.isEmpty() && _perso->width() > corner.width - margin)
+            scaleToWidth(_perso, corner.width - margin);
     }
     if (_perso->status() == Zuvo::SHOWN.name && !_hostHome)
-        _perso->setY(stageHeight() - _perso->height());
+        _perso->setPosition(hostPlace(_perso->direction()));
+}
+
+/// The room that a screen leaves the host, in stage coordinates, or empty where he stands on the bottom edge.
+Rect FTUView::hostCorner() const {
+    if (const FTUGameTarget* board = screenAs<FTUGameTarget>())
+        return board->hostCorner();
+    if (const FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>()) {
+        double right = 0;
+        for (const Rect& panel : lobby->panels())
+            right = std::max(right, panel.right());
+        const double top = navigationAlign().headerHeight;
+        if (right > 0 && right < stageWidth())
+            return {right, top, stageWidth() - right, stageHeight() - top};
+    }
+    return {};
+}
+
+/// The sprite's place for a slide from that side, its drawing then sliding in by its own width: just outside the
+/// stage's bottom corner, or where his head shows in the board's corner.
+Point FTUView::hostPlace(int side) const {
+    const double width = _perso->width();
+    if (const Rect corner = hostCorner(); !corner.isEmpty() && _perso->headAlone()) {
+        const double margin = ROOM_MARGIN * DisplayScale::scale;
+        return {side == Zuvo::FROM_RIGHT ? corner.right() - margin : corner.x + margin - width, corner.y + margin};
+    }
+    return {side == Zuvo::FROM_RIGHT ? stageWidth() : -width, stageHeight() - _perso->height()};
 }
 
 void FTUView::leaveHostRoom() {
@@ -235,12 +286,16 @@ void FTUView::placeBubble(std::optional<Point> position) {
     if (const FTUGameTarget* board = screenAs<FTUGameTarget>()) {
         // The bubble may be made anew to find room: ask for the place before naming the bubble.
         const Point spot = roomOnBoard(*board, {x, y});
-        return _bubble->setPosition(spot);
+        _bubble->setPosition(spot);
+        pointTailAtHost();
+        return growWhenReady();
     }
     // Beside the card popup, the bubble stands at the top of the host's column (`makeRoomForPopup`).
     if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && !besideCardPopup(*labo)) {
         const Point spot = roomInLabo({x, y});
-        return _bubble->setPosition(spot);
+        _bubble->setPosition(spot);
+        pointTailAtHost();
+        return growWhenReady();
     }
     if (FTULaboTarget* labo = screenAs<FTULaboTarget>(); labo && besideCardPopup(*labo))
         return _bubble->setPosition(withinStage({x, y}));
@@ -249,21 +304,112 @@ void FTUView::placeBubble(std::optional<Point> position) {
     double widest = _bubbleSizeWidth;
     if (_bubble->maxWidth > room && room > 0)
         widest *= std::max(room / _bubble->maxWidth, BUBBLE_NARROWING[std::size(BUBBLE_NARROWING) - 1]);
-    // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), moved rather than made anew.
-    const Point clear = roomFor(shownBesideBubble(), {}, withinStage({x, y}), true, widest);
+    // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), of the lobby's panels and of
+    // the map's points, moved rather than made anew.
+    std::vector<Rect> keep = shownBesideBubble();
+    if (const FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>()) {
+        std::ranges::copy(lobby->panels(), std::back_inserter(keep));
+        keep.push_back({0, 0, stageWidth(), navigationAlign().headerHeight});
+    }
+    if (const FTUMapTarget* map = screenAs<FTUMapTarget>())
+        std::ranges::copy(map->pointsInSight(), std::back_inserter(keep));
+    if (const std::optional<Rect> host = hostHome(); host && !hostCorner().isEmpty())
+        keep.push_back(*host);
+    const Point clear = roomFor(keep, {}, withinStage({x, y}), true, widest);
     _bubble->setPosition(clear);
+    pointTailAtHost();
+}
+
+/// Where the host stands once he has slid in, in stage coordinates.
+std::optional<Rect> FTUView::hostHome() const {
+    if (!_perso || _perso->status() != Zuvo::SHOWN.name)
+        return std::nullopt;
+    const Point place = hostPlace(_perso->direction());
+    const double width = _perso->width();
+    const double x = _perso->direction() == Zuvo::FROM_RIGHT ? place.x - width : place.x + width;
+    return Rect{x, _hostHome ? _perso->y() : place.y, width, _perso->height()};
+}
+
+namespace {
+
+/// The bubble's edge that faces the host's mouth: the side he stands on, or its top or bottom where he stands more
+/// above or below it than aside.
+int tailTowards(const Rect& bubble, Point mouth) {
+    const double aside = std::max(bubble.x - mouth.x, mouth.x - bubble.right());
+    const bool right = mouth.x > bubble.x + bubble.width / 2;
+    if (mouth.y < bubble.y && bubble.y - mouth.y > aside)
+        return right ? UIBubble::TOP_RIGHT : UIBubble::TOP_LEFT;
+    if (mouth.y > bubble.bottom() && mouth.y - bubble.bottom() > aside)
+        return right ? UIBubble::BOTTOM_RIGHT : UIBubble::BOTTOM_LEFT;
+    const bool up = mouth.y < bubble.y + bubble.height / 2;
+    if (right)
+        return up ? UIBubble::RIGHT_UP : UIBubble::RIGHT_DOWN;
+    return up ? UIBubble::LEFT_UP : UIBubble::LEFT_DOWN;
+}
+
+/// His mouth, as a share of the height of his whole figure or of his head alone.
+constexpr double MOUTH_IN_FIGURE = 0.3;
+constexpr double MOUTH_IN_HEAD = 0.7;
+
+} // namespace
+
+/// Turns the bubble's tail towards the host where he stands, and keeps the bubble on the stage in its new shape.
+void FTUView::pointTailAtHost() {
+    const std::optional<Rect> host = hostHome();
+    if (!host || !_bubble)
+        return;
+    const double mouth = _perso->headAlone() ? MOUTH_IN_HEAD : MOUTH_IN_FIGURE;
+    const Rect bubble = boxAround(_bubble->position(), _bubble->maxWidth, _bubble->maxHeight);
+    const int direction = tailTowards(bubble, {host->x + host->width / 2, host->y + mouth * host->height});
+    if (direction == _bubble->direction())
+        return;
+    _bubble->update(direction);
+    _bubble->updateTxt(_bubbleText, _bubbleNext);
+    _bubble->setPosition(withinStage(_bubble->position()));
+}
+
+/// Whether the bubble waits before it grows: over the band where a turn's banner or an attack plays on the board, or
+/// before the laboratory shows the deck that it speaks of.
+bool FTUView::bubbleWaits() const {
+    if (const FTUGameTarget* board = screenAs<FTUGameTarget>()) {
+        const Rect banner = board->playingBanner();
+        return !banner.isEmpty() &&
+               boxAround(_bubble->position(), _bubble->maxWidth, _bubble->maxHeight).intersects(banner);
+    }
+    const FTULaboTarget* labo = screenAs<FTULaboTarget>();
+    return labo && !labo->deckShown();
+}
+
+/// A bubble that waits grows once what it waits for has come or gone, placed anew for what is in sight then.
+void FTUView::growWhenReady() {
+    destroyAndReset(_bubbleWait);
+    if (!_bubble || !bubbleWaits())
+        return;
+    _bubble->setScale(0);
+    _bubble->showAfter(2 * WAIT_LOOK);
+    _bubbleWait = gpuDelayCall(callback([step = _step](FTUView& self) {
+                                   if (self._step != step || !self._bubble)
+                                       return;
+                                   if (self.bubbleWaits())
+                                       return self.growWhenReady();
+                                   self.placeBubble(self._bubblePosition);
+                               }),
+                               WAIT_LOOK);
 }
 
 bool FTUView::coversStage(const Rect& bounds) const {
     return bounds.x <= 0 && bounds.y <= 0 && bounds.right() >= stageWidth() && bounds.bottom() >= stageHeight();
 }
 
-/// Where the whole bubble stands on the stage, as near to `spot` as may be.
+/// Where the whole bubble stands on the stage, a margin from its edges, as near to `spot` as may be.
 Point FTUView::withinStage(Point spot) const {
-    const double halfWidth = _bubble->maxWidth / 2;
-    const double halfHeight = _bubble->maxHeight / 2;
-    return {std::clamp(spot.x, halfWidth, std::max(halfWidth, stageWidth() - halfWidth)),
-            std::clamp(spot.y, halfHeight, std::max(halfHeight, stageHeight() - halfHeight))};
+    return centreWithin(spot, _bubble->maxWidth, _bubble->maxHeight, bubbleArea());
+}
+
+/// The stage less a margin along its edges, which no bubble reaches into.
+Rect FTUView::bubbleArea() const {
+    const double margin = ROOM_MARGIN * DisplayScale::scale;
+    return {margin, margin, stageWidth() - 2 * margin, stageHeight() - 2 * margin};
 }
 
 /// What the step lifts, and what it shows beside the host and his bubble: the rats that it deals, a form.
@@ -323,18 +469,14 @@ struct Clearance {
     static constexpr double KEEP_WEIGHT = 1000;
 };
 
-Rect boxAround(Point centre, double width, double height) {
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
-}
-
-/// The centre, on a grid over the stage, of the box that hides the least; ties go to the nearer to `wanted`.
-Point leastCovering(const Clearance& clear, Point wanted, double width, double height, Point stage) {
-    Point best = wanted;
-    double bestCost = clear.cost(boxAround(wanted, width, height));
-    double bestDistance = 0;
-    const double step = stage.x / BUBBLE_GRID;
-    for (double y = height / 2; y <= stage.y - height / 2; y += step)
-        for (double x = width / 2; x <= stage.x - width / 2; x += step) {
+/// The centre, on a grid over the area, of the box that hides the least; ties go to the nearer to `wanted`.
+Point leastCovering(const Clearance& clear, Point wanted, double width, double height, const Rect& area) {
+    Point best = centreWithin(wanted, width, height, area);
+    double bestCost = clear.cost(boxAround(best, width, height));
+    double bestDistance = std::hypot(best.x - wanted.x, best.y - wanted.y);
+    const double step = (area.width + 2 * area.x) / BUBBLE_GRID;
+    for (double y = area.y + height / 2; y <= area.bottom() - height / 2; y += step)
+        for (double x = area.x + width / 2; x <= area.right() - width / 2; x += step) {
             const double cost = clear.cost(boxAround({x, y}, width, height));
             const double distance = std::hypot(x - wanted.x, y - wanted.y);
             if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
@@ -353,7 +495,10 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
 Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
     std::vector<Rect> keep = board.lessonKeepClear();
     std::ranges::copy(liftedOnTop(), std::back_inserter(keep));
-    return roomFor(keep, board.cardsInSight(), wanted, true);
+    if (const Rect corner = board.hostCorner(); !corner.isEmpty())
+        keep.push_back(corner);
+    // The board leaves room for a bubble as wide as sets its sentence in lines of a few words each.
+    return roomFor(keep, board.cardsInSight(), wanted, true, widenToLines(_bubbleSizeWidth));
 }
 
 /// The bubble as the script places it, unless it would hide what the step lifts or marks over the grid: the card's
@@ -371,7 +516,7 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
     if (widest <= 0)
         widest = _bubbleSizeWidth;
     const Clearance clear{std::move(keep), std::move(rather)};
-    const Point stage{stageWidth(), stageHeight()};
+    const Rect area = bubbleArea();
     struct Shape {
         double width;
         double height;
@@ -383,7 +528,8 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
         remakeBubble(width, height);
         const double shownWidth = _bubble->maxWidth;
         const double shownHeight = _bubble->maxHeight;
-        const Point spot = search ? leastCovering(clear, wanted, shownWidth, shownHeight, stage) : wanted;
+        const Point spot = search ? leastCovering(clear, wanted, shownWidth, shownHeight, area)
+                                  : centreWithin(wanted, shownWidth, shownHeight, area);
         const double cost = clear.cost(boxAround(spot, shownWidth, shownHeight));
         if (!best || cost < best->cost)
             best = Shape{width, height, spot, cost};
@@ -395,6 +541,10 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
         const double width = share * widest;
         // The words are measured in a tall bubble of that width, where they keep their full size.
         remakeBubble(width, _bubbleSizeHeight);
+        // Narrower still would set the sentence as a column of a word or two a line. The board leaves room for lines
+        // of three words or more.
+        if (screenAs<FTUGameTarget>() ? !_bubble->setsInLines() : _bubble->cramped())
+            break;
         if (tryShape(width, _bubble->fittedHeight(), true))
             return best->spot;
     }
@@ -402,6 +552,16 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
         return best->spot;
     remakeBubble(best->width, best->height);
     return best->spot;
+}
+
+/// A sentence that this width sets in a column of a word or two a line takes a wider bubble, up to a limit.
+double FTUView::widenToLines(double width) {
+    for (double wider = width; wider <= BUBBLE_WIDEST * stageWidth(); wider *= BUBBLE_WIDENING) {
+        remakeBubble(wider, _bubbleSizeHeight);
+        if (_bubble->setsInLines())
+            return wider;
+    }
+    return width;
 }
 
 void FTUView::remakeBubble(double width, double height) {
@@ -599,6 +759,7 @@ void FTUView::tearDown() {
     if (FTULaboTarget* labo = screenAs<FTULaboTarget>())
         labo->leaveRoomForHost(0, 0);
     destroyAndReset(_roomRetry);
+    destroyAndReset(_bubbleWait);
     // What belongs to other screens goes back before the overlay takes its children with it.
     removeTopElement(std::vector(_liftedButtons));
     removeTopElement({"btnDuel", "board", "rappel", "cardUpgradeBtn", "deck", "collection"});

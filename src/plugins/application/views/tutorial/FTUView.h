@@ -139,6 +139,9 @@ private:
     void characterAndBubbleOnTop();
     void standInForHeaderRules();
     void fitHost();
+    /// The corner of the duel board where the host shows his head, or empty elsewhere.
+    Rect hostCorner() const;
+    Point hostPlace(int side) const;
     /// In the laboratory the grids leave the host the room of his figure on his side, so that he covers no card.
     void leaveHostRoom();
 
@@ -146,6 +149,10 @@ private:
     void slideOut(int side);
     void onPersoHidden();
     void placeBubble(std::optional<Point> position);
+    std::optional<Rect> hostHome() const;
+    void pointTailAtHost();
+    bool bubbleWaits() const;
+    void growWhenReady();
     /// Places the bubble again where the board or the laboratory has room, once what it must leave in sight is known.
     void keepBubbleClear();
     static bool besideCardPopup(FTULaboTarget& labo);
@@ -154,12 +161,14 @@ private:
     /// In the laboratory: the nearest place to `wanted` where the bubble leaves in sight what the step lifts or marks.
     Point roomInLabo(Point wanted);
     Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0);
+    double widenToLines(double width);
     void remakeBubble(double width, double height);
     /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
     /// the arrow), at its full size and the arrow with the reach of its bounce.
     std::vector<Rect> liftedOnTop() const;
     std::vector<Rect> shownBesideBubble() const;
     Point withinStage(Point spot) const;
+    Rect bubbleArea() const;
     bool coversStage(const Rect& bounds) const;
     /// The host steps down under his bubble beside the card popup, and back to where he stood.
     void moveHostTo(double y);
@@ -262,6 +271,7 @@ private:
     /// Where the host stood before he made room for the card popup.
     std::optional<double> _hostHome;
     Ref<DelayedCall> _roomRetry;
+    Ref<DelayedCall> _bubbleWait;
     Ref<Sprite> _spAnim;
     Ref<Object> _openBooster;
     Ref<BtnWhiskora> _btnNext;

@@ -45,6 +45,13 @@ void Zuvo::moveZuvo(int pose) {
     draw(LATER_BODY_TOP);
 }
 
+void Zuvo::showHeadAlone(bool alone) {
+    if (_headAlone == alone)
+        return;
+    _headAlone = alone;
+    draw(_bodyTop);
+}
+
 void Zuvo::show(int fromDirection) {
     if (_status == SHOWN.name)
         return;
@@ -59,8 +66,10 @@ void Zuvo::hide(int fromDirection) {
 
 void Zuvo::draw(double bodyTop) {
     const Ref<Texture> sheet = sharedQueuedPicture(SHEET);
+    _bodyTop = bodyTop;
     _drawing->reset();
-    _drawing->add(make<Image>(sheet->region(BODY)), Matrix::translation(0, bodyTop));
+    if (!_headAlone)
+        _drawing->add(make<Image>(sheet->region(BODY)), Matrix::translation(0, bodyTop));
     _drawing->add(make<Image>(sheet->region({HEAD_WIDTH * (_pose - 1), 0, HEAD_WIDTH, HEAD_HEIGHT})));
 }
 

@@ -25,6 +25,9 @@ public:
 
     /// Changes the head.
     void moveZuvo(int pose);
+    /// Shows his head alone, as a portrait in a corner where his figure finds no room, or his whole figure again.
+    void showHeadAlone(bool alone);
+    bool headAlone() const { return _headAlone; }
     /// Each does nothing when it was the last one asked for.
     void show(int fromDirection);
     void hide(int fromDirection);
@@ -44,6 +47,8 @@ private:
     void slide(const EventType<>& outcome, bool rightwards);
 
     int _pose;
+    bool _headAlone = false;
+    double _bodyTop = 0;
     int _direction = FROM_LEFT;
     std::string _status;
     Ref<QuadBatch> _drawing;

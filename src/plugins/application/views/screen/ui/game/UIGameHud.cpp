@@ -38,6 +38,10 @@ double UIGameHud::bandHeight() const {
     return _back->height();
 }
 
+Rect UIGameHud::opponentFlagBounds() const {
+    return _opponent && _opponent->flagImg() ? _opponent->flagImg()->stageBounds() : Rect{};
+}
+
 void UIGameHud::showRules(bool shown) {
     _rules->setVisible(shown);
 }

@@ -26,6 +26,8 @@ public:
 
     /// The band's own height, whatever hangs below it.
     double bandHeight() const;
+    /// The opponent's flag, without its name, in stage coordinates.
+    Rect opponentFlagBounds() const;
     /// Hides the element rules while the tutorial shows its own copy of them, so that one picture shows.
     void showRules(bool shown);
 

@@ -61,10 +61,8 @@ Rect UITurnAnimation::band() const {
     return {(stageWidth() - width) / 2, top, width, height + RISE * HEIGHT * stageHeight()};
 }
 
-Rect UITurnAnimation::standing() const {
-    const double width = WIDTH * stageWidth();
-    const double height = HEIGHT * stageHeight();
-    return {(stageWidth() - width) / 2, CENTRE * stageHeight() - height / 2, width, height};
+bool UITurnAnimation::playing() const {
+    return (_own && _own->parent()) || (_opponent && _opponent->parent());
 }
 
 void UITurnAnimation::displayTurn(int index) {

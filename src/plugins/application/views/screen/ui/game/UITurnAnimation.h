@@ -19,8 +19,8 @@ public:
     void displayTurn(int index);
     /// Where the banners play, grown and risen, in stage coordinates.
     Rect band() const;
-    /// A banner as it stands, between its entrance and its exit, in stage coordinates.
-    Rect standing() const;
+    /// Whether a banner is in sight or on its way in.
+    bool playing() const;
     /// The player whose turns show in the player's colour.
     void setLocalIndex(int index) { _localIndex = index; }
 

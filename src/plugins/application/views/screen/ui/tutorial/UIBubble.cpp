@@ -4,6 +4,9 @@
 #include "utils/Toolkit.h"
 #include "utils/text/FontsManager.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace game {
 namespace {
 
@@ -22,6 +25,14 @@ constexpr double MESSAGE_WIDTH_SHARE = 1.2;
 constexpr double MESSAGE_PAD = 0.5;
 /// Steps of the search for the narrowest box that sets the message in as few lines as the widest one.
 constexpr int NARROWING_STEPS = 10;
+/// A line of a bubble holds at least this many words, and a sentence of up to `SHORT_SENTENCE` words sets in no more
+/// than `SHORT_LINES` lines.
+constexpr int WORDS_A_LINE = 3;
+constexpr int SHORT_SENTENCE = 12;
+constexpr int SHORT_LINES = 3;
+/// A message of this many lines or more with no more words than this a line reads as a column.
+constexpr int CRAMPED_LINES = 3;
+constexpr int CRAMPED_WORDS = 2;
 /// Tall enough for any message: it is measured unbounded, then given the height it takes.
 constexpr double MEASURING_HEIGHT = 1e5;
 
@@ -34,11 +45,30 @@ struct SpearPlace {
     bool flipped;
 };
 
-/// By direction, 1 to 6.
+/// By direction, 1 to 8.
 constexpr SpearPlace SPEAR_PLACES[] = {
-    {0, 1, -6, 0.7, 0, false}, {180, 0, 5, 0.7, 0, true}, {90, 0.85, 0, 1, -8, true},
-    {0, 0.1, 0, 1, 0, false},  {0, 1, -7, 0.2, 0, true},  {90, 0, 2, 0.1, 0, false},
+    {0, 1, -6, 0.7, 0, false}, {180, 0, 5, 0.7, 0, true}, {90, 0.85, 0, 1, -8, true},  {0, 0.1, 0, 1, 0, false},
+    {0, 1, -7, 0.2, 0, true},  {90, 0, 2, 0.1, 0, false}, {-90, 0.75, 0, 0, 8, false}, {-90, 0.25, 0, 0, 8, true},
 };
+
+/// Its words, not counting the marks that stand apart in French.
+int wordsIn(std::string_view text) {
+    int words = 0;
+    bool inWord = false;
+    bool lettered = false;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n' || c == '\t';
+        if (!space) {
+            inWord = true;
+            // A byte of a longer character is a letter's.
+            lettered = lettered || std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+        } else if (inWord) {
+            words += lettered ? 1 : 0;
+            inWord = lettered = false;
+        }
+    }
+    return words + (inWord && lettered ? 1 : 0);
+}
 
 } // namespace
 
@@ -153,7 +183,7 @@ void UIBubble::placeSpear(Image& spear, int direction) {
     spear.setRotation(0);
     spear.setScale(1);
     _direction = direction;
-    if (direction < RIGHT_DOWN || direction > LEFT_UP) {
+    if (direction < RIGHT_DOWN || direction > TOP_LEFT) {
         spear.setPosition(0, 0);
         return;
     }
@@ -173,9 +203,13 @@ void UIBubble::update(int direction) {
 }
 
 void UIBubble::show() {
+    showAfter(SHOW_DELAY);
+}
+
+void UIBubble::showAfter(double seconds) {
     _status = "shown";
     displayClock().removeTweens(this);
-    tween(this, GROW_SECONDS).delay(SHOW_DELAY).to(prop::scale, 1).onComplete(callback([](UIBubble& self) {
+    tween(this, GROW_SECONDS).delay(seconds).to(prop::scale, 1).onComplete(callback([](UIBubble& self) {
         self.dispatchEvent(SHOWN);
     }));
 }
@@ -201,6 +235,17 @@ void UIBubble::stackOnTop() {
     addChild(_message);
     addChild(_next);
     _messageBelow = false;
+}
+
+bool UIBubble::setsInLines() const {
+    const int words = wordsIn(_text);
+    const int most = words <= SHORT_SENTENCE ? std::min(SHORT_LINES, words / WORDS_A_LINE) : words / WORDS_A_LINE;
+    return _message->lineCount() <= std::max(1, most);
+}
+
+bool UIBubble::cramped() const {
+    const int lines = _message->lineCount();
+    return lines >= CRAMPED_LINES && wordsIn(_text) <= CRAMPED_WORDS * lines;
 }
 
 double UIBubble::fittedHeight() const {

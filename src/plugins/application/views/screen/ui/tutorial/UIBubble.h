@@ -23,6 +23,8 @@ public:
     static constexpr int BOTTOM_LEFT = 4;
     static constexpr int RIGHT_UP = 5;
     static constexpr int LEFT_UP = 6;
+    static constexpr int TOP_RIGHT = 7;
+    static constexpr int TOP_LEFT = 8;
 
     /// The end of a growth or a shrink; their names are also the values of `status()`.
     static constexpr EventType<> SHOWN{"shown"};
@@ -34,6 +36,8 @@ public:
     /// Redraws the body and the pointer for another direction.
     void update(int direction);
     void show();
+    /// Grows from nothing once that many seconds have passed, as `show` does after its own short delay.
+    void showAfter(double seconds);
     void hide();
     void updateTxt(const std::string& text, bool next = false);
     void remove();
@@ -44,6 +48,11 @@ public:
     double bodyHeight() const { return _roomHeight; }
 
     int direction() const { return _direction; }
+    /// Whether its lines hold three words or more each, as a share of its words, and a sentence of up to twelve words
+    /// sets in three lines or fewer: narrower, it would set its message as a column of a word or two a line.
+    bool setsInLines() const;
+    /// Whether it sets its message in three lines or more of two words or fewer each, as a share of its words.
+    bool cramped() const;
 
     const TextField* fittedText() const override { return _message.get(); }
     Rect fittedBox() const override { return {0, 0, _maxWidth, _maxHeight}; }
