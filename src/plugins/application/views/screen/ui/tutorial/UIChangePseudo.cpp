@@ -33,7 +33,8 @@ constexpr double FORM_ASPECT = 380.0 / 420;
 constexpr double PANEL_FOOT = 0.06;
 /// The name plate's enamel slot starts this share of its width in from each end.
 constexpr double FIELD_INSET = 26.0 / 300;
-constexpr double FIELD_VERTICAL_INSET = 4.0 / 44;
+/// The plate's height, as a share of the line of text that the input was made for.
+constexpr double FIELD_HEIGHT = 1.3;
 constexpr Color FIELD_TEXT = 0xFFF3D6;
 
 double panelHeight() {
@@ -113,10 +114,13 @@ void UIChangePseudo::buildForm(double formCentre) {
                                  formWidth / INPUT_WIDTH_DIVISOR, FIELD_TEXT);
     _input->setName("nickname");
     _input->setBackgroundSkin(makeImage("nicknameField"));
-    // The name inside the slot, and short of the mark that says whether it is taken.
+    // The name inside the slot, and short of the mark that says whether it is taken: the plate stands taller than the
+    // line by as much above as below it.
+    const double line = _input->height();
+    _input->setHeight(FIELD_HEIGHT * line);
     const double inset = FIELD_INSET * _input->width();
-    const double vertical = FIELD_VERTICAL_INSET * _input->height();
-    _input->setPadding(inset, vertical, std::max(inset, _input->height()), vertical);
+    const double vertical = (FIELD_HEIGHT - 1) * line / 2;
+    _input->setPadding(inset, vertical, std::max(inset, line), vertical);
     _input->setText(_proposal);
     _input->move(formCentre - _input->width() / 2,
                  _description->y() + _description->height() + ScaleFactor::resize(GAP));
