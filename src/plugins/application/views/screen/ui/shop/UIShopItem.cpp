@@ -70,6 +70,20 @@ std::vector<Span> freeMiddles(const Rect& plate, const Rect& band, std::span<con
     return spans;
 }
 
+/// The free spot nearest to `middle`; `middle` itself when nothing is free.
+double nearestFree(const std::vector<Span>& free, double middle) {
+    double best = middle;
+    double distance = std::numeric_limits<double>::infinity();
+    for (const auto& [from, to] : free) {
+        const double nearest = std::clamp(middle, from, to);
+        if (std::abs(nearest - middle) < distance) {
+            distance = std::abs(nearest - middle);
+            best = nearest;
+        }
+    }
+    return best;
+}
+
 /// A middle at random where the wanted stretch and the free ones meet; if they never do, the free spot nearest the
 /// wanted stretch. Draws one number either way, so that what the game draws next stays the same.
 double pickMiddle(const std::vector<Span>& free, const Span& wanted) {
@@ -87,17 +101,7 @@ double pickMiddle(const std::vector<Span>& free, const Span& wanted) {
             return from + along;
         along -= to - from;
     }
-    const double middle = (wanted.first + wanted.second) / 2;
-    double best = middle;
-    double distance = std::numeric_limits<double>::infinity();
-    for (const auto& [from, to] : free) {
-        const double nearest = std::clamp(middle, from, to);
-        if (std::abs(nearest - middle) < distance) {
-            distance = std::abs(nearest - middle);
-            best = nearest;
-        }
-    }
-    return best;
+    return nearestFree(free, (wanted.first + wanted.second) / 2);
 }
 
 } // namespace
