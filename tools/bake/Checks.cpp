@@ -111,6 +111,9 @@ private:
             const std::string picture = "map" + zone->get("id");
             expect(std::ranges::count(_content.zones, picture, &Picture::name) == 1, *zone,
                    "there must be one picture \"" + picture + "\"");
+            // The land around a zone shown whole is its margin: a mirrored zone would show its landmarks twice.
+            expect(std::ranges::count(_content.zones, picture + "Margin", &Picture::name) == 1, *zone,
+                   "the picture \"" + picture + "\" must name its margin with data-margin=\"" + picture + "Margin\"");
             for (const Element* point : zone->all("point"))
                 expect(ids.contains(point->get("boss")), *point, "there is no boss " + point->get("boss"));
         }

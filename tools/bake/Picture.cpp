@@ -45,6 +45,27 @@ std::string readFormat(const Element& svg) {
     return format;
 }
 
+/// What is left of a picture once every element marked `data-landmark` is taken out.
+void removeLandmarks(Element& element) {
+    std::erase_if(element.children, [](const Element& child) { return child.has("data-landmark"); });
+    for (Element& child : element.children)
+        removeLandmarks(child);
+}
+
+/// The ground of a picture that names it with `data-margin`: the picture without its landmarks, at half its size,
+/// for the land that carries it on beyond its edges.
+Picture marginOf(const Element& svg, const SvgLibrary& parts) {
+    Element bare = svg;
+    removeLandmarks(bare);
+    SvgLibrary own;
+    const Element& root = own.add(std::move(bare));
+    return {.name = root.get("data-margin"),
+            .place = root.place(),
+            .svg = composeSvg(root, own, parts, 0),
+            .width = readSide(root, "width") / 2,
+            .height = readSide(root, "height") / 2};
+}
+
 } // namespace
 
 Size Picture::sizeAt(double scaleX, double scaleY) const {
@@ -64,6 +85,9 @@ Bitmap Picture::render(Size size) const {
 }
 
 std::vector<Picture> composePictures(const std::string& name, Element svg, const SvgLibrary& parts) {
+    std::optional<Picture> margin;
+    if (svg.has("data-margin"))
+        margin = marginOf(svg, parts);
     SvgLibrary own;
     const Element& root = own.add(std::move(svg));
     const double frames = root.number("data-frames", 1);
@@ -79,6 +103,8 @@ std::vector<Picture> composePictures(const std::string& name, Element svg, const
                             .pivot = readPivot(root),
                             .format = readFormat(root)});
     }
+    if (margin)
+        pictures.push_back(std::move(*margin));
     return pictures;
 }
 

@@ -29,7 +29,8 @@ struct Picture {
     Bitmap render(Size size) const;
 };
 
-// The picture that an <svg> element describes, or one for each of its frames.
+// The picture that an <svg> element describes, or one for each of its frames; and, for an <svg> with
+// `data-margin="NAME"`, the picture NAME: the same at half its size, without the elements marked `data-landmark`.
 std::vector<Picture> composePictures(const std::string& name, Element svg, const SvgLibrary& parts);
 
 // The pictures of these files, in their order. A faulty file is noted and left out.

@@ -264,19 +264,40 @@ struct SizedStage {
 struct MapOnEachStage : testing::WithParamInterface<PixelSize>, SizedStage, MapScreenTest {
     MapOnEachStage() : SizedStage(GetParam()) {}
 
-    /// Spots of the map's view that no picture of the zone covers, out of a grid of them.
-    static int bareSpots(const MapScreen& screen) {
-        const Ref<ScrollContainer> viewport = find<ScrollContainer>("mapViewport");
-        const Ref<Texture> zone = as<Image>(screen.uiMap()->elementsContainer()->childAt(0))->texture();
-        std::vector<Rect> art;
+    /// The pictures in sight in the map's view that show one of these textures.
+    static std::vector<Ref<Image>> picturesOf(const std::vector<Ref<Texture>>& textures) {
+        std::vector<Ref<Image>> pictures;
         const std::function<void(const Ref<Node>&)> gather = [&](const Ref<Node>& node) {
-            if (const auto image = as<Image>(node); image && image->visible() && image->texture() == zone)
-                art.push_back(image->stageBounds());
+            if (const auto image = as<Image>(node);
+                image && image->visible() && std::ranges::find(textures, image->texture()) != textures.end())
+                pictures.push_back(image);
             if (const auto container = as<Container>(node); container && container->visible())
                 for (const Ref<Node>& child : container->children())
                     gather(child);
         };
-        gather(viewport);
+        gather(find<ScrollContainer>("mapViewport"));
+        return pictures;
+    }
+
+    static Ref<Image> zonePicture(const MapScreen& screen) {
+        return as<Image>(screen.uiMap()->elementsContainer()->childAt(0));
+    }
+
+    static Ref<Texture> marginOf(const MapScreen& screen) {
+        return MapsManager::getInstance().getMapBuilder(screen.currentMap())->margin();
+    }
+
+    /// Pictures of the zone, with its landmarks, other than the zone itself: the land around it must not repeat them.
+    static std::size_t copiesOfTheZone(const MapScreen& screen) {
+        return picturesOf({zonePicture(screen)->texture()}).size() - 1;
+    }
+
+    /// Spots of the map's view that neither the zone's picture nor its margin covers, out of a grid of them.
+    static int bareSpots(const MapScreen& screen) {
+        const Ref<ScrollContainer> viewport = find<ScrollContainer>("mapViewport");
+        std::vector<Rect> art;
+        for (const Ref<Image>& picture : picturesOf({zonePicture(screen)->texture(), marginOf(screen)}))
+            art.push_back(picture->stageBounds());
         const Rect view = viewport->stageBounds();
         constexpr int GRID = 24;
         int bare = 0;
@@ -322,6 +343,8 @@ TEST_P(MapOnEachStage, TheZoneFillsTheViewZoomedOutAndInEveryZoneAndTheWheelZoom
         Loop::runFor(2);
         ASSERT_EQ(screen->currentMap(), zone);
         EXPECT_EQ(bareSpots(*screen), 0) << "zone " << zone;
+        ASSERT_TRUE(marginOf(*screen)) << "zone " << zone;
+        EXPECT_EQ(copiesOfTheZone(*screen), 0U) << "zone " << zone << ": its landmarks show again around it";
     }
     tap(*find<Node>("btnNextMap"));
     Loop::runFor(2);

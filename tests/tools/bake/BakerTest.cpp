@@ -106,6 +106,29 @@ TEST_F(BakerTest, EachUseOfAPartTakesItsOwnVariables) {
     EXPECT_EQ(colorIn("row", 38, 5), BLACK);
 }
 
+TEST_F(BakerTest, AZoneThatNamesItsMarginAlsoBakesItsGroundAtHalfSizeWithoutItsLandmarks) {
+    write("art/maps/map2.svg", svg(40, 20, R"svg(
+        <rect width="40" height="20" fill="#0000FF"/>
+        <g data-landmark=""><rect x="20" width="20" height="20" fill="#FF0000"/></g>
+        <rect data-landmark="" width="10" height="10" fill="#00FF00"/>)svg",
+                                   "data-margin='map2Margin'"));
+    bake();
+    ASSERT_THAT(findings->errors(), IsEmpty());
+    for (const Definition& definition : DEFINITIONS) {
+        const Bitmap zone = *decodeAtf(asBytes(file(definition.folder() + "maps/map2.atf")));
+        const Bitmap margin = *decodeAtf(asBytes(file(definition.folder() + "maps/map2Margin.atf")));
+        EXPECT_EQ(margin.width(), zone.width() / 2);
+        EXPECT_EQ(margin.height(), zone.height() / 2);
+        const auto spot = [](const Bitmap& bitmap, double x, double y) {
+            return bitmap.pixel(static_cast<int>(x * bitmap.width()), static_cast<int>(y * bitmap.height())) & WHITE;
+        };
+        EXPECT_EQ(spot(zone, 0.75, 0.5), 0xFF0000U) << "the zone keeps its landmarks";
+        EXPECT_EQ(spot(zone, 0.1, 0.2), 0x00FF00U);
+        EXPECT_EQ(spot(margin, 0.75, 0.5), 0x0000FFU) << "its margin keeps the ground alone";
+        EXPECT_EQ(spot(margin, 0.1, 0.2), 0x0000FFU);
+    }
+}
+
 TEST_F(BakerTest, FramesFollowTheirAnimations) {
     write("art/popup/dot.svg", svg(30, 10, R"(<rect width="10" height="10">
         <animate attributeName="fill" values="#F00; #00F" keyTimes="0; 0.5"/>

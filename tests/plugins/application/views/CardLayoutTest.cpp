@@ -84,6 +84,9 @@ constexpr double FACE_ART = 168;
 /// Inside the frame of the mini card's face, on its art's 72 by 72 square.
 constexpr Rect MINI_FRAME{5.5, 5.5, 61, 61};
 constexpr double MINI_ART = 72;
+/// The tray's rim, on its art's 180 pixels across: letters that start on it read as cut by it.
+constexpr double TRAY_RIM = 12;
+constexpr double TRAY_ART = 180;
 
 Rect onFace(const Rect& art, const Rect& face, double artSize) {
     const double scale = face.width / artSize;
@@ -144,7 +147,8 @@ TEST_P(CardLayout, EveryCellOfTheGridShowsItsNameLevelAndValuesWholeReadableAndA
         const Caption* name = within(names, tile);
         const Caption* level = within(levels, tile);
         ASSERT_TRUE(name && level) << "cell " << cell;
-        const Rect line{tile.x, tile.y, tile.width, back.y - tile.y};
+        const double rim = tile.width * TRAY_RIM / TRAY_ART;
+        const Rect line{tile.x + rim, tile.y, tile.width - 2 * rim, back.y - tile.y};
         for (const Caption* text : {name, level}) {
             EXPECT_TRUE(inside(text->bounds, line))
                 << text->text << " " << play::toText(text->bounds) << " leaves " << play::toText(line);

@@ -1,10 +1,12 @@
 #include "core/GpuAssets.h"
 #include "platform/time/Loop.h"
+#include "platform/time/Random.h"
 #include "plugins/application/model/vo/ShopItemVo.h"
 #include "plugins/application/views/popup/lottery/LotteryPopup.h"
 #include "plugins/application/views/popup/lottery/UILotteryGrille.h"
 #include "plugins/application/views/screen/ui/card/UICard.h"
 #include "plugins/application/views/screen/ui/shop/UIShopItem.h"
+#include "plugins/application/views/screen/ui/shop/UIShopWeekCard.h"
 #include "rules/Card.h"
 #include "tests/support/Toolkit.h"
 
@@ -111,6 +113,46 @@ TEST_F(ShopPanels, APanelIsBuiltOnceAndAOneCardItemNeverFades) {
     ASSERT_TRUE(moving);
     EXPECT_EQ(moving->alpha(), 0);
     panel->remove();
+    Loop::runFor(5);
+    takeProblems(); // the toolkit alone has no rats
+}
+
+/// The flasks and the cheese along a panel's floor, wherever chance puts them, touch neither the price's slot, nor a
+/// card, nor each other, and stay on the panel; and chance still moves them.
+void expectOrnamentsClear(const ShopPanelParts& parts, std::set<double>& spots, const std::string& what) {
+    ASSERT_EQ(parts.ornaments.size(), 2u) << what;
+    for (const Rect& ornament : parts.ornaments) {
+        EXPECT_TRUE(ornament.intersection(parts.priceSlot).isEmpty()) << what << ": under the price's slot";
+        EXPECT_TRUE(ornament.intersection(parts.cards).isEmpty()) << what << ": on a card";
+        EXPECT_GE(ornament.x, 0) << what;
+        EXPECT_LE(ornament.right(), UIShopItem::ITEM_SIZE.x) << what;
+        spots.insert(ornament.x);
+    }
+    EXPECT_TRUE(parts.ornaments[0].intersection(parts.ornaments[1]).isEmpty()) << what << ": on each other";
+}
+
+TEST_F(ShopPanels, TheOrnamentsStandClearOfThePriceAndTheCardsWhereverChancePutsThem) {
+    for (const Point size : {Point{920, 270}, Point{984, 330}, Point{760, 300}}) {
+        UIShopItem::ITEM_SIZE = size;
+        std::set<double> itemSpots;
+        std::set<double> weekSpots;
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            Random::shared().seed(seed);
+            const auto item = make<ShopItemVo>(2, 30, 0);
+            item->cards = {cardOfRarity(3, 1)};
+            const auto panel = make<UIShopItem>(item, 2);
+            screens->addChild(panel);
+            panel->addEvent(UIShopItem::COMPLETE, [] {});
+            panel->buildUi();
+            expectOrnamentsClear(panel->parts(), itemSpots, "booster, seed " + std::to_string(seed));
+            panel->remove();
+            const auto week = make<UIShopWeekCard>(cardOfRarity(3, 1), 15);
+            expectOrnamentsClear(week->parts(), weekSpots, "week, seed " + std::to_string(seed));
+            week->remove();
+        }
+        EXPECT_GT(itemSpots.size(), 2u);
+        EXPECT_GT(weekSpots.size(), 2u);
+    }
     Loop::runFor(5);
     takeProblems(); // the toolkit alone has no rats
 }

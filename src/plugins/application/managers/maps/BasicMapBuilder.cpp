@@ -14,6 +14,8 @@ namespace {
 constexpr double PICTURE_WIDTH = 412;
 constexpr double PICTURE_HEIGHT = 312;
 constexpr double SHOWN_SCALE = 2;
+/// After the zone's texture name and file name, those of its margin.
+constexpr const char* MARGIN = "Margin";
 
 } // namespace
 
@@ -60,6 +62,20 @@ void BasicMapBuilder::onTexture(const Ref<Texture>& made) {
         ready();
 }
 
+void BasicMapBuilder::buildMargin(const Ref<const Bytes>& bytes) {
+    if (GpuAssets::existTexture(textureName() + MARGIN))
+        return onMargin(GpuAssets::getTexture(textureName() + MARGIN));
+    Texture::fromAtfAsync(bytes, 1, callback(&BasicMapBuilder::onMargin));
+}
+
+void BasicMapBuilder::onMargin(const Ref<Texture>& made) {
+    if (!made)
+        return;
+    if (!GpuAssets::existTexture(textureName() + MARGIN))
+        GpuAssets::addTexture(textureName() + MARGIN, made);
+    marginTexture = GpuAssets::getTexture(textureName() + MARGIN);
+}
+
 Ref<Image> BasicMapBuilder::getImg() {
     if (img)
         img->destroy();
@@ -72,7 +88,9 @@ Ref<Image> BasicMapBuilder::getImg() {
 void BasicMapBuilder::remove() {
     isReady = false;
     GpuAssets::removeTexture(textureName());
+    GpuAssets::removeTexture(textureName() + MARGIN);
     texture = nullptr;
+    marginTexture = nullptr;
     if (img)
         img->destroy();
     img = nullptr;

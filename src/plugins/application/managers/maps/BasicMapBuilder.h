@@ -26,7 +26,12 @@ public:
 
     void buildMap(const Ref<const Bytes>& bytes, const Callback<>& onReady) override;
     Ref<Image> getImg() override;
-    /// Frees the zone's texture; the next `buildMap` makes it again.
+    /// Makes the texture of the zone's margin (its ground without its landmarks, for the land around a zone shown
+    /// whole) from compressed-texture bytes, on a later turn.
+    void buildMargin(const Ref<const Bytes>& bytes);
+    /// The margin's texture once made; until then, or should it not load, null.
+    const Ref<Texture>& margin() const { return marginTexture; }
+    /// Frees the zone's textures; the next `buildMap` makes them again.
     void remove();
 
     const int id;
@@ -37,6 +42,7 @@ protected:
     void onTexture(const Ref<Texture>& texture);
 
     Ref<Texture> texture;
+    Ref<Texture> marginTexture;
     Ref<Image> img;
     /// 1, 2 or 4 for "SD", "HD" and "XHD".
     int scale = 1;
@@ -44,6 +50,7 @@ protected:
 
 private:
     std::string textureName() const;
+    void onMargin(const Ref<Texture>& made);
 };
 
 } // namespace game

@@ -50,10 +50,22 @@ void MapsManager::loadMap(int mapId, const Callback<>& onReady) {
         gpuDelayCall(onReady, 0);
         return;
     }
+    const std::string stem = "textures/" + DisplayScale::textureType + "/maps/map" + std::to_string(mapId);
     const auto loader = make<AtfLoader>();
     _loaders[mapId] = loader;
-    const std::string file = "textures/" + DisplayScale::textureType + "/maps/map" + std::to_string(mapId) + ".atf";
-    loader->load(file, callback(&MapsManager::onBytes, mapId, onReady));
+    loader->load(stem + ".atf", callback(&MapsManager::onBytes, mapId, onReady));
+    // The margin comes on its own: the zone shows without it, and the land around it then mirrors the zone itself.
+    if (!builder->margin()) {
+        const auto marginLoader = make<AtfLoader>();
+        _marginLoaders[mapId] = marginLoader;
+        marginLoader->load(stem + "Margin.atf", callback(&MapsManager::onMarginBytes, mapId));
+    }
+}
+
+void MapsManager::onMarginBytes(int mapId, const Ref<const Bytes>& bytes) {
+    _marginLoaders.erase(mapId);
+    if (const Ref<BasicMapBuilder> builder = getMapBuilder(mapId))
+        builder->buildMargin(bytes);
 }
 
 /// The bytes go to the zone that asked for them, even when another zone was asked for since.
@@ -76,6 +88,7 @@ int MapsManager::getMapByBossId(int bossId) const {
 
 void MapsManager::purge() {
     _loaders.clear();
+    _marginLoaders.clear();
     for (const Ref<BasicMapBuilder>& builder : _builders)
         builder->remove();
 }

@@ -34,9 +34,11 @@ protected:
 
 private:
     void onBytes(int mapId, const Callback<>& onReady, const Ref<const Bytes>& bytes);
+    void onMarginBytes(int mapId, const Ref<const Bytes>& bytes);
 
     std::vector<Ref<BasicMapBuilder>> _builders;
     std::map<int, Ref<AtfLoader>> _loaders;
+    std::map<int, Ref<AtfLoader>> _marginLoaders;
     int _currentMap = -1;
 };
 

@@ -123,6 +123,7 @@ void MapScreen::drawZone() {
     _zoneShown = true;
     addChildAt(_background, 0);
     const Ref<BasicMapBuilder> builder = MapsManager::getInstance().getMapBuilder(_currentMap);
+    _uiMap->setMargin(builder->margin());
     _uiMap->setMap(builder->getImg(), builder->points, isWin() ? _currentBoss - 1 : _currentBoss);
     showUserOnMap(_currentBoss);
     callEvent(SHOW_USER_PICTURE);
@@ -230,6 +231,7 @@ void MapScreen::onZoneLoaded(int mapId, const char* direction) {
 void MapScreen::onSlidOut(const std::string& type) {
     _bubble->hide();
     const Ref<BasicMapBuilder> builder = MapsManager::getInstance().getMapBuilder(_currentMap);
+    _uiMap->setMargin(builder->margin());
     _uiMap->changeMap(builder->getImg(), type, builder->points);
     if (_currentMap == _playerMap) {
         _uiMap->showUserOnMap(_markerBoss, isWin() && !_zoneOpenedHere);

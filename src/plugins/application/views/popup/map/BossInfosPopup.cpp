@@ -11,10 +11,6 @@
 namespace game {
 namespace {
 
-constexpr double OBJECTIVE_WIDTH = 1148;
-constexpr double OBJECTIVE_HEIGHT = 208;
-constexpr Color OBJECTIVE_COLOR = 0xD3C695;
-constexpr double OBJECTIVE_ALPHA = 0.6;
 constexpr double COMPOSED_SHIFT = 198;
 constexpr Rect FIGURE_CLIP{-196, 0, 392, 416};
 constexpr double RAT_SHARE = 0.66;
@@ -54,9 +50,6 @@ void BossInfosPopup::_buildUI() {
 }
 
 void BossInfosPopup::showObjective() {
-    const auto background = child<Container>("bossObjBg");
-    addQuad(background, {0, 0, ScaleFactor::resize(OBJECTIVE_WIDTH), ScaleFactor::resize(OBJECTIVE_HEIGHT)},
-            OBJECTIVE_COLOR, OBJECTIVE_ALPHA);
     if (const auto icon = CONDITION_ICONS.find(_boss->victoryType); icon != CONDITION_ICONS.end())
         changeImage(*child<Image>("bossCondIconImg"), icon->second);
 }

@@ -49,7 +49,8 @@ constexpr double LEVEL_LINE = 0.07;
 constexpr double BACK_TOP = NAME_LINE + LEVEL_LINE;
 /// The name's line starts a little down the tile, so that an accent on a capital stays inside its frame.
 constexpr double TEXT_TOP = 0.015;
-constexpr double TEXT_INSET = 0.04;
+/// The name and the level start where the tray's dark window does, clear of its rim and rivets.
+constexpr double TEXT_INSET = 0.08;
 /// Wide enough for any text on one line.
 constexpr double MEASURING_WIDTH = 1e5;
 

@@ -324,8 +324,8 @@ void UIMap::keepClearOf(const std::vector<Rect>& covers, double seconds) {
 
 /// A zone shown whole leaves the view's sides and its foot bare: the land around it fills them.
 void UIMap::surroundFittedZone() {
-    _surround =
-        makeMapSurround(_picture->texture(), _container->bounds(), {0, 0, _viewport->width(), _viewport->height()});
+    _surround = makeMapSurround(_margin ? _margin : _picture->texture(), _container->bounds(),
+                                {0, 0, _viewport->width(), _viewport->height()});
     _viewport->addChildAt(_surround, 0);
     _surround->setAlpha(0);
     tween(_surround, SURROUND_FADE_SECONDS).to(prop::alpha, 1);

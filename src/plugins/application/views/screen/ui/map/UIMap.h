@@ -35,6 +35,8 @@ public:
 
     void setMap(Ref<Image> picture, const MapPoints& points, int bossId);
     void changeMap(Ref<Image> picture, const std::string& type, const MapPoints& points);
+    /// The ground that the land around the next zone shown whole is made of; null for the zone's own picture.
+    void setMargin(Ref<Texture> margin) { _margin = std::move(margin); }
     /// "Left" slides the zone out to the left and then calls back with "next"; "Right" the other way, with "prev".
     void moveMap(const Callback<std::string>& onOut, const std::string& type);
     void showUserOnMap(int bossId, bool isWin);
@@ -76,6 +78,7 @@ private:
     Ref<ScrollContainer> _viewport;
     Ref<Sprite> _container;
     Ref<Image> _picture;
+    Ref<Texture> _margin;
     Ref<Sprite> _surround;
     Ref<UIMapElements> _elements;
     MapPoints _points;

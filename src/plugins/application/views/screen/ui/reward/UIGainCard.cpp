@@ -36,6 +36,12 @@ constexpr int SHARE_INSIGHT = 1;
 /// The store rating is asked for only from this boss's reward on, once a player has come a fair way.
 constexpr int FIRST_RATED_BOSS = 6;
 constexpr double NOTATION_DELAY = 2;
+/// The rat's name over its card: large, cream in the ink's thick outline, so that it reads on the pale rays.
+constexpr int NAME_SIZE = 15;
+constexpr Color NAME_COLOR = 0xFFF3D6;
+constexpr Color NAME_OUTLINE = 0x1C0A14;
+constexpr double NAME_OUTLINE_WIDTH = 6;
+constexpr double NAME_GAP = 6;
 
 } // namespace
 
@@ -124,8 +130,10 @@ void UIGainCard::showCard() {
         face->setPosition(face->x() - bounds.x - bounds.width / 2, face->y() - bounds.y - bounds.height / 2);
         const auto name =
             addText(_cardContainer, GetTrad::getString("CARD" + std::to_string(_card->cid) + "_TITLE", "cards"),
-                    {.size = 10, .bold = true});
-        name->setPosition(-name->width() / 2, -bounds.height / 2 - name->height());
+                    {.size = NAME_SIZE,
+                     .color = NAME_COLOR,
+                     .outline = TextOutline{.width = ScaleFactor::resize(NAME_OUTLINE_WIDTH), .color = NAME_OUTLINE}});
+        name->setPosition(-name->width() / 2, -bounds.height / 2 - name->height() - ScaleFactor::resize(NAME_GAP));
     }
     _cardContainer->setScale(CARD_START_SCALE);
     _cardContainer->setAlpha(0);

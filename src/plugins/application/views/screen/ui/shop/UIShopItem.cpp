@@ -11,6 +11,10 @@
 
 #include "platform/ProcessState.h"
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <vector>
 
 namespace game {
 namespace {
@@ -39,9 +43,65 @@ std::string headline(std::string title) {
     return title;
 }
 
-/// Between two fractions of a width, in whole pixels.
-double randomPlace(double width, double from, double to) {
-    return std::floor(width * Random::shared().real(from, to));
+/// Between an ornament and what it keeps clear of, and between it and the plate's rounded ends.
+constexpr double ORNAMENT_GAP = 8;
+constexpr double PLATE_END = 30;
+
+using Span = std::pair<double, double>;
+
+/// The stretches of the floor where an ornament of that band may have its middle without touching what stands in the
+/// band: the plate's length, less each obstacle widened by half the ornament and a gap.
+std::vector<Span> freeMiddles(const Rect& plate, const Rect& band, std::span<const Rect> clearOf) {
+    const double half = band.width / 2;
+    std::vector<Span> spans{{plate.x + resize(PLATE_END) + half, plate.right() - resize(PLATE_END) - half}};
+    for (const Rect& obstacle : clearOf) {
+        if (obstacle.y >= band.bottom() || obstacle.bottom() <= band.y)
+            continue;
+        const Span cut{obstacle.x - resize(ORNAMENT_GAP) - half, obstacle.right() + resize(ORNAMENT_GAP) + half};
+        std::vector<Span> left;
+        for (const auto& [from, to] : spans) {
+            if (from < cut.first)
+                left.emplace_back(from, std::min(to, cut.first));
+            if (to > cut.second)
+                left.emplace_back(std::max(from, cut.second), to);
+        }
+        spans = std::move(left);
+    }
+    return spans;
+}
+
+/// The free spot nearest to `middle`; `middle` itself when nothing is free.
+double nearestFree(const std::vector<Span>& free, double middle) {
+    double best = middle;
+    double distance = std::numeric_limits<double>::infinity();
+    for (const auto& [from, to] : free) {
+        const double nearest = std::clamp(middle, from, to);
+        if (std::abs(nearest - middle) < distance) {
+            distance = std::abs(nearest - middle);
+            best = nearest;
+        }
+    }
+    return best;
+}
+
+/// A middle at random where the wanted stretch and the free ones meet; if they never do, the free spot nearest the
+/// wanted stretch. Draws one number either way, so that what the game draws next stays the same.
+double pickMiddle(const std::vector<Span>& free, const Span& wanted) {
+    const double draw = Random::shared().real();
+    std::vector<Span> both;
+    double length = 0;
+    for (const auto& [from, to] : free)
+        if (std::min(to, wanted.second) > std::max(from, wanted.first)) {
+            both.emplace_back(std::max(from, wanted.first), std::min(to, wanted.second));
+            length += both.back().second - both.back().first;
+        }
+    double along = draw * length;
+    for (const auto& [from, to] : both) {
+        if (along <= to - from)
+            return from + along;
+        along -= to - from;
+    }
+    return nearestFree(free, (wanted.first + wanted.second) / 2);
 }
 
 } // namespace
@@ -91,13 +151,20 @@ Ref<QuadBatch> makeShopHeader(double width, Color tint) {
     return header;
 }
 
-void scatterShopOrnaments(Sprite& canvas, const Rect& plate, std::pair<double, double> first,
-                          std::pair<double, double> second) {
+std::vector<Rect> scatterShopOrnaments(Sprite& canvas, int index, const Rect& plate, Span first, Span second,
+                                       std::vector<Rect> clearOf) {
+    std::vector<Rect> placed;
     for (const auto& [name, range] : {std::pair{"shopPopupBottom1", first}, {"shopPopupBottom2", second}}) {
-        const Ref<Image> ornament = addImage(canvas, name);
-        ornament->setPosition(plate.x + randomPlace(plate.width, range.first, range.second) - ornament->width() / 2,
-                              plate.bottom() - ornament->height());
+        const Ref<Image> ornament = makeImage(name);
+        const Rect band{0, plate.bottom() - ornament->height(), ornament->width(), ornament->height()};
+        const Span wanted{plate.x + plate.width * range.first, plate.x + plate.width * range.second};
+        const double middle = pickMiddle(freeMiddles(plate, band, clearOf), wanted);
+        ornament->setPosition(std::floor(middle - ornament->width() / 2), band.y);
+        canvas.addChildAt(ornament, index++);
+        placed.push_back(ornament->bounds());
+        clearOf.push_back(placed.back());
     }
+    return placed;
 }
 
 Ref<Sprite> makePriceLabel(int price, int currency, double buttonWidth, double buttonHeight) {
@@ -119,8 +186,13 @@ struct UIShopItem::Layout {
     Rect frame;
     Rect buyFrame;
     Rect picture;
+    Rect description;
     Point cards;
     double cardWidth;
+    /// Where the backs of the cards and their shadows stand.
+    Rect cardsArea;
+    /// The canvas's index just above the plate.
+    int floor;
 };
 
 UIShopItem::UIShopItem(Ref<ShopItemVo> vo, int tabId) : vo(std::move(vo)), tabId(tabId) {}
@@ -134,6 +206,11 @@ void UIShopItem::buildUi() {
     drawPicture(*canvas, layout);
     drawDescription(*canvas, layout);
     drawCardBacks(*canvas, layout);
+    // The cheese keeps by the picture; the flasks stand under the cards, short of the price's slot.
+    _parts = {.priceSlot = layout.buyFrame,
+              .cards = layout.cardsArea,
+              .ornaments = scatterShopOrnaments(*canvas, layout.floor, layout.frame, {0.1, 0.3}, {0.5, 0.7},
+                                                {layout.buyFrame, layout.cardsArea, layout.description})};
     _back = addChild(flattenShopPanel(canvas, layout.width, layout.height));
     addBuyButton(layout);
     addCards(layout);
@@ -147,10 +224,10 @@ void UIShopItem::drawBackground(Sprite& canvas, Layout& layout) const {
     const double h = layout.height;
     addQuad(canvas, {w * 0.01, 0, w * 0.98, h}, BLACK, 0.5);
     layout.frame = drawShopPlate(canvas, w, h);
+    layout.floor = canvas.numChildren();
     const Ref<QuadBatch> header = makeShopHeader(w, tabColor(tabId));
     addAt(canvas, header, 0, -1);
     layout.headerHeight = header->height();
-    scatterShopOrnaments(canvas, layout.frame, {0.1, 0.3}, {0.7, 0.9});
 
     const Ref<QuadBatch> buyFrame =
         GraphicsUtils::create4partsImage(GpuAssets::getTexture("keyPopupCadre"), tabColor(tabId), 0.5);
@@ -213,6 +290,7 @@ void UIShopItem::drawDescription(Sprite& canvas, Layout& layout) const {
     shrinkToFit(block, room * 0.9, layout.buyFrame.height * 1.2);
     block->setPosition(layout.picture.right() + room / 2, layout.buyFrame.center().y - block->height() / 2);
     canvas.addChild(block);
+    layout.description = block->bounds();
 }
 
 void UIShopItem::drawCardBacks(Sprite& canvas, Layout& layout) const {
@@ -224,8 +302,12 @@ void UIShopItem::drawCardBacks(Sprite& canvas, Layout& layout) const {
         scaleToWidth(back, layout.cardWidth);
         const Point corner =
             layout.cards - Point{back->width() / 2, back->height() / 2} - Point{resize(shift), resize(shift)};
-        addQuad(canvas, {corner.x + resize(4), corner.y + resize(4), back->width(), back->height()}, BLACK, 0.3);
+        const Rect shadow{corner.x + resize(4), corner.y + resize(4), back->width(), back->height()};
+        addQuad(canvas, shadow, BLACK, 0.3);
         addAt(canvas, back, corner.x, corner.y);
+        const Rect card{corner.x, corner.y, back->width(), back->height()};
+        layout.cardsArea =
+            layout.cardsArea.isEmpty() ? card.united(shadow) : layout.cardsArea.united(card.united(shadow));
     }
 }
 

@@ -13,6 +13,13 @@ namespace game {
 
 class UICard;
 
+/// Where a panel's price slot, its cards and its ornaments ended up, in the panel's frame.
+struct ShopPanelParts {
+    Rect priceSlot;
+    Rect cards;
+    std::vector<Rect> ornaments;
+};
+
 /// The panel that offers one booster or pack: its picture, its contents, a buy button with the price, and two card
 /// pictures that keep showing cards it can give. All that does not move is flattened into one picture.
 class UIShopItem : public SpriteRemovable, public NamedCallbacks {
@@ -34,6 +41,9 @@ public:
 
     const Ref<ShopItemVo> vo;
     const int tabId;
+    /// Once built.
+    const ShopPanelParts& parts() const { return _parts; }
+
     /// True while the panel is on show.
     bool anim = false;
     bool draw = false;
@@ -54,6 +64,7 @@ private:
     void onBuy();
     void later(void (UIShopItem::*step)());
 
+    ShopPanelParts _parts;
     Ref<Image> _back;
     Ref<utils::BtnWhiskora> _buy;
     Ref<UICard> _staticCard;
@@ -75,8 +86,10 @@ utils::TextStyle shopTitleStyle(double width, double headerHeight);
 Ref<QuadBatch> makeShopHeader(double width, Color tint);
 /// Draws the canvas into one picture of the panel's size, and frees the canvas.
 Ref<Image> flattenShopPanel(const Ref<Sprite>& canvas, double width, double height);
-/// The two ornaments along the plate's lower edge, each at random between two fractions of its width.
-void scatterShopOrnaments(Sprite& canvas, const Rect& plate, std::pair<double, double> first,
-                          std::pair<double, double> second);
+/// The two ornaments along the plate's lower edge, put in the canvas at that index so that they stand behind what was
+/// drawn after the plate. Each stands at random between two fractions of the plate's width, where it touches nothing
+/// of `clearOf` nor the other one, or else at the free spot nearest to them. Returns where they stand.
+std::vector<Rect> scatterShopOrnaments(Sprite& canvas, int index, const Rect& plate, std::pair<double, double> first,
+                                       std::pair<double, double> second, std::vector<Rect> clearOf);
 
 } // namespace game

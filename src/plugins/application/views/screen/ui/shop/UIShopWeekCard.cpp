@@ -29,6 +29,9 @@ struct UIShopWeekCard::Layout {
     Rect frame;
     Rect priceBox;
     Rect picture;
+    Rect texts;
+    /// The canvas's index just above the plate.
+    int floor;
 
     /// The plate's height under the header.
     double below() const { return frame.bottom() - headerHeight; }
@@ -44,6 +47,11 @@ void UIShopWeekCard::setUp() {
     drawPriceFrame(*canvas, layout);
     drawCard(*canvas, layout);
     drawTexts(*canvas, layout);
+    // The flasks by the card, the cheese short of the price's slot.
+    _parts = {.priceSlot = layout.priceBox,
+              .cards = layout.picture,
+              .ornaments = scatterShopOrnaments(*canvas, layout.floor, layout.frame, {0.5, 0.7}, {0.25, 0.45},
+                                                {layout.priceBox, layout.picture, layout.texts})};
     _back = addChild(flattenShopPanel(canvas, layout.width, layout.height));
     addBuyButton(layout);
 }
@@ -51,6 +59,7 @@ void UIShopWeekCard::setUp() {
 void UIShopWeekCard::drawBackground(Sprite& canvas, Layout& layout) const {
     const double w = layout.width;
     layout.frame = drawShopPlate(canvas, w, layout.height);
+    layout.floor = canvas.numChildren();
     const Ref<QuadBatch> header = makeShopHeader(w, HEADER_TINT);
     canvas.addChild(header);
     layout.headerHeight = header->height();
@@ -62,7 +71,6 @@ void UIShopWeekCard::drawBackground(Sprite& canvas, Layout& layout) const {
                                       .maxWidth = w * 0.9,
                                       .maxHeight = layout.headerHeight});
     title->setPosition(wholeHalf(w - title->width()), wholeHalf(layout.headerHeight - title->height()));
-    scatterShopOrnaments(canvas, layout.frame, {0.7, 0.9}, {0.1, 0.3});
 }
 
 void UIShopWeekCard::drawPriceFrame(Sprite& canvas, Layout& layout) const {
@@ -94,10 +102,10 @@ void UIShopWeekCard::drawCard(Sprite& canvas, Layout& layout) const {
     }
     shadow->setPosition(cardAt + Point{resize(8), resize(8)});
     canvas.addChild(picture);
-    layout.picture = picture->bounds();
+    layout.picture = picture->bounds().united(shadow->bounds());
 }
 
-void UIShopWeekCard::drawTexts(Sprite& canvas, const Layout& layout) const {
+void UIShopWeekCard::drawTexts(Sprite& canvas, Layout& layout) const {
     const auto block = addSprite(canvas);
     const std::string stem = "CARD" + std::to_string(_card->cid);
     const Ref<Image> name = addText(block, GetTrad::getString(stem + "_TITLE", "cards"),
@@ -121,6 +129,7 @@ void UIShopWeekCard::drawTexts(Sprite& canvas, const Layout& layout) const {
     const double textRoom = layout.priceBox.x - textLeft - resize(20);
     shrinkToFit(block, textRoom, layout.below() * 0.9);
     block->setPosition(textLeft + textRoom / 2, layout.priceBox.center().y - block->height() / 2);
+    layout.texts = block->bounds();
 }
 
 void UIShopWeekCard::addBuyButton(const Layout& layout) {

@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "plugins/application/Prelude.h"
+#include "plugins/application/views/screen/ui/shop/UIShopItem.h"
 
 namespace utils {
 class BtnWhiskora;
@@ -20,6 +21,7 @@ public:
     UIShopWeekCard(Ref<Card> card, int price);
 
     const Ref<Card>& card() const { return _card; }
+    const ShopPanelParts& parts() const { return _parts; }
     void remove();
 
 protected:
@@ -31,12 +33,13 @@ private:
     void drawBackground(Sprite& canvas, Layout& layout) const;
     void drawPriceFrame(Sprite& canvas, Layout& layout) const;
     void drawCard(Sprite& canvas, Layout& layout) const;
-    void drawTexts(Sprite& canvas, const Layout& layout) const;
+    void drawTexts(Sprite& canvas, Layout& layout) const;
     void addBuyButton(const Layout& layout);
     void onBuy();
 
     Ref<Card> _card;
     int _price;
+    ShopPanelParts _parts;
     Ref<Image> _back;
     Ref<utils::BtnWhiskora> _buy;
 };

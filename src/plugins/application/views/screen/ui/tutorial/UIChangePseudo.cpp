@@ -7,6 +7,7 @@
 #include "utils/buttons/BtnScale.h"
 #include "utils/ui/InputWhiskora.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace game {
@@ -21,9 +22,26 @@ constexpr double INPUT_WIDTH_DIVISOR = 1.3;
 constexpr double PANEL_X = 0.75;
 constexpr double PANEL_TOP = 1.0 / 16;
 constexpr double PANEL_WIDTH = 0.45;
+/// At most, as a share of the stage's height; the panel is as tall as its header and clipboard and a foot below them.
 constexpr double PANEL_HEIGHT = 15.0 / 16;
 constexpr double HEADER_WIDTH = 0.9;
 constexpr double FORM_WIDTH = 0.85;
+/// The header's and the clipboard's height over their width, as drawn: the panel's height is known before their atlas.
+constexpr double HEADER_ASPECT = 170.0 / 960;
+constexpr double FORM_ASPECT = 380.0 / 420;
+/// Below the clipboard, as a share of the panel's width.
+constexpr double PANEL_FOOT = 0.06;
+/// The name plate's enamel slot starts this share of its width in from each end.
+constexpr double FIELD_INSET = 26.0 / 300;
+/// The plate's height, as a share of the line of text that the input was made for.
+constexpr double FIELD_HEIGHT = 1.3;
+constexpr Color FIELD_TEXT = 0xFFF3D6;
+
+double panelHeight() {
+    const double content =
+        PANEL_WIDTH * stageWidth() * (HEADER_WIDTH * HEADER_ASPECT + FORM_WIDTH * FORM_ASPECT + PANEL_FOOT);
+    return std::min(content, PANEL_HEIGHT * stageHeight());
+}
 
 /// Latin-1 letters in UTF-8: "é" is C3 A9 and "É" C3 89.
 std::string upperFirstUtf8(std::string text) {
@@ -50,7 +68,7 @@ void UIChangePseudo::initialize() {
 
 Rect UIChangePseudo::panelArea() {
     return {(PANEL_X - PANEL_WIDTH / 2) * stageWidth(), PANEL_TOP * stageHeight(), PANEL_WIDTH * stageWidth(),
-            PANEL_HEIGHT * stageHeight()};
+            panelHeight()};
 }
 
 void UIChangePseudo::build(const Ref<TextureAtlas>&) {
@@ -59,17 +77,13 @@ void UIChangePseudo::build(const Ref<TextureAtlas>&) {
     buildForm(buildPanel());
 }
 
-/// A tall panel from a sixteenth of the height down, on the right of the stage, away from the host on the left.
+/// A panel from a sixteenth of the height down, on the right of the stage, away from the host on the left.
 /// Returns its middle.
 double UIChangePseudo::buildPanel() {
     const Ref<Container> container = uiContainer();
-    _background = container->addChild(make<QuadBatch>());
-    const auto half = makeImage("backEndScreen");
-    half->setRotation(radians(90));
-    _background->add(half);
-    _background->add(half, half->transform().then(Matrix::scaling(-1, 1)));
-    _background->setSize(PANEL_WIDTH * stageWidth(), PANEL_HEIGHT * stageHeight());
-    _background->setPosition(PANEL_X * stageWidth(), PANEL_TOP * stageHeight());
+    _background = addImage(container, "nicknamePanel");
+    _background->setSize(PANEL_WIDTH * stageWidth(), panelHeight());
+    _background->setPosition((PANEL_X - PANEL_WIDTH / 2) * stageWidth(), PANEL_TOP * stageHeight());
     _background->setTouchable(false);
     return PANEL_X * stageWidth();
 }
@@ -97,8 +111,16 @@ void UIChangePseudo::buildForm(double formCentre) {
 
     _proposal = GetTrad::getString("REGISTER_NICKNAME_PROPOSAL_" + std::to_string(randRange(0, PROPOSALS)));
     _input = make<InputWhiskora>(container, false, false, InputWhiskora::DEFAULT_BACKGROUND,
-                                 formWidth / INPUT_WIDTH_DIVISOR);
+                                 formWidth / INPUT_WIDTH_DIVISOR, FIELD_TEXT);
     _input->setName("nickname");
+    _input->setBackgroundSkin(makeImage("nicknameField"));
+    // The name inside the slot, and short of the mark that says whether it is taken: the plate stands taller than the
+    // line by as much above as below it.
+    const double line = _input->height();
+    _input->setHeight(FIELD_HEIGHT * line);
+    const double inset = FIELD_INSET * _input->width();
+    const double vertical = (FIELD_HEIGHT - 1) * line / 2;
+    _input->setPadding(inset, vertical, std::max(inset, line), vertical);
     _input->setText(_proposal);
     _input->move(formCentre - _input->width() / 2,
                  _description->y() + _description->height() + ScaleFactor::resize(GAP));

@@ -44,7 +44,7 @@ private:
     void buildForm(double formCentre);
     void onFocus();
 
-    Ref<QuadBatch> _background;
+    Ref<Image> _background;
     Ref<Image> _formBackground;
     Ref<TextField> _description;
     Ref<InputWhiskora> _input;
