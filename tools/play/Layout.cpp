@@ -40,6 +40,7 @@ const std::vector<std::string> GUARDED_CLASSES = {"UICard", "turnBanner", "ratAt
 /// Of these, the texts alone: the names and the scores, not the strip that they stand on.
 const std::vector<std::string> GUARDED_TEXTS = {"UIGameHud"};
 constexpr const char* TUTORIAL = "FTUView";
+constexpr const char* LESSON_MASK = "_mask";
 constexpr const char* HOST = "Zuvo";
 constexpr const char* BUBBLE = "UIBubble";
 constexpr const char* ARROW = "UIAnimArrow";
@@ -82,9 +83,13 @@ bool isCurtain(const Node& node, double opacity) {
     return dynamic_cast<const Quad*>(&node) && isOpaque && coversScreen(node.stageBounds());
 }
 
-/// A lesson shades the screen to mark what it lifts, but what it speaks of stays in sight under the shade: the map
-/// that it shows, the board that it plays on. Only a popup's shade puts the screen behind out of play.
+/// A lesson dims the screen (by its mask, over the screens and the popups) or shades it to mark what it lifts, but what
+/// it speaks of stays in sight under the shade: the map that it shows, the board that it plays on. Only a popup's shade
+/// puts the screen behind out of play.
 bool isInLesson(const Node& node) {
+    if (node.name() == LESSON_MASK) {
+        return true;
+    }
     for (const Node* above = &node; above; above = above->parent()) {
         if (hasClass(*above, TUTORIAL)) {
             return true;

@@ -81,8 +81,10 @@ const std::vector<Allowed> ALLOWED = {
     // stand: they are what the step shows.
     {"covered", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
     {"overlap", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
-    // The lesson's name panel stands over the right half of the shaded map, as a popup would.
+    // The lesson's name panel stands over the shaded map, as a popup would.
     {"covered", "*.MapScreen.*", "*", "backEndScreen"},
+    {"covered", "*.MapScreen.*", "*", "backgroundForm"},
+    {"covered", "*.MapScreen.*", "*", "connectHeader"},
     {"overlap", "*.MapScreen.*", "*", "*.FTUView.UIChangePseudo.*"},
     // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
     // tilted corner meets the box of the host beside them, not his figure.
@@ -197,7 +199,7 @@ private:
         const Point middle = text.bounds.center();
         for (std::size_t before = index; before-- > 0;) {
             const Drawn& picture = _seen.drawn[before];
-            if (picture.text.empty() && picture.isSolid && picture.path != text.path &&
+            if (picture.text.empty() && picture.isSolid && !isOwnPicture(picture, text) &&
                 picture.bounds.contains(middle)) {
                 Drawn whole = joined(picture, index);
                 const Rect inside = whole.bounds.intersection(text.bounds);
@@ -208,6 +210,11 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// The picture that the words are drawn into: it is their field, not what they are written on.
+    static bool isOwnPicture(const Drawn& picture, const Drawn& text) {
+        return picture.path == text.path && text.field && picture.bounds == text.field->intersection(picture.bounds);
     }
 
     /// Among what is drawn before `end`.
@@ -336,13 +343,14 @@ private:
     }
 
     /// A plank of its own, or else the field laid over the plank at the top of the panel under it. A field nearly as
-    /// wide as the picture under it is a button's or a bubble's, whose ends hold no nails, and one further down stands
-    /// on the panel's wall.
+    /// wide as the picture under it is a button's or a bubble's, whose ends hold no nails, one further down stands on
+    /// the panel's wall, and a plain panel has no plank.
     static std::optional<Rect> plankOf(const Drawn& text, const std::optional<Drawn>& holder) {
         if (holder && holder->picture == TITLE_PLANK) {
             return holder->bounds;
         }
-        if (holder && text.field && holder->bounds.width >= PLANK_SHARE * text.field->width &&
+        const bool isPlain = holder && std::ranges::find(FRAMED, holder->picture, &Framed::picture) != FRAMED.end();
+        if (holder && !isPlain && text.field && holder->bounds.width >= PLANK_SHARE * text.field->width &&
             text.field->y - holder->bounds.y <= PLANK_BAND * holder->bounds.height) {
             return text.field;
         }
