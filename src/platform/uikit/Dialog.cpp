@@ -23,7 +23,8 @@ constexpr double MARGIN = 52;
 constexpr double GAP = 24;
 constexpr double PLATE_TOP = 26;
 constexpr Point BAND{470, 74};
-constexpr double BAND_PADDING = 34;
+/// Wide enough that a long title, shrunk to fit, keeps clear of the nails at the band's ends.
+constexpr double BAND_PADDING = 46;
 constexpr double TITLE_SIZE = 32;
 constexpr double MESSAGE_SIZE = 24;
 constexpr double SHORTEST_MESSAGE = 70;

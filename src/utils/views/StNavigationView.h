@@ -26,6 +26,8 @@ public:
     BasicStView& show() override;
     /// Plays the exit transition.
     BasicStView& hide() override;
+    /// What a toast that slides in over the screen must leave in sight, in the stage's coordinates.
+    virtual std::vector<Rect> keptClearOfToasts() const { return {}; }
 
     /// Where the screen's popups go.
     Ref<Container> popupContainer;

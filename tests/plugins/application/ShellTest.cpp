@@ -31,11 +31,23 @@ struct PlainMediator : MediatorOf<PlainScreen> {
     void onRegister() override { view().initialize(); }
 };
 
+/// Keeps a control in the corner where a toast goes first, as the map keeps its attack plate.
+struct CorneredScreen : PlainScreen {
+    std::vector<Rect> keptClearOfToasts() const override { return {control()}; }
+    static Rect control() { return {stageWidth() - 220, stageHeight() - 90, 140, 50}; }
+};
+
+struct CorneredMediator : MediatorOf<CorneredScreen> {
+    void onRegister() override { view().initialize(); }
+};
+
 struct Shell : RunningGameTest {
     Shell() {
         for (const char* name : {"A", "B", "C"})
             ApplicationNav::getInstance().map->addView<PlainScreen, PlainMediator>(name);
+        ApplicationNav::getInstance().map->addView<CorneredScreen, CorneredMediator>("Cornered");
         context->mediatorMap().mapView<PlainScreen, PlainMediator>();
+        context->mediatorMap().mapView<CorneredScreen, CorneredMediator>();
         context->eventDispatcher().addEventListener(
             EventApplication::CHALLENGE_ACTION, [&](const ChallengeAction& action) {
                 answers.push_back(fmt::format("{}{}", action.num, action.chrono ? " late" : ""));
@@ -78,6 +90,22 @@ TEST_F(Shell, AToastIsAnsweredOnceAndOneThatExpiresInTheQueueIsRefusedAndDropped
     Loop::runFor(1);
     EXPECT_THAT(answers, ElementsAre("1 late", "2"));
     EXPECT_FALSE(find("toast"));
+}
+
+TEST_F(Shell, AToastStandsOffTheScreensEdgesAndClearOfWhatTheScreenKeepsInSight) {
+    for (const std::string screen : {"A", "Cornered"}) {
+        raise(EventApplication::CHANGE_VIEW, screen, "");
+        Loop::runFor(1);
+        const auto shown = toast(LittleNotification::CHALLENGE_ASKED, false);
+        Loop::runFor(0.5);
+        const Rect place = shown->stageBounds();
+        EXPECT_GT(place.x, 0) << screen;
+        EXPECT_LT(place.right(), stageWidth()) << screen;
+        EXPECT_LT(place.bottom(), stageHeight()) << screen;
+        EXPECT_TRUE(screen != "Cornered" || !place.intersects(CorneredScreen::control()));
+        tap(*find("BtnChallengeRefuse"));
+        Loop::runFor(1);
+    }
 }
 
 TEST_F(Shell, ACapturedCardFlipsAndLandsWhereItWas) {

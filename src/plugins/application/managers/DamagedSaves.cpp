@@ -28,7 +28,7 @@ const std::map<std::string_view, std::string_view> UNTRANSLATED = {
     {"DAMAGEDSAVE_ALERT_DEVICE", "The file that ties this device to its account cannot be read:\n%@"},
     {"DAMAGEDSAVE_ALERT_SERVER", "The file that holds this device's accounts cannot be read:\n%@"},
     {"DAMAGEDSAVE_ALERT_CHOICE",
-     "Start anew with a new account, and the file is kept aside. Or quit, and put back a copy of it."},
+     "Start anew with a new account, and the file is kept aside. Or quit, and put a copy of the file back."},
     {"DAMAGEDSAVE_ALERT_START_ANEW", "Start anew"},
     {"BACKBUTTON_POPUP_QUIT", "Quit"},
 };

@@ -35,6 +35,8 @@ namespace game {
 namespace {
 
 constexpr double TOAST_X = 0.65;
+/// Between a toast and the screen's edges, and between a toast and what it must leave in sight.
+constexpr double TOAST_MARGIN = 8;
 /// By the currency that was short: none known, pills, cheese.
 constexpr std::array<const char*, 3> SHORT_OF{"NOT_ENOUGH_CREDITS_ANY", "NOT_ENOUGH_CREDITS_PILLS",
                                               "NOT_ENOUGH_CREDITS_CHEESE"};
@@ -44,6 +46,25 @@ const NavigationMap::ViewEntry& entryOf(const std::string& screen) {
     if (!entry || !entry->view)
         throw std::logic_error("There is no screen named " + screen);
     return *entry;
+}
+
+/// Bottom right, where toasts belong; else just beside what it must leave in sight, on either side.
+double toastX(double width, double height, double margin, const std::vector<Rect>& kept) {
+    const double top = stageHeight() - height - margin;
+    const auto clamped = [&](double x) {
+        return std::clamp(x, margin, std::max(margin, stageWidth() - width - margin));
+    };
+    std::vector<double> places{clamped(TOAST_X * stageWidth())};
+    for (const Rect& rect : kept) {
+        places.push_back(clamped(rect.x - margin - width));
+        places.push_back(clamped(rect.right() + margin));
+    }
+    const auto clear = [&](double x) {
+        const Rect place{x, top, width, height};
+        return std::ranges::none_of(kept, [&](const Rect& rect) { return rect.inflated(margin).intersects(place); });
+    };
+    const auto found = std::ranges::find_if(places, clear);
+    return found == places.end() ? places.front() : *found;
 }
 
 std::string genderedText(std::string_view key, const std::string& gender) {
@@ -223,8 +244,10 @@ void StageMediator::onNotEnoughCredits(int currency) {
 
 void StageMediator::showToast(const Ref<LittleNotification>& toast) {
     toast->addEventListener(LittleNotification::DESTROY_LITTLE_NOTIF, callback(&StageMediator::removeToast));
-    addAt(_popupContainer, toast, std::min(TOAST_X * stageWidth(), stageWidth() - toast->width()), stageHeight());
-    toast->show();
+    const double margin = TOAST_MARGIN * DisplayScale::scale;
+    const std::vector<Rect> kept = _currentView ? _currentView->keptClearOfToasts() : std::vector<Rect>{};
+    addAt(_popupContainer, toast, toastX(toast->width(), toast->height(), margin, kept), stageHeight());
+    toast->show(margin);
 }
 
 void StageMediator::removeToast(const Ref<LittleNotification>& toast) {

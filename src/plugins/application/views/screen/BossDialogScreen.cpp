@@ -9,6 +9,7 @@
 #include "utils/Toolkit.h"
 #include "utils/effects/ParticleManager.h"
 #include "utils/loader/ManagerRats.h"
+#include "utils/popup/PopupManager.h"
 
 #include <map>
 
@@ -167,6 +168,13 @@ void BossDialogScreen::buildContinueText() {
 
 void BossDialogScreen::bossArrived() {
     Ticker::getInstance().addListener(this);
+    // Words half hidden behind a popup would peek out beside it: the boss waits until the player has read it.
+    _heldByPopup = PopupManager::getInstance().currentPopup() != nullptr;
+    if (!_heldByPopup)
+        startTalking();
+}
+
+void BossDialogScreen::startTalking() {
     const Rect figure = _boss->bounds();
     _bubbleCenter = {figure.x - bubbleWidth() / 2, stageHeight() * BUBBLE_TOP_SHARE};
     _bubble->setPosition(_bubbleCenter);
@@ -183,6 +191,10 @@ void BossDialogScreen::bossArrived() {
 }
 
 void BossDialogScreen::tick() {
+    if (_heldByPopup && !PopupManager::getInstance().currentPopup()) {
+        _heldByPopup = false;
+        startTalking();
+    }
     if (!_continueText)
         return;
     tween(_continueText, BLINK_SECONDS).to(prop::alpha, _continueText->alpha() == 1 ? 0 : 1);

@@ -77,6 +77,7 @@ private:
     void buildBubble();
     void buildContinueText();
     void bossArrived();
+    void startTalking();
     void askLine();
     void onStageTouch(const Touch& touch);
     void lineFaded();
@@ -114,6 +115,8 @@ private:
     std::string _dialogType = BEFORE;
     int _lineNumber = 1;
     bool _fading = false;
+    /// Set while a popup over the scene (a duel's time-out) holds the boss's first words back.
+    bool _heldByPopup = false;
     /// 1 while the bubble points to the boss, on the right; -1 towards the host, on the left.
     double _facing = 1;
     Stage* _touchStage = nullptr;

@@ -113,6 +113,7 @@ protected:
 private:
     void loadNextAtlas(std::size_t index);
     void createHud();
+    void placeBag();
     void drawDecoration();
     void createHands();
     void placeHand(const Ref<UIPlayerHand>& hand, bool own);

@@ -362,6 +362,12 @@ std::vector<Rect> MapScreen::fixedOverMap() const {
     return covers;
 }
 
+std::vector<Rect> MapScreen::keptClearOfToasts() const {
+    const Ref<UIMapElements> elements = _uiMap ? _uiMap->uiMapElements() : nullptr;
+    const std::optional<Rect> attack = elements ? elements->uiMapUsers()->attackBounds() : std::nullopt;
+    return attack ? std::vector<Rect>{*attack} : std::vector<Rect>{};
+}
+
 /// Wherever the view comes to rest, the points' numbers stand clear of them where it can.
 void MapScreen::settleView() {
     if (_uiMap && _navMap && _btnCheese)

@@ -79,6 +79,8 @@ public:
     const Ref<BtnCheese>& btnCheese() const { return _btnCheese; }
     Ref<BossInfosPopup> bossInfosPopup() const { return _bossInfosPopup.lock(); }
     const Ref<UIMap>& uiMap() const { return _uiMap; }
+    /// The current boss's attack plate.
+    std::vector<Rect> keptClearOfToasts() const override;
 
     BasicStView& show() override;
     BasicStView& hide() override;

@@ -1,6 +1,7 @@
 #include "plugins/application/views/popup/map/ZonePopups.h"
 
 #include "platform/data/Strings.h"
+#include "platform/text/TextField.h"
 #include "utils/Toolkit.h"
 #include "utils/loader/FacebookPictLoader.h"
 
@@ -82,6 +83,10 @@ WorkInProgressPopup::WorkInProgressPopup(Ref<Container> owner) : Popup(ID, std::
 void WorkInProgressPopup::_buildUI() {
     Popup::_buildUI();
     setTitle(story("NEWZONE_COMINGSOON_SUBTITLE"));
+    // Beside the dug tunnel, level with its middle.
+    const auto message = child<TextField>("messageTxt");
+    message->setText(story("NEWZONE_COMINGSOON_MESSAGE"));
+    message->setVAlign(VAlign::Center);
     addButton("retourButton", GetTrad::getString("BUTTON_BACK"),
               callback([](WorkInProgressPopup& self) { self.close(); }));
     popupReady();

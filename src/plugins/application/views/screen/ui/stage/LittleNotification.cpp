@@ -13,6 +13,10 @@ namespace {
 
 constexpr double SLIDE_SECONDS = 0.3;
 constexpr Color INK = 0x28101E;
+/// Of the background's height, where the line of the countdown stands.
+constexpr double COUNTDOWN_AT = 0.58;
+constexpr double LABEL_SIZE = 12;
+constexpr double LABEL_GAP = 4;
 
 /// Numbers the toasts of a run.
 int shownToasts = 0;
@@ -46,8 +50,8 @@ void LittleNotification::setUp() {
     Ticker::getInstance().addListener(this, _secondsLeft - 1);
 }
 
-void LittleNotification::show() {
-    tween(this, SLIDE_SECONDS).to(prop::y, stageHeight() - _area.height);
+void LittleNotification::show(double margin) {
+    tween(this, SLIDE_SECONDS).to(prop::y, stageHeight() - _area.height - margin);
 }
 
 void LittleNotification::close() {
@@ -55,7 +59,8 @@ void LittleNotification::close() {
         return;
     Ticker::getInstance().removeListener(this);
     displayClock().removeTweens(this);
-    tween(this, SLIDE_SECONDS).to(prop::y, y() + _area.height).onComplete(callback(&LittleNotification::announceGone));
+    // Wholly out of sight, whatever margin it stood at.
+    tween(this, SLIDE_SECONDS).to(prop::y, stageHeight()).onComplete(callback(&LittleNotification::announceGone));
 }
 
 void LittleNotification::tick() {
@@ -66,8 +71,29 @@ void LittleNotification::tick() {
                                 .height = size * 1.25,
                                 .text = std::to_string(--_secondsLeft),
                                 .size = size,
-                                .color = INK},
-                               0, 0.56 * _area.height);
+                                .color = INK,
+                                .hAlign = HAlign::Left},
+                               0, COUNTDOWN_AT * _area.height);
+    if (!_countdownLabel)
+        _countdownLabel = addBitmapText(this, "ArialBmp",
+                                        {.width = _area.width,
+                                         .height = size * 1.25,
+                                         .text = GetTrad::getString("CHALLENGE_TOAST_SECONDS_LEFT"),
+                                         .size = LABEL_SIZE * DisplayScale::coef,
+                                         .color = INK,
+                                         .hAlign = HAlign::Left},
+                                        0, COUNTDOWN_AT * _area.height);
+    placeCountdown();
+}
+
+/// The label and its number make one line, centred on the toast.
+void LittleNotification::placeCountdown() {
+    const double gap = LABEL_GAP * DisplayScale::scale;
+    const Rect label = _countdownLabel->bounds();
+    const Rect number = _countdown->bounds();
+    const double left = (_area.width - label.width - gap - number.width) / 2;
+    _countdownLabel->setX(_countdownLabel->x() - label.x + left);
+    _countdown->setX(_countdown->x() - number.x + left + label.width + gap);
 }
 
 void LittleNotification::tickComplete() {
@@ -105,7 +131,7 @@ void LittleNotification::drawTexts() {
         {.width = _area.width, .height = 0.2 * _area.height, .text = title(), .size = 16 * DisplayScale::coef}, 0,
         DisplayScale::scale);
     // Where a countdown follows, the message leaves it room.
-    const double share = _type == CHALLENGE_REFUSED ? 0.5 : 0.35;
+    const double share = _type == CHALLENGE_REFUSED ? 0.5 : 0.32;
     addBitmapText(this, "ArialBmp",
                   {.width = 0.8 * _area.width,
                    .height = share * _area.height,

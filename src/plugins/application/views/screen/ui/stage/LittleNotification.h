@@ -34,8 +34,8 @@ public:
     bool endChrono() const { return _endChrono; }
     bool isClosed() const { return _isClosed; }
 
-    /// Slides up from where it is, just below the stage.
-    void show();
+    /// Slides up from where it is, just below the stage, to stand `margin` above the stage's bottom edge.
+    void show(double margin = 0);
     void close();
 
     void tick() override;
@@ -48,6 +48,7 @@ private:
     std::string title() const;
     std::string message() const;
     void drawTexts();
+    void placeCountdown();
     void addAnswerButtons();
     void answer(bool accept);
     void announceGone();
@@ -61,6 +62,7 @@ private:
     bool _endChrono = false;
     bool _isClosed = false;
     Rect _area;
+    Ref<QuadBatch> _countdownLabel;
     Ref<QuadBatch> _countdown;
 };
 
