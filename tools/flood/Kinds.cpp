@@ -1,6 +1,7 @@
 #include "tools/flood/Kinds.h"
 
 #include "tools/flood/Bombs.h"
+#include "tools/flood/DuelFloods.h"
 #include "tools/flood/Flooders.h"
 #include "tools/flood/StoreFloods.h"
 #include "tools/flood/WebFloods.h"
@@ -240,6 +241,15 @@ const std::vector<Kind>& floodKinds() {
         {"portraits", "one connection pipelines 350 portraits at a time", &startPortraits},
         {"churn", "4 threads open and drop connections while the honest player uploads 30 KB over 3 s",
          &start<ChurnFlood>},
+        {"duelframes", "64 duel links from 4 addresses, never logged in, send frames of all 2^24 types",
+         &startFrameTypesFlood},
+        {"duelcrowd", "512 addresses hold one duel link each, never logged in, reopened when dropped",
+         &startUnloggedCrowd},
+        {"duelaccounts", "512 duel links from as many addresses, logged in with accounts of 52, answering pings",
+         &startLoggedCrowd},
+        {"duellogins", "400 players online while 8 addresses log in and out 300 times a second", &startLoginChurn},
+        {"duelrelogins", "one account logs in again and again to challenge a victim, another to ask for rooms",
+         &startRelogins},
     };
     return kinds;
 }
