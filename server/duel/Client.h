@@ -33,6 +33,11 @@ public:
     void send(Message message) {
         _socket->write(encodeMessage(std::move(message)));
     }
+    /// Messages encoded once for several clients.
+    void sendEncoded(ByteView messages) {
+        if (!messages.empty())
+            _socket->write(messages);
+    }
 
     /// The other end's address.
     const std::string& address() const { return _address; }

@@ -1,6 +1,7 @@
 #include "server/duel/DuelServer.h"
 
 #include "platform/Report.h"
+#include "platform/time/Timer.h"
 #include "platform/time/WallClock.h"
 #include "server/Holder.h"
 #include "server/duel/Challenges.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr std::size_t MAX_CLIENTS = 512;
 /// Links from one address, logged in or not: the games of a household or a café many times over.
 constexpr std::size_t LINKS_PER_ADDRESS = 16;
+/// Who has come, gone, sat down or stood up is told to everybody online at most this often, all at once: it costs a
+/// write to each link online, so logins and closes that come thick and fast cost no more.
+constexpr double ANNOUNCEMENT_SECONDS = 0.2;
 /// What a newcomer may take to log in before a full server counts it among those that dawdle.
 constexpr double NEWCOMER_SECONDS = 2;
 /// Logins from one address: the games of a household that start at once, then one in so many seconds.
@@ -65,6 +69,7 @@ Status DuelServer::listen(const std::string& address, int port) {
 void DuelServer::tearDown() {
     destroyAndReset(_listener);
     destroyAndReset(_challenges);
+    destroyAndReset(_announcement);
     _online.clear();
     _linksByHolder.clear();
     for (const Ref<Client>& client : std::exchange(_clients, {})) {
@@ -122,9 +127,34 @@ void DuelServer::onGone(Client& client) {
 }
 
 void DuelServer::announceStatus(Client& client) {
-    for (const Ref<Client>& other : _clients) {
-        if (other->accountId() != 0 && other.get() != &client)
-            other->send(PlayerStatusMessage{client.accountId(), client.status()});
+    _unannounced[client.accountId()] = client.status();
+    if (!_announcement)
+        _announcement = Timer::after(ANNOUNCEMENT_SECONDS, callback(&DuelServer::announce));
+}
+
+// Each change is written once, and each link online is told of all of them, but its own, in one write.
+void DuelServer::announce() {
+    _announcement = nullptr;
+    std::vector<std::pair<int, Bytes>> changes;
+    Bytes all;
+    for (const auto& [accountId, status] : std::exchange(_unannounced, {})) {
+        changes.emplace_back(accountId, encodeMessage(PlayerStatusMessage{accountId, status}));
+        all.insert(all.end(), changes.back().second.begin(), changes.back().second.end());
+    }
+    for (const Ref<Client>& client : _clients) {
+        if (client->accountId() == 0)
+            continue;
+        const auto own = std::ranges::find(changes, client->accountId(), &std::pair<int, Bytes>::first);
+        if (own == changes.end()) {
+            client->sendEncoded(all);
+            continue;
+        }
+        Bytes others;
+        for (const auto& [accountId, change] : changes) {
+            if (accountId != client->accountId())
+                others.insert(others.end(), change.begin(), change.end());
+        }
+        client->sendEncoded(others);
     }
 }
 

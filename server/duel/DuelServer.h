@@ -42,7 +42,9 @@ private:
     void makeRoom();
     void onFrame(Client& client, const Frame& frame);
     void onGone(Client& client);
+    /// Tells the others of its status soon, with every other change meanwhile.
     void announceStatus(Client& client);
+    void announce();
     Client* online(int accountId) const;
 
     template <typename... Messages>
@@ -79,6 +81,9 @@ private:
     Allowances<int> _roomRequests;
     /// The clients that have logged in, by account.
     std::map<int, Client*> _online;
+    /// The latest status of each account whose change is not yet told.
+    std::map<int, int> _unannounced;
+    Ref<Timer> _announcement;
     std::optional<MessageId> _cutOn;
     /// Messages received so far, by channel and id.
     std::map<std::pair<int, int>, int> _heard;

@@ -242,6 +242,19 @@ TEST_F(ClientLimits, LoginsAreBoundedByAddressAndByAccountOverTime) {
     }
 }
 
+// Eve's game logs in and out over and over; Ann is told where Eve stands a few times a second at most, and last
+// that she has gone.
+TEST_F(ClientLimits, PresenceIsToldAFewTimesASecondHoweverOftenItChanges) {
+    const auto ann = connect("Ann");
+    const std::string eve = server.logIn("Eve").token;
+    for (int login = 0; login < 6; ++login)
+        DuelBot::logIn(server->duelPort(), eve, "1.3.0", loopback(login))->destroy();
+    Loop::runFor(1);
+    const auto told = ann->all<PlayerStatusMessage>();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].status, PlayerStatusMessage::DISCONNECTED);
+}
+
 // The room requests and challenges of an account, and its one pending ask of each player, do not start afresh with a
 // new link: a login closes the link before and takes over what it had used.
 TEST_F(ClientLimits, AllowancesAndThePendingAskFollowTheAccountAcrossItsLinks) {
