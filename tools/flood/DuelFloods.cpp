@@ -82,8 +82,10 @@ Figures crowdFigures(std::string_view name, const Crowd::Figures& figures) {
 /// Only lines; what they do is the server's to bear.
 class PlainCrowd : public Flooding, Crowd::Behaviour {
 public:
+    /// Links that never log in open again at once; the others a moment later, as a game would.
     PlainCrowd(const Target& target, std::vector<Line> lines, bool answersPings)
-        : _crowd(target.server.duelPort(), std::move(lines), *this, target.seconds, REOPEN_SECONDS, answersPings) {}
+        : _crowd(target.server.duelPort(), std::move(lines), *this, target.seconds, answersPings ? REOPEN_SECONDS : 0.0,
+                 answersPings) {}
 
     Figures stop() override { return crowdFigures("crowd", _crowd.stop()); }
 
@@ -190,8 +192,8 @@ private:
 };
 
 /// The challenger asks the victim a few times a login and logs in again once it has asked; the seeker asks for a boss's
-/// room and leaves it a few times a login, and logs in again once answered. The victim counts the asks that reach it
-/// in the first window, the seeker the rooms that it enters in the second.
+/// room and leaves it a few times a login, and logs in again once answered. The victim refuses each ask at once and
+/// counts those that reach it in the first window, the seeker the rooms that it enters in the second.
 class ReloginFlood : public Flooding, Crowd::Behaviour {
 public:
     explicit ReloginFlood(const Target& target) {
@@ -235,8 +237,13 @@ private:
             if (line.token == _seeker)
                 askRooms(line);
         }
-        if (frame.type == rules::ChallengeAskMessage::TYPE && now < _start + ASKS_WINDOW_SECONDS)
-            ++_asksReached;
+        // A refused login is tried again at once.
+        if (frame.type == rules::AuthErrorMessage::TYPE)
+            return line.link.close();
+        if (frame.type == rules::ChallengeAskMessage::TYPE) {
+            _asksReached += now < _start + ASKS_WINDOW_SECONDS ? 1 : 0;
+            refuse(line, frame);
+        }
         const bool entered = frame.type == rules::EnterRoomMessage::TYPE;
         if (entered && now < _start + ROOMS_WINDOW_SECONDS)
             ++_roomsGranted;
@@ -256,6 +263,13 @@ private:
         line.progress = static_cast<long long>(now * MICROSECONDS);
         for (int ask = 0; ask < ASKS_PER_LOGIN; ++ask)
             line.link.say(rules::encodeMessage(rules::AskGameMessage{_victimId, 0}));
+    }
+
+    /// At once, so that no ask stays pending.
+    static void refuse(Line& line, const rules::Frame& frame) {
+        if (const auto ask = rules::decodeMessage<rules::ChallengeAskMessage>(frame.payload))
+            line.link.say(rules::encodeMessage(
+                rules::AnswerChallengeMessage{ask->player, rules::AnswerChallengeMessage::REFUSED}));
     }
 
     static void askRooms(Line& line) {
