@@ -22,4 +22,8 @@ bool Allowance::take() {
     return true;
 }
 
+bool Allowance::full() const {
+    return _left + (WallClock::uptime() - _countedAt) / _secondsEach >= _atOnce;
+}
+
 } // namespace server

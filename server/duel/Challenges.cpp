@@ -14,13 +14,18 @@ using Answer = AnswerChallengeMessage;
 constexpr double ANSWER_SECONDS = 15;
 /// From the acceptance to the request for a room.
 constexpr double PACT_SECONDS = 15;
+/// A player asks for a revenge once a duel, or challenges a friend or two from the list.
+constexpr double ASKS_AT_ONCE = 3;
+constexpr double SECONDS_PER_ASK = 1;
 
 } // namespace
+
+Challenges::Challenges() : _asks(ASKS_AT_ONCE, SECONDS_PER_ASK) {}
 
 // Whatever is refused here is refused before anything costs the store.
 void Challenges::ask(Client& challenger, const AskGameMessage& message, Client* challenged,
                      const std::function<std::string()>& challengerName) {
-    if (!challenger.mayChallenge())
+    if (!_asks.take(challenger.accountId()))
         return challenger.send(ChallengeResultMessage{message.player, Answer::REFUSED});
     // A computer opponent is always game: the room that follows seats one.
     if (message.player < 0)
@@ -53,13 +58,14 @@ void Challenges::forget(const Client& client) {
         asked.push_back(pending->first);
     for (const auto& [challengedId, challengerId] : asked)
         settle(challengedId, challengerId, Answer::REFUSED);
-    std::erase_if(_pending, [&](const auto& pending) {
-        if (pending.first.second != id)
-            return false;
-        pending.second.timeOut->destroy();
-        return true;
-    });
     _pacts.erase(id);
+}
+
+void Challenges::rejoin(Client& client) {
+    for (auto& [pair, pending] : _pending) {
+        if (pair.second == client.accountId())
+            pending.challenger = refOf(&client);
+    }
 }
 
 void Challenges::settle(int challengedId, int challengerId, int answer) {

@@ -2,6 +2,8 @@
 
 #include "platform/time/Loop.h"
 #include "platform/time/Timer.h"
+#include "platform/time/WallClock.h"
+#include "server/Holder.h"
 
 namespace server {
 namespace {
@@ -12,12 +14,8 @@ constexpr std::size_t MAX_PAYLOAD = 512;
 constexpr int FRAMES_PER_TURN = 16;
 /// What the game receives at once is a duel's burst, or the presence of everybody online at login: a few kilobytes.
 constexpr std::size_t MAX_UNREAD = std::size_t{64} << 10U;
-/// A player who goes back and forth between the lobby and a room stays well within this.
-constexpr double ROOM_REQUESTS_AT_ONCE = 5;
-constexpr double SECONDS_PER_ROOM_REQUEST = 1;
-/// A player asks for a revenge once a duel, or challenges a friend or two from the list.
-constexpr double CHALLENGES_AT_ONCE = 3;
-constexpr double SECONDS_PER_CHALLENGE = 1;
+/// The game logs in as soon as its link opens; a slow network takes a second or two.
+constexpr double LOGIN_SECONDS = 10;
 constexpr double PING_SECONDS = 15;
 /// Counted in pings rather than seconds, so that a machine waking from sleep drops nobody.
 constexpr int MAX_SILENT_PINGS = 6;
@@ -27,8 +25,7 @@ constexpr int MAX_PINGS_BEFORE_LOGIN = 1;
 
 Client::Client(Ref<Socket> socket, Handlers handlers)
     : _socket(std::move(socket)), _address(_socket->peerAddress()), _handlers(std::move(handlers)),
-      _frames(MAX_PAYLOAD), _roomRequests(ROOM_REQUESTS_AT_ONCE, SECONDS_PER_ROOM_REQUEST),
-      _challenges(CHALLENGES_AT_ONCE, SECONDS_PER_CHALLENGE) {}
+      _frames(MAX_PAYLOAD), _holder(holderOf(_address)), _connectedAt(WallClock::uptime()), _activeAt(_connectedAt) {}
 
 void Client::setUp() {
     Object::setUp();
@@ -37,11 +34,13 @@ void Client::setUp() {
                           .onError = callback(&Object::destroy)});
     _socket->limitUnread(MAX_UNREAD);
     _pings = Timer::every(PING_SECONDS, callback(&Client::ping));
+    _loginDeadline = Timer::after(LOGIN_SECONDS, callback(&Object::destroy));
 }
 
 void Client::tearDown() {
     _socket->destroy();
     destroyAndReset(_pings);
+    destroyAndReset(_loginDeadline);
     _handlers.onGone(*this);
     _room = nullptr;
     Object::tearDown();
@@ -49,6 +48,7 @@ void Client::tearDown() {
 
 void Client::logIn(int accountId) {
     _accountId = accountId;
+    destroyAndReset(_loginDeadline);
     _handlers.onStatusChange(*this);
 }
 
@@ -74,6 +74,8 @@ void Client::serveFrames() {
     for (auto frame = _frames.next(); frame && !destroyed();
          frame = served < FRAMES_PER_TURN ? _frames.next() : std::nullopt) {
         ++served;
+        if (frame->type != PongMessage::TYPE && frame->type != PingMessage::TYPE)
+            _activeAt = WallClock::uptime();
         _handlers.onFrame(*this, *frame);
         if (_accountId != 0)
             _silentPings = 0;

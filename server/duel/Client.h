@@ -4,7 +4,6 @@
 #include "platform/net/Socket.h"
 #include "rules/DuelMessages.h"
 #include "server/Prelude.h"
-#include "server/duel/Allowance.h"
 
 namespace platform {
 class Timer;
@@ -14,7 +13,8 @@ namespace server {
 
 class Room;
 
-/// `destroy()` closes the connection. So do a frame that cannot be read, silence, and leaving too much unread.
+/// `destroy()` closes the connection. So do a frame that cannot be read, silence, leaving too much unread, and not
+/// logging in soon.
 ///
 /// Each turn of the loop serves a few of its frames, and it reads no more until those are served: a client that sends
 /// without pause slows down itself, not the others.
@@ -33,9 +33,16 @@ public:
     void send(Message message) {
         _socket->write(encodeMessage(std::move(message)));
     }
+    /// Messages encoded once for several clients.
+    void sendEncoded(ByteView messages) {
+        if (!messages.empty())
+            _socket->write(messages);
+    }
 
-    /// The other end's address, by which the server counts links.
+    /// The other end's address.
     const std::string& address() const { return _address; }
+    /// Who stands behind the address, by whom the server counts links and logins.
+    const std::string& holder() const { return _holder; }
     /// 0 until it has logged in.
     int accountId() const { return _accountId; }
     void logIn(int accountId);
@@ -47,11 +54,10 @@ public:
     Ref<Room> room() const { return _room; }
     void setRoom(Ref<Room> room);
 
-    /// Counts a request for a room. False, and it does not count, when the client has asked too often of late: each
-    /// costs the store and may seat a computer player.
-    bool mayAskForRoom() { return _roomRequests.take(); }
-    /// The same for a challenge: each reaches another player's screen.
-    bool mayChallenge() { return _challenges.take(); }
+    /// When it connected, and when it last sent something other than an answer to a ping: a full server makes room
+    /// by closing the link that has dawdled or been idle longest.
+    double connectedAt() const { return _connectedAt; }
+    double activeAt() const { return _activeAt; }
 
 protected:
     void setUp() override;
@@ -67,11 +73,13 @@ private:
     Handlers _handlers;
     FrameReader _frames;
     Ref<Timer> _pings;
+    Ref<Timer> _loginDeadline;
     int _silentPings = 0;
     int _accountId = 0;
     Ref<Room> _room;
-    Allowance _roomRequests;
-    Allowance _challenges;
+    std::string _holder;
+    double _connectedAt;
+    double _activeAt;
 };
 
 } // namespace server

@@ -1,6 +1,9 @@
 #include "server/duel/DuelServer.h"
 
 #include "platform/Report.h"
+#include "platform/time/Timer.h"
+#include "platform/time/WallClock.h"
+#include "server/Holder.h"
 #include "server/duel/Challenges.h"
 #include "server/duel/ProtocolVersion.h"
 #include "server/duel/Room.h"
@@ -15,6 +18,31 @@ namespace {
 constexpr std::size_t MAX_CLIENTS = 512;
 /// Links from one address, logged in or not: the games of a household or a café many times over.
 constexpr std::size_t LINKS_PER_ADDRESS = 16;
+/// Who has come, gone, sat down or stood up is told to everybody online at most this often, all at once: it costs a
+/// write to each link online, so logins and closes that come thick and fast cost no more.
+constexpr double ANNOUNCEMENT_SECONDS = 0.2;
+/// What a newcomer may take to log in before a full server counts it among those that dawdle.
+constexpr double NEWCOMER_SECONDS = 2;
+/// Logins from one address: the games of a household that start at once, then one in so many seconds.
+constexpr double LOGINS_AT_ONCE_BY_ADDRESS = 16;
+constexpr double SECONDS_PER_LOGIN_BY_ADDRESS = 0.5;
+/// Logins of one account: a game that loses its link logs in again at once, a few times over.
+constexpr double LOGINS_AT_ONCE_BY_ACCOUNT = 8;
+constexpr double SECONDS_PER_LOGIN_BY_ACCOUNT = 2;
+/// A player who goes back and forth between the lobby and a room stays well within this.
+constexpr double ROOM_REQUESTS_AT_ONCE = 5;
+constexpr double SECONDS_PER_ROOM_REQUEST = 1;
+
+template <typename... Messages>
+struct MessageList {
+    static constexpr bool has(MessageId type) { return ((type == Messages::TYPE) || ...); }
+};
+
+/// What the server reads from a link before it has logged in, and after.
+using BeforeLogin = MessageList<AuthTryMessage>;
+using AfterLogin = MessageList<GetCurrentRoomMessage, LeaveRoomMessage, PlayerSettingsMessage, PlayerReadyMessage,
+                               AskGameMessage, AnswerChallengeMessage, PlaceCardMessage, TurnReadyMessage,
+                               UseInjectionMessage, UseMaskMessage, UseLockMessage, UseTrapMessage>;
 
 void leaveRoom(Client& client) {
     if (const Ref<Room> room = client.room())
@@ -24,7 +52,10 @@ void leaveRoom(Client& client) {
 } // namespace
 
 DuelServer::DuelServer(Store& store, const Catalogue& catalogue)
-    : _store(store), _catalogue(catalogue), _challenges(make<Challenges>()) {}
+    : _store(store), _catalogue(catalogue), _challenges(make<Challenges>()),
+      _loginsByHolder(LOGINS_AT_ONCE_BY_ADDRESS, SECONDS_PER_LOGIN_BY_ADDRESS),
+      _loginsByAccount(LOGINS_AT_ONCE_BY_ACCOUNT, SECONDS_PER_LOGIN_BY_ACCOUNT),
+      _roomRequests(ROOM_REQUESTS_AT_ONCE, SECONDS_PER_ROOM_REQUEST) {}
 
 Status DuelServer::listen(const std::string& address, int port) {
     const auto listener = Listener::open(address, port, callback(&DuelServer::accept));
@@ -38,8 +69,9 @@ Status DuelServer::listen(const std::string& address, int port) {
 void DuelServer::tearDown() {
     destroyAndReset(_listener);
     destroyAndReset(_challenges);
+    destroyAndReset(_announcement);
     _online.clear();
-    _linksByAddress.clear();
+    _linksByHolder.clear();
     for (const Ref<Client>& client : std::exchange(_clients, {})) {
         if (const Ref<Room> room = client->room())
             room->destroy();
@@ -49,42 +81,42 @@ void DuelServer::tearDown() {
 }
 
 void DuelServer::accept(const Ref<Socket>& socket) {
-    const std::string address = socket->peerAddress();
-    if (linksFrom(address) >= LINKS_PER_ADDRESS || (_clients.size() >= MAX_CLIENTS && !makeRoomFor(address)))
+    if (linksOf(holderOf(socket->peerAddress())) >= LINKS_PER_ADDRESS)
         return socket->destroy();
-    ++_linksByAddress[address];
-    _clients.push_back(
+    if (_clients.size() >= MAX_CLIENTS)
+        makeRoom();
+    const auto client =
         make<Client>(socket, Client::Handlers{callback(&DuelServer::onFrame), callback(&DuelServer::announceStatus),
-                                              callback(&DuelServer::onGone)}));
+                                              callback(&DuelServer::onGone)});
+    ++_linksByHolder[client->holder()];
+    _clients.push_back(client);
 }
 
-std::size_t DuelServer::linksFrom(const std::string& address) const {
-    const auto found = _linksByAddress.find(address);
-    return found == _linksByAddress.end() ? 0 : found->second;
+std::size_t DuelServer::linksOf(const std::string& holder) const {
+    const auto found = _linksByHolder.find(holder);
+    return found == _linksByHolder.end() ? 0 : found->second;
 }
 
-// The address that holds the most links gives way to one that holds fewer, never the other way round: its newest link
-// that has not logged in goes, or else its newest. So links from many addresses cannot shut a newcomer out, and no
-// player loses a link to a stranger who already holds as many.
-bool DuelServer::makeRoomFor(const std::string& address) {
-    const auto busiest = std::ranges::max_element(_linksByAddress, {}, &decltype(_linksByAddress)::value_type::second);
-    if (busiest == _linksByAddress.end() || busiest->second <= linksFrom(address) + 1)
-        return false;
-    const auto from = [&](const Ref<Client>& client) { return client->address() == busiest->first; };
-    const auto idle = std::ranges::find_if(_clients.rbegin(), _clients.rend(), [&](const Ref<Client>& client) {
-        return from(client) && client->accountId() == 0;
-    });
-    const auto leaving =
-        idle != _clients.rend() ? idle : std::ranges::find_if(_clients.rbegin(), _clients.rend(), from);
-    (*leaving)->destroy();
-    return true;
+// Whatever their addresses: a crowd of addresses that each hold a link or two, logged in or not, then only ever
+// shuts out itself. A newcomer logs in at once and plays, so it goes last, while it has barely had the time to log in:
+// two that come at once must not shut each other out.
+void DuelServer::makeRoom() {
+    enum class Standing { DAWDLING, LOGGED_IN, NEW };
+    const double now = WallClock::uptime();
+    const auto idleSince = [now](const Ref<Client>& client) {
+        if (client->accountId() != 0)
+            return std::pair(Standing::LOGGED_IN, client->activeAt());
+        const bool isNew = now - client->connectedAt() < NEWCOMER_SECONDS;
+        return std::pair(isNew ? Standing::NEW : Standing::DAWDLING, client->connectedAt());
+    };
+    const Ref<Client> leaving = *std::ranges::min_element(_clients, {}, idleSince);
+    leaving->destroy();
 }
 
 void DuelServer::onGone(Client& client) {
     std::erase(_clients, refOf(&client));
-    if (const auto links = _linksByAddress.find(client.address());
-        links != _linksByAddress.end() && --links->second == 0)
-        _linksByAddress.erase(links);
+    if (const auto links = _linksByHolder.find(client.holder()); links != _linksByHolder.end() && --links->second == 0)
+        _linksByHolder.erase(links);
     if (client.accountId() == 0)
         return;
     if (online(client.accountId()) == &client)
@@ -95,9 +127,34 @@ void DuelServer::onGone(Client& client) {
 }
 
 void DuelServer::announceStatus(Client& client) {
-    for (const Ref<Client>& other : _clients) {
-        if (other->accountId() != 0 && other.get() != &client)
-            other->send(PlayerStatusMessage{client.accountId(), client.status()});
+    _unannounced[client.accountId()] = client.status();
+    if (!_announcement)
+        _announcement = Timer::after(ANNOUNCEMENT_SECONDS, callback(&DuelServer::announce));
+}
+
+// Each change is written once, and each link online is told of all of them, but its own, in one write.
+void DuelServer::announce() {
+    _announcement = nullptr;
+    std::vector<std::pair<int, Bytes>> changes;
+    Bytes all;
+    for (const auto& [accountId, status] : std::exchange(_unannounced, {})) {
+        changes.emplace_back(accountId, encodeMessage(PlayerStatusMessage{accountId, status}));
+        all.insert(all.end(), changes.back().second.begin(), changes.back().second.end());
+    }
+    for (const Ref<Client>& client : _clients) {
+        if (client->accountId() == 0)
+            continue;
+        const auto own = std::ranges::find(changes, client->accountId(), &std::pair<int, Bytes>::first);
+        if (own == changes.end()) {
+            client->sendEncoded(all);
+            continue;
+        }
+        Bytes others;
+        for (const auto& [accountId, change] : changes) {
+            if (accountId != client->accountId())
+                others.insert(others.end(), change.begin(), change.end());
+        }
+        client->sendEncoded(others);
     }
 }
 
@@ -122,17 +179,16 @@ int DuelServer::heard(MessageId type) const {
 }
 
 void DuelServer::onFrame(Client& client, const Frame& frame) {
-    ++_heard[{frame.type.channel, frame.type.id}];
+    // Counted only for the types that are read, so that a client that makes up types keeps nothing here.
+    if (BeforeLogin::has(frame.type) || AfterLogin::has(frame.type))
+        ++_heard[{frame.type.channel, frame.type.id}];
     if (_cutOn == frame.type) {
         _cutOn.reset();
         return client.destroy();
     }
     try {
-        if (client.accountId() == 0)
-            return route<AuthTryMessage>(client, frame);
-        route<GetCurrentRoomMessage, LeaveRoomMessage, PlayerSettingsMessage, PlayerReadyMessage, AskGameMessage,
-              AnswerChallengeMessage, PlaceCardMessage, TurnReadyMessage, UseInjectionMessage, UseMaskMessage,
-              UseLockMessage, UseTrapMessage>(client, frame);
+        const auto routeTo = [&]<typename... Messages>(MessageList<Messages...>) { route<Messages...>(client, frame); };
+        client.accountId() == 0 ? routeTo(BeforeLogin{}) : routeTo(AfterLogin{});
     } catch (const StoreError& error) {
         report(Problem::Error, std::string("The duel server could not reach its store: ") + error.what());
         client.destroy();
@@ -155,13 +211,9 @@ void DuelServer::deliver(Client& client, const Frame& frame) {
 void DuelServer::handle(Client& client, const AuthTryMessage& message) {
     if (message.version != LOGIN_VERSION)
         return client.send(AuthErrorMessage{AuthErrorMessage::WRONG_VERSION});
-    const int accountId = [&] {
-        Transaction transaction(_store);
-        const Account* account = transaction.identify(Credential::TOKEN, message.token);
-        return account ? account->id : 0;
-    }();
+    const int accountId = accountFor(client, message);
     if (accountId == 0)
-        return client.send(AuthErrorMessage{AuthErrorMessage::UNKNOWN_TOKEN});
+        return;
 
     // One link an account: the game whose link closes goes back to its login and says that it was disconnected.
     if (Client* earlier = online(accountId))
@@ -173,10 +225,31 @@ void DuelServer::handle(Client& client, const AuthTryMessage& message) {
     }
     _online[accountId] = &client;
     client.logIn(accountId);
+    _challenges->rejoin(client);
+}
+
+// The address is counted before the store is asked, the account after; a login refused on these counts is answered as
+// a failed one, and the game offers to connect again.
+int DuelServer::accountFor(Client& client, const AuthTryMessage& message) {
+    if (!_loginsByHolder.take(client.holder())) {
+        client.send(AuthErrorMessage{AuthErrorMessage::TOO_MANY_LOGINS});
+        return 0;
+    }
+    const int accountId = [&] {
+        Transaction transaction(_store);
+        const Account* account = transaction.identify(Credential::TOKEN, message.token);
+        return account ? account->id : 0;
+    }();
+    if (accountId == 0 || !_loginsByAccount.take(accountId)) {
+        client.send(
+            AuthErrorMessage{accountId == 0 ? AuthErrorMessage::UNKNOWN_TOKEN : AuthErrorMessage::TOO_MANY_LOGINS});
+        return 0;
+    }
+    return accountId;
 }
 
 void DuelServer::handle(Client& client, const GetCurrentRoomMessage& message) {
-    if (!client.mayAskForRoom())
+    if (!_roomRequests.take(client.accountId()))
         return client.send(RoomErrorMessage{RoomErrorMessage::TOO_MANY_REQUESTS});
     leaveRoom(client);
     Contender player = [&] {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/Catalogue.h"
+#include "server/duel/Allowance.h"
 #include "server/duel/Client.h"
 
 #include <map>
@@ -28,7 +29,7 @@ public:
     /// Closes the connection that next sends a message of this type, before the message is read.
     void cutLinkOn(MessageId type) { _cutOn = type; }
     bool isCutPending() const { return _cutOn.has_value(); }
-    /// How many messages of this type the clients have sent so far.
+    /// How many messages of this type the clients have sent so far; only the types that the server reads are counted.
     int heard(MessageId type) const;
 
 protected:
@@ -36,12 +37,14 @@ protected:
 
 private:
     void accept(const Ref<Socket>& socket);
-    std::size_t linksFrom(const std::string& address) const;
-    /// Closes a link to let one from `address` in, when that is fair; false when it is not.
-    bool makeRoomFor(const std::string& address);
+    std::size_t linksOf(const std::string& holder) const;
+    /// Closes the link that has waited longest to log in, or else the one idle longest, or else the oldest newcomer.
+    void makeRoom();
     void onFrame(Client& client, const Frame& frame);
     void onGone(Client& client);
+    /// Tells the others of its status soon, with every other change meanwhile.
     void announceStatus(Client& client);
+    void announce();
     Client* online(int accountId) const;
 
     template <typename... Messages>
@@ -50,6 +53,7 @@ private:
     void deliver(Client& client, const Frame& frame);
 
     void handle(Client& client, const AuthTryMessage& message);
+    int accountFor(Client& client, const AuthTryMessage& message);
     void handle(Client& client, const GetCurrentRoomMessage& message);
     void handle(Client& client, const LeaveRoomMessage& message);
     void handle(Client& client, const PlayerSettingsMessage& message);
@@ -69,9 +73,17 @@ private:
     Ref<Challenges> _challenges;
     /// Oldest first.
     std::vector<Ref<Client>> _clients;
-    std::map<std::string, std::size_t> _linksByAddress;
+    std::map<std::string, std::size_t> _linksByHolder;
+    /// Logins cost the store and are told to everybody online: by holder, and by account after that.
+    Allowances<std::string> _loginsByHolder;
+    Allowances<int> _loginsByAccount;
+    /// By account, so that a new link starts nothing afresh.
+    Allowances<int> _roomRequests;
     /// The clients that have logged in, by account.
     std::map<int, Client*> _online;
+    /// The latest status of each account whose change is not yet told.
+    std::map<int, int> _unannounced;
+    Ref<Timer> _announcement;
     std::optional<MessageId> _cutOn;
     /// Messages received so far, by channel and id.
     std::map<std::pair<int, int>, int> _heard;

@@ -131,6 +131,8 @@ struct AuthErrorMessage {
     static constexpr MessageId TYPE{DuelIds::CHANNEL_USER, DuelIds::ID_AUTH_ERROR};
     static constexpr int UNKNOWN_TOKEN = 1;
     static constexpr int WRONG_VERSION = 2;
+    /// Too many logins of late from the address or of the account: the game may try again a little later.
+    static constexpr int TOO_MANY_LOGINS = 3;
 
     int error = 0;
 

@@ -119,6 +119,9 @@ void HonestDuel::onData(ByteView bytes) {
 void HonestDuel::react(const Frame& frame) {
     if (read<PingMessage>(frame))
         send(PongMessage{});
+    // A refused login ends the duel before it begins.
+    if (read<AuthErrorMessage>(frame))
+        _ended = _refused = true;
     if (read<AuthSuccessMessage>(frame)) {
         _asked = WallClock::realUptime();
         send(GetCurrentRoomMessage{RANKED});

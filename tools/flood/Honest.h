@@ -59,6 +59,9 @@ public:
     /// Since the room request, once the result has come.
     std::optional<double> took() const { return _took; }
     bool ended() const { return _took || _ended; }
+    /// The server answered its login, one way or the other.
+    bool answered() const { return _asked > 0 || _refused; }
+    bool refused() const { return _refused; }
 
 protected:
     void setUp() override;
@@ -86,6 +89,7 @@ private:
     double _asked = 0;
     std::optional<double> _took;
     bool _ended = false;
+    bool _refused = false;
     int _leaveAfterCards = 0;
 };
 

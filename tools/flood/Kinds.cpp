@@ -2,6 +2,7 @@
 
 #include "tools/flood/Bombs.h"
 #include "tools/flood/CrowdFloods.h"
+#include "tools/flood/DuelFloods.h"
 #include "tools/flood/Flooders.h"
 #include "tools/flood/GatewayFloods.h"
 #include "tools/flood/SocialFloods.h"
@@ -266,6 +267,15 @@ const std::vector<Kind>& floodKinds() {
          &startUnreadFlood},
         {"trickle", "12 addresses x 32 connections send a request a byte a second", &startTrickleFlood},
         {"silent", "384 addresses each hold a connection that sends nothing", &startSilentFlood},
+        {"duelframes", "64 duel links from 4 addresses, never logged in, send frames of all 2^24 types",
+         &startFrameTypesFlood},
+        {"duelcrowd", "512 addresses hold one duel link each, never logged in, reopened when dropped",
+         &startUnloggedCrowd},
+        {"duelaccounts", "512 duel links from as many addresses, logged in with accounts of 52, answering pings",
+         &startLoggedCrowd},
+        {"duellogins", "400 players online while 8 addresses log in and out 300 times a second", &startLoginChurn},
+        {"duelrelogins", "one account logs in again and again to challenge a victim, another to ask for rooms",
+         &startRelogins},
     };
     return kinds;
 }

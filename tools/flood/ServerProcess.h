@@ -19,6 +19,7 @@ public:
 
     const std::string& gatewayUrl() const { return _gatewayUrl; }
     int duelPort() const { return _duelPort; }
+    pid_t pid() const { return _pid; }
     /// Where the server keeps its store, "server.db".
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
 

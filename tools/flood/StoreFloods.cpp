@@ -147,6 +147,7 @@ public:
 
     Figures stop() override {
         return {{"star_duels_ended", fmt::format("{} of {}", _ended, STAR_POINTS * DUELS_PER_POINT)},
+                {"star_centre_logins_refused", std::to_string(_refused)},
                 {"star_seconds", seconds(_seconds)},
                 {"star_centre_pills_gained", std::to_string(_centre.pills)},
                 {"star_centre_rank_gained", std::to_string(_centre.rank)},
@@ -158,19 +159,28 @@ private:
         const auto winner = make<HonestDuel>(target.server.duelPort(), centre.account.token, centre.from);
         const auto leaver = make<HonestDuel>(target.server.duelPort(), point.account.token, point.from);
         leaver->leaveAfter(CARDS_BEFORE_LEAVING);
-        winner->start();
-        leaver->start();
         const double deadline = WallClock::realUptime() + DUEL_PATIENCE_SECONDS;
-        while (!(winner->ended() && leaver->ended()) && WallClock::realUptime() < deadline) {
-            Loop::poll();
-            std::this_thread::sleep_for(NAP);
+        const auto serveUntil = [&](const auto& done) {
+            while (!done() && WallClock::realUptime() < deadline) {
+                Loop::poll();
+                std::this_thread::sleep_for(NAP);
+            }
+        };
+        // The server bounds how often one account logs in: a duel whose login it refuses is not played.
+        winner->start();
+        serveUntil([&] { return winner->answered(); });
+        if (!winner->refused()) {
+            leaver->start();
+            serveUntil([&] { return winner->ended() && leaver->ended(); });
         }
+        _refused += winner->refused() ? 1 : 0;
         _ended += winner->took() && leaver->took() ? 1 : 0;
         winner->destroy();
         leaver->destroy();
     }
 
     int _ended = 0;
+    int _refused = 0;
     double _seconds = 0;
     Standing _centre;
     int _allPills = 0;

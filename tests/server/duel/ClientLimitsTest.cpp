@@ -63,6 +63,9 @@ private:
 /// As many as the server holds links of everybody at once, and from one address.
 constexpr int MAX_LINKS = 512;
 constexpr int LINKS_PER_ADDRESS = 16;
+/// A little longer than a link may take to log in, and than a full server takes a link for a newcomer.
+constexpr double LOGIN_SECONDS = 11;
+constexpr double NEWCOMER_SECONDS = 3;
 
 std::string loopback(int address) {
     return fmt::format("127.0.{}.{}", address / 250 + 1, address % 250 + 1);
@@ -153,30 +156,130 @@ TEST_F(ClientLimits, OneAddressHoldsAFewLinksAndTwoPlayersFromElsewhereStillMeet
     EXPECT_EQ(ann->all<GameResultMessage>().size(), 1U);
 }
 
-// The server is full: the first 31 addresses hold 16 links each, the 32nd 15 and the 33rd one. The oldest link of all
-// is Ann's, on the first.
-TEST_F(ClientLimits, AFullServerLetsANewcomerInOnlyAtTheExpenseOfABusierAddress) {
+// Full with links from as many addresses, most of which never log in: each newcomer, from an address of its own,
+// closes the link that has waited longest to log in, and a link that never logs in goes soon anyway. Then, full with
+// links that have logged in and said nothing since, the one idle longest goes, and not a newcomer that has just come.
+// Ann, who plays, stays throughout.
+TEST_F(ClientLimits, AFullServerMakesRoomByClosingTheLinkThatDawdlesOrIdlesLongest) {
     const auto ann = connect("Ann", loopback(0));
     std::vector<Ref<DuelBot>> links;
-    for (int link = 1; link < MAX_LINKS; ++link) {
-        const int address = link < 31 * LINKS_PER_ADDRESS ? link / LINKS_PER_ADDRESS : link < MAX_LINKS - 1 ? 31 : 32;
-        links.push_back(DuelBot::connect(server->duelPort(), loopback(address)));
-    }
+    for (int link = 1; link < MAX_LINKS; ++link)
+        links.push_back(DuelBot::connect(server->duelPort(), loopback(link)));
     ASSERT_EQ(stillConnected(links), MAX_LINKS - 1);
-
-    struct Case {
-        int address;
-        bool admitted;
-    };
-    const Case cases[] = {{32, true}, {31, false}, {40, true}, {1, false}, {32, true}, {0, false}};
-    for (const Case& c : cases) {
-        const auto newcomer = DuelBot::connect(server->duelPort(), loopback(c.address));
-        EXPECT_EQ(newcomer->disconnected, !c.admitted) << "from " << loopback(c.address);
-        links.push_back(newcomer);
-        EXPECT_EQ(std::ssize(links) - stillConnected(links), &c - cases + 1) << "one link goes for each newcomer";
+    Loop::runFor(NEWCOMER_SECONDS);
+    for (int newcomer = 0; newcomer < 3; ++newcomer) {
+        links.push_back(DuelBot::connect(server->duelPort(), loopback(MAX_LINKS + newcomer)));
+        EXPECT_FALSE(links.back()->disconnected) << "newcomer " << newcomer;
+        EXPECT_TRUE(links[newcomer]->disconnected) << "the link that has waited longest goes";
+        EXPECT_EQ(stillConnected(links), MAX_LINKS - 1);
     }
+    Loop::runFor(LOGIN_SECONDS);
+    EXPECT_EQ(stillConnected(links), 0) << "a link that never logs in is closed soon";
+
+    links.clear();
+    for (const std::string& token : newAccounts(MAX_LINKS - 1))
+        links.push_back(DuelBot::logIn(server->duelPort(), token, "1.3.0", loopback(std::ssize(links) + 1)));
+    ASSERT_EQ(stillConnected(links), MAX_LINKS - 1);
+    Loop::runFor(1);
+    constexpr int BUSY = 2;
+    for (const Ref<DuelBot>& busy : {ann, links[BUSY]})
+        busy->say(LeaveRoomMessage{});
+    const std::array newcomers{DuelBot::connect(server->duelPort(), loopback(2 * MAX_LINKS)),
+                               DuelBot::connect(server->duelPort(), loopback(2 * MAX_LINKS + 1))};
+    EXPECT_EQ(stillConnected({newcomers.begin(), newcomers.end()}), 2) << "two that come at once both get in";
+    links.push_back(DuelBot::logIn(server->duelPort(), newAccounts(1)[0], "1.3.0", loopback(2 * MAX_LINKS + 2)));
+    for (int link = 0; link <= BUSY + 1; ++link)
+        EXPECT_EQ(links[link]->disconnected, link != BUSY) << "link " << link;
+    EXPECT_EQ(stillConnected(links), std::ssize(links) - 3);
     ann->say(GetCurrentRoomMessage{});
     EXPECT_EQ(ann->takeTranscript(), "4/103") << "the oldest link of all is still served";
+}
+
+TEST_F(ClientLimits, OnlyTheMessageTypesThatTheServerReadsAreCounted) {
+    constexpr int MADE_UP_CHANNEL = 100;
+    constexpr int MADE_UP_TYPES = 5000;
+    const auto eve = DuelBot::connect(server->duelPort());
+    for (int id = 0; id < MADE_UP_TYPES; ++id)
+        eve->socket->write(writeHeader(0, MADE_UP_CHANNEL, id));
+    Loop::runFor(1);
+    EXPECT_EQ(server->duels().heard({MADE_UP_CHANNEL, 7}), 0);
+
+    const auto ann = connect("Ann");
+    ann->say(LeaveRoomMessage{});
+    EXPECT_EQ(server->duels().heard(AuthTryMessage::TYPE), 1);
+    EXPECT_EQ(server->duels().heard(LeaveRoomMessage::TYPE), 1);
+}
+
+// Each case logs in as often as it may at once, once more in vain, and again once time has given a login back. By
+// address, each login is of an account of its own, and each link closes before the next opens; by account, the same
+// account logs in from one address after another, each login closing the link before.
+TEST_F(ClientLimits, LoginsAreBoundedByAddressAndByAccountOverTime) {
+    struct Case {
+        std::string_view what;
+        bool oneAccount;
+        int atOnce;
+        double secondsEach;
+    };
+    const Case cases[] = {{"by address", false, 16, 0.5}, {"by account", true, 8, 2}};
+    for (const Case& c : cases) {
+        const std::vector<std::string> tokens = newAccounts(c.atOnce + 2);
+        int login = 0;
+        const auto logIn = [&] {
+            const std::string from = c.oneAccount ? loopback(100 + login) : std::string("127.0.9.9");
+            const std::string& token = tokens[c.oneAccount ? 0 : login];
+            ++login;
+            const auto bot = DuelBot::logIn(server->duelPort(), token, "1.3.0", from);
+            const std::string transcript = bot->takeTranscript();
+            bot->destroy();
+            Loop::settle();
+            return transcript;
+        };
+        for (int time = 0; time < c.atOnce; ++time)
+            EXPECT_EQ(logIn(), "2/101") << c.what << ", login " << time;
+        EXPECT_EQ(logIn(), "2/102") << c.what;
+        Loop::runFor(c.secondsEach + 0.1);
+        EXPECT_EQ(logIn(), "2/101") << c.what << ": time gives one back";
+    }
+}
+
+// Eve's game logs in and out over and over; Ann is told where Eve stands a few times a second at most, and last
+// that she has gone.
+TEST_F(ClientLimits, PresenceIsToldAFewTimesASecondHoweverOftenItChanges) {
+    const auto ann = connect("Ann");
+    const std::string eve = server.logIn("Eve").token;
+    for (int login = 0; login < 6; ++login)
+        DuelBot::logIn(server->duelPort(), eve, "1.3.0", loopback(login))->destroy();
+    Loop::runFor(1);
+    const auto told = ann->all<PlayerStatusMessage>();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].status, PlayerStatusMessage::DISCONNECTED);
+}
+
+// The room requests and challenges of an account, and its one pending ask of each player, do not start afresh with a
+// new link: a login closes the link before and takes over what it had used.
+TEST_F(ClientLimits, AllowancesAndThePendingAskFollowTheAccountAcrossItsLinks) {
+    constexpr int COMPUTER = -1;
+    auto cat = connect("Cat");
+    for (int request = 0; request < 5; ++request)
+        cat->say(GetCurrentRoomMessage{});
+    for (int ask = 0; ask < 3; ++ask)
+        cat->say(AskGameMessage{COMPUTER, 0});
+    cat->say(LeaveRoomMessage{});
+    cat = connect("Cat");
+    cat->say(GetCurrentRoomMessage{});
+    cat->say(AskGameMessage{COMPUTER, 0});
+    EXPECT_EQ(challengeResults(*cat), (std::vector{1}));
+    EXPECT_EQ(cat->takeTranscript(), "4/104 4/704");
+
+    const auto bob = connect("Bob");
+    auto ann = connect("Ann");
+    const int bobId = server.logIn("Bob").id;
+    ann->say(AskGameMessage{bobId, 0});
+    ann = connect("Ann");
+    ann->say(AskGameMessage{bobId, 0});
+    EXPECT_EQ(bob->all<ChallengeAskMessage>().size(), 1U) << "the ask of the link before is still pending";
+    bob->say(AnswerChallengeMessage{server.logIn("Ann").id, AnswerChallengeMessage::ACCEPTED});
+    EXPECT_EQ(challengeResults(*ann), (std::vector{0})) << "the answer reaches the new link";
 }
 
 TEST_F(ClientLimits, ChallengesBeyondTheirRateAreRefused) {

@@ -207,7 +207,7 @@ TEST_F(Duels, LeavingStallingOrVanishingForfeitsTheDuel) {
 
     startByHand();
     bob->destroy();
-    Loop::settle();
+    Loop::runFor(1);
     EXPECT_EQ(ann->all<PlayerStatusMessage>().back().status, PlayerStatusMessage::DISCONNECTED);
     EXPECT_EQ(ann->takeTranscript(), "4/401 5/102 5/400");
 }
