@@ -338,33 +338,6 @@ TEST_F(Screen, TheScoreChangesOnlyOnceTheBoardHasShownThePlacement) {
     EXPECT_THAT(textsIn(*screen->hud()), Contains("5"));
 }
 
-/// The hands fill the height under the header: what stays put over the board leaves every card whole, in sight.
-TEST_F(Screen, TheBagAndTheGoalLeaveTheHandsWholeAndStayOnTheScreen) {
-    Datas::DUEL_TYPE = Datas::GAME_TYPE_BOSS;
-    bossInfos = make<BossVO>();
-    bossInfos->victoryType = "SCORE";
-    open(8);
-    const Rect stage = stageRect();
-    std::vector<Rect> cards;
-    for (const auto& hand : {screen->playerHand(), screen->opponentHand()})
-        for (const auto& card : hand->cards())
-            cards.push_back(card->stageBounds());
-    ASSERT_EQ(cards.size(), 2 * HAND_SIZE);
-    for (const char* name : {"closedBag", "UIBoardGoal", "goalBadge"}) {
-        const auto node = UtilsDisplayGpu::findChild(screen, name);
-        ASSERT_TRUE(node) << name;
-        if (!node->visible())
-            continue;
-        const Rect place = node->stageBounds();
-        EXPECT_TRUE(place.x > stage.x && place.y >= stage.y && place.right() < stage.right() &&
-                    place.bottom() < stage.bottom())
-            << name;
-        for (const Rect& card : cards)
-            EXPECT_FALSE(place.intersects(card)) << name;
-    }
-    Datas::DUEL_TYPE.clear();
-}
-
 TEST_F(Screen, ABossDuelShowsItsConditionAndEndsOnItsBanner) {
     Datas::DUEL_TYPE = Datas::GAME_TYPE_BOSS;
     bossInfos = make<BossVO>();
@@ -372,19 +345,17 @@ TEST_F(Screen, ABossDuelShowsItsConditionAndEndsOnItsBanner) {
     bossInfos->victoryType = "SCORE";
     open(8);
     const auto goal = UtilsDisplayGpu::findChild<Sprite>(screen, "UIBoardGoal");
-    const auto badge = UtilsDisplayGpu::findChild<Sprite>(screen, "goalBadge");
-    ASSERT_TRUE(goal && badge);
-    EXPECT_FALSE(goal->visible());
+    ASSERT_TRUE(goal);
+    const double closed = goal->x();
     const auto arrow = goal->childAt(1);
     const double pointing = arrow->rotation();
-    test::Toolkit::tap(badge);
+    test::Toolkit::tap(arrow);
     Loop::runFor(0.6);
-    const Rect open = goal->stageBounds();
-    EXPECT_TRUE(open.x > 0 && open.right() < stageWidth() && open.bottom() < stageHeight());
+    EXPECT_LT(goal->x(), closed);
     EXPECT_NEAR(std::abs(arrow->rotation() - pointing), std::numbers::pi, 1e-9);
     test::Toolkit::tap(arrow);
     Loop::runFor(0.6);
-    EXPECT_FALSE(goal->visible());
+    EXPECT_EQ(goal->x(), closed);
 
     int ended = 0;
     screen->addEvent(GameScreen::END_GAME_ANIM, [&] { ++ended; });

@@ -82,7 +82,7 @@ void GameScreen::drawBonuses(const Bonuses& bonuses) {
         _bag->destroy();
     _bag = addChild(make<Bag>(bonuses, _playerBoss));
     _bag->setName("Bag");
-    placeBag();
+    _bag->setPosition(0, stageHeight());
     _bag->addEventListener(StBonusEvent::SELECT_BONUS, callback(&GameScreen::onSelectBonus));
     _bag->addEventListener(TouchEvent::ENDED, callback(&GameScreen::onBagTouch));
 }
@@ -108,14 +108,10 @@ void GameScreen::drawGame(int side, int currentPlayerId) {
     drawDecoration();
     createHands();
     setChildIndex(_hud, numChildren() - 1);
-    if (_bag) {
-        placeBag();
+    if (_bag)
         setChildIndex(_bag, numChildren() - 1);
-    }
-    if (Datas::DUEL_TYPE == Datas::GAME_TYPE_BOSS && bossInfos) {
+    if (Datas::DUEL_TYPE == Datas::GAME_TYPE_BOSS && bossInfos)
         _goal = own<UIBoardGoal>(addSprite(this), bossInfos);
-        _goal->placeBy(_hud->opponentFlag(), _hud->stageBounds().bottom());
-    }
     _attack = own<UIRatAttack>(addSprite(this));
     if (!_turn)
         _turn = own<UITurnAnimation>(make<Sprite>(), 0);
@@ -124,12 +120,6 @@ void GameScreen::drawGame(int side, int currentPlayerId) {
     _veil = addQuad(this, stageRect(), BLACK, 0);
     _veil->setTouchable(false);
     normalOrder();
-}
-
-/// The hands fill the height under the header, so the bag hangs in the header beside the player's flag.
-void GameScreen::placeBag() {
-    if (_bag && _hud)
-        _bag->fitInto(_hud->ownRoom());
 }
 
 /// Bricks around the board and its shadow: they mean nothing.

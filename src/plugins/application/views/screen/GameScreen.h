@@ -113,7 +113,6 @@ protected:
 private:
     void loadNextAtlas(std::size_t index);
     void createHud();
-    void placeBag();
     void drawDecoration();
     void createHands();
     void placeHand(const Ref<UIPlayerHand>& hand, bool own);

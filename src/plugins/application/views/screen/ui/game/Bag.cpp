@@ -26,11 +26,7 @@ struct Place {
     double y;
 };
 
-/// Where the bubbles fan out to from the bag's middle, as shares of the stage's width and height: down, then round to
-/// the right and up to the bag's height.
-constexpr Place OPEN_PLACES[] = {{0.0, 0.34}, {0.1, 0.27}, {0.19, 0.16}, {0.22, 0.0}};
-/// The room that the bag leaves on each side of it, as a share of its size.
-constexpr double BAG_MARGIN = 0.06;
+constexpr Place OPEN_PLACES[] = {{0.06, 0.57}, {0.16, 0.64}, {0.25, 0.75}, {0.28, 0.93}};
 
 Ref<Image> bonusIcon(int id) {
     const auto icon = makeImage("bonus" + std::string(BonusVo::BONUS_NAME.at(static_cast<std::size_t>(id))));
@@ -78,7 +74,7 @@ void BonusBubble::redraw() {
     const double backWidth = back->width();
     const double backHeight = back->height();
     back->setPivot(0.55 * backWidth, backHeight / 2);
-    back->setRotation(23 * (3 - _position) * std::numbers::pi / 180);
+    back->setRotation(-23 * (3 - _position) * std::numbers::pi / 180);
     const auto icon = addChild(bonusIcon(_bonus->id));
     const double radius = 0.31 * backHeight;
     const auto disc = addChild(chip(radius, _state == UNAVAILABLE));
@@ -119,11 +115,10 @@ void UIBonusPop::showPop(const std::string& message) {
     Ticker::getInstance().addListener(static_cast<CountTickerListener*>(this), POP_COUNT);
     if (_text)
         UtilsDisplayGpu::destroyGpuUI(_text);
-    // The plate beside the picture's pointer holds the words.
+    // The plate above the picture's pointer holds the words.
     const Rect picture = _picture->bounds();
-    const bool up = _picture->scaleY() < 0;
-    const Rect plate{picture.x + 0.1 * picture.width, picture.y + (up ? 0.26 : 0.12) * picture.height,
-                     0.8 * picture.width, (up ? 0.54 : 0.6) * picture.height};
+    const Rect plate{picture.x + 0.1 * picture.width, picture.y + 0.12 * picture.height, 0.8 * picture.width,
+                     0.6 * picture.height};
     _text = addText(uiContainer(), message,
                     {.font = "Arial",
                      .size = 8,
@@ -136,10 +131,6 @@ void UIBonusPop::showPop(const std::string& message) {
     tween(ui, POP_SECONDS).to(prop::scale, 1).ease(Ease::In).onComplete(callback([](UIBonusPop& self) {
         self.callEvent(SHOWN);
     }));
-}
-
-void UIBonusPop::pointUp() {
-    _picture->setScaleY(-std::abs(_picture->scaleY()));
 }
 
 void UIBonusPop::hidePop() {
@@ -163,9 +154,8 @@ void Bag::setUp() {
 }
 
 void Bag::build() {
-    _dim = addQuad(this, {0, 0, stageWidth(), stageHeight()}, BLACK, 0);
+    _dim = addQuad(this, {0, -stageHeight(), stageWidth(), stageHeight()}, BLACK, 0);
     _dim->setTouchable(false);
-    coverStage();
     for (std::size_t i = 0; i < std::min<std::size_t>(4, _bonuses.size()); ++i) {
         const auto& bonus = _bonuses[i];
         const char* state = _currentBoss < bonus->level ? BonusBubble::UNAVAILABLE : BonusBubble::AVAILABLE;
@@ -190,8 +180,10 @@ void Bag::open() {
     if (_state == OPEN)
         return;
     _state = OPEN;
-    if (!_opened)
-        _opened = addPicture("openedBag");
+    if (!_opened) {
+        _opened = addImage(this, "openedBag");
+        _opened->setY(-_opened->height());
+    }
     setChildIndex(_opened, numChildren() - 1);
     _opened->setVisible(true);
     if (_closed)
@@ -200,9 +192,7 @@ void Bag::open() {
         displayClock().removeTweens(bubble);
         bubble->setVisible(true);
         const Place place = OPEN_PLACES[bubble->position()];
-        const Rect bag = _opened->stageBounds();
-        const Point target = globalToLocal(
-            {bag.x + bag.width / 2 + place.x * stageWidth(), bag.y + bag.height / 2 + place.y * stageHeight()});
+        const Point target = globalToLocal({place.x * stageWidth(), place.y * stageHeight()});
         tween(bubble, MOVE_SECONDS)
             .to(prop::x, target.x)
             .to(prop::y, target.y)
@@ -224,8 +214,9 @@ void Bag::close() {
         return;
     _state = CLOSED;
     if (!_closed) {
-        _closed = addPicture("closedBag");
+        _closed = addImage(this, "closedBag");
         _closed->setName("closedBag");
+        _closed->setY(-_closed->height());
     }
     setChildIndex(_closed, numChildren() - 1);
     _closed->setVisible(true);
@@ -252,7 +243,7 @@ void Bag::close() {
 void Bag::onBubbleTouch(const Ref<BonusBubble>& bubble, const Touch&) {
     if (_icon || bubble->state() != BonusBubble::AVAILABLE)
         return;
-    const auto closed = _closed ? _closed : addPicture("closedBag");
+    const auto closed = _closed ? _closed : addImage(this, "closedBag");
     _icon = addChild(bonusIcon(bubble->id()));
     _icon->setName("pickedBonus");
     _icon->setPosition(closed->width() / 2, -closed->height() / 2);
@@ -283,44 +274,10 @@ void Bag::showPop(const std::string& message) {
         _pop->addEvent(UIBonusPop::HIDDEN, callback(&Bag::onPopHidden));
         const auto& picture = _state == OPEN && _opened ? _opened : _closed;
         const double pictureWidth = picture ? picture->width() : 0;
-        // Below the bag, pointing up at it: above it is the screen's edge.
-        _pop->pointUp();
-        _pop->move(1.5 * pictureWidth, makeImage("bonusPop")->height() / 2);
+        const double pictureHeight = _closed ? _closed->height() : 0;
+        _pop->move(1.5 * pictureWidth, -pictureHeight - pictureHeight / 2);
     }
     _pop->showPop(message);
-}
-
-void Bag::fitInto(const Rect& room) {
-    const double natural = makeImage("closedBag")->height();
-    const double size = std::max(0.0, std::min(room.width, room.height) * (1 - 2 * BAG_MARGIN));
-    _pictureScale = natural > 0 ? size / natural : 1;
-    for (const auto& picture : {_closed, _opened})
-        if (picture) {
-            picture->setScale(_pictureScale);
-            picture->setY(-picture->height());
-        }
-    if (_icon && _closed)
-        _icon->setPosition(_closed->width() / 2, -_closed->height() / 2);
-    // The bag's origin is the foot of its pictures: everything in it stands on it.
-    const Point foot{room.x + (room.width - size) / 2, room.bottom() - BAG_MARGIN * size};
-    const Point place = parent() ? parent()->globalToLocal(foot) : foot;
-    setPosition(place.x, place.y);
-    coverStage();
-}
-
-Ref<Image> Bag::addPicture(const char* texture) {
-    const auto picture = addImage(this, texture);
-    picture->setScale(_pictureScale);
-    picture->setY(-picture->height());
-    return picture;
-}
-
-/// The dim layer lies over the whole stage, wherever the bag stands.
-void Bag::coverStage() {
-    if (!_dim)
-        return;
-    const Point corner = stage() ? globalToLocal({0, 0}) : Point{-x(), -y()};
-    _dim->setPosition(corner.x, corner.y);
 }
 
 void Bag::onPopHidden() {

@@ -1,6 +1,5 @@
-// The bonus bag, which hangs in the board screen's header beside the player's flag: a tap fans the four duel bonuses
-// out below it as bubbles, a tap on a bubble picks that bonus and closes the bag wearing its icon. Whether the bag may
-// open is the screen's rule.
+// The bonus bag in the bottom-left corner of the board screen: a tap fans the four duel bonuses out as bubbles, a tap
+// on a bubble picks that bonus and closes the bag wearing its icon. Whether the bag may open is the screen's rule.
 #pragma once
 
 #include "core/SpriteRemovable.h"
@@ -58,8 +57,6 @@ public:
     explicit UIBonusPop(Ref<Sprite> container);
 
     void showPop(const std::string& message);
-    /// Turns the plate's pointer up, towards a bag above it.
-    void pointUp();
     void hidePop();
     void tick() override {}
     void tickComplete() override { hidePop(); }
@@ -84,8 +81,6 @@ public:
     int change();
     void useBonus(int id);
     void showPop(const std::string& message);
-    /// Stands the bag in that room of the stage, as large as it leaves room for.
-    void fitInto(const Rect& room);
     int state() const { return _state; }
     const std::vector<Ref<BonusBubble>>& bubbles() const { return _bubbles; }
 
@@ -101,13 +96,10 @@ private:
     void removeIcon();
     void onDimShown();
     void onPopHidden();
-    Ref<Image> addPicture(const char* texture);
-    void coverStage();
 
     Bonuses _bonuses;
     int _currentBoss;
     int _state = -1;
-    double _pictureScale = 1;
     Ref<Image> _closed;
     Ref<Image> _opened;
     std::vector<Ref<BonusBubble>> _bubbles;

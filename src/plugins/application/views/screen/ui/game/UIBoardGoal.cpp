@@ -17,9 +17,6 @@ namespace {
 constexpr Color CONDITION = 0xFF4E00;
 constexpr Color GOAL_TEXT = 0xCCAB96;
 constexpr double SLIDE_SECONDS = 0.5;
-/// In design units: the badge's height, and the room between the open panel and the screen's edge or the header.
-constexpr double BADGE_HEIGHT = 80;
-constexpr double PANEL_MARGIN = 16;
 
 const std::map<std::string, std::string, std::less<>> ICONS{
     {"RETURN_CARDS", "bossCondition1"}, {"DEGRAD_CARDS", "bossCondition2"}, {"SCORE", "bossCondition3"}};
@@ -61,6 +58,8 @@ Ref<Sprite> UIBoardGoal::drawPanel() {
                 {.font = "Arial", .size = 10, .color = GOAL_TEXT, .bold = true, .multiLine = true, .maxWidth = r(600)});
     goal->setRotation(-std::numbers::pi / 180);
     goal->setPosition(title->x() + title->width() + r(80), (inner - goal->height()) / 2);
+    // Closed, the tab shows the title and stops short of the goal text, which a wide title pushes inside 400 units.
+    _closedWidth = std::min(r(400), goal->x() - r(20));
     const auto badge = panel->addChild(drawConditionBadge(_boss ? _boss->victoryType : ""));
     scaleToHeight(badge, frame->height() - r(80));
     badge->setPosition(goal->x() + goal->width() + r(20), (inner - badge->height()) / 2);
@@ -84,48 +83,20 @@ void UIBoardGoal::_buildUI() {
     arrow->alignPivot();
     arrow->setRotation(std::numbers::pi);
     _arrow = addAt(_holder, arrow, r(36), inner / 2);
-    _holder->setPosition(closedX(), 0);
-    _holder->setVisible(false);
+    _holder->setPosition(closedX(), stageHeight() - _panel->height() + r(48));
     onRelease(_holder, callback(&UIBoardGoal::toggle));
-
-    _badge = addSprite(uiContainer());
-    _badge->setName("goalBadge");
-    const auto badge = _badge->addChild(drawConditionBadge(_boss ? _boss->victoryType : ""));
-    scaleToHeight(badge, r(BADGE_HEIGHT));
-    onRelease(_badge, callback(&UIBoardGoal::toggle));
 }
 
-void UIBoardGoal::placeBy(const Rect& flag, double headerBottom) {
-    const Rect badge = _badge->bounds();
-    // Over the flag's tail, under the portrait.
-    _badge->setPosition(flag.x + (flag.width - badge.width) / 2 - (badge.x - _badge->x()),
-                        flag.bottom() - badge.height - (badge.y - _badge->y()));
-    _holder->setY(headerBottom + r(PANEL_MARGIN));
-}
-
-/// Closed, the panel waits out of sight beyond the right edge.
+/// Closed, only the title part shows.
 double UIBoardGoal::closedX() const {
-    return stageWidth();
-}
-
-double UIBoardGoal::openX() const {
-    return stageWidth() - r(PANEL_MARGIN) - _panel->width();
+    return stageWidth() - _closedWidth;
 }
 
 void UIBoardGoal::toggle() {
     _arrow->setRotation(_arrow->rotation() + std::numbers::pi);
-    displayClock().removeTweens(_holder);
+    const double openX = stageWidth() + r(80) - _panel->width();
+    tween(_holder, SLIDE_SECONDS).to(prop::x, _open ? closedX() : openX);
     _open = !_open;
-    if (_open) {
-        _holder->setVisible(true);
-        tween(_holder, SLIDE_SECONDS).to(prop::x, openX());
-    } else {
-        tween(_holder, SLIDE_SECONDS).to(prop::x, closedX()).onComplete(callback(&UIBoardGoal::onClosed));
-    }
-}
-
-void UIBoardGoal::onClosed() {
-    _holder->setVisible(false);
 }
 
 } // namespace game

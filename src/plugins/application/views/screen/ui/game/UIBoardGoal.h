@@ -1,6 +1,4 @@
-// The boss's victory condition in a boss duel: its badge hangs on the boss's flag, and a tap on it slides the panel of
-// the condition in from the right, under the header, and back out. The hands fill the height below the header, so
-// nothing of it stays put over their cards.
+// The boss's victory condition in a boss duel: a tab at the bottom right that slides open on a tap.
 #pragma once
 
 #include "plugins/application/Prelude.h"
@@ -20,8 +18,6 @@ public:
 
     /// Slides open when closed, and back.
     void toggle();
-    /// Hangs the badge on the boss's flag, and lets the panel open under the header: both on the stage.
-    void placeBy(const Rect& flag, double headerBottom);
 
 protected:
     void _buildUI() override;
@@ -29,15 +25,14 @@ protected:
 private:
     Ref<Sprite> drawPanel();
     double closedX() const;
-    double openX() const;
-    void onClosed();
 
     Ref<BossVO> _boss;
     Ref<Image> _panel;
     Ref<Node> _arrow;
     Ref<Sprite> _holder;
-    Ref<Sprite> _badge;
     bool _open = false;
+    /// How much of the panel shows when closed: the title, and none of the goal text.
+    double _closedWidth = 0;
 };
 
 /// The picture of a victory condition: a frame, plain and mirrored, with the condition's icon; none for an unknown

@@ -42,18 +42,6 @@ Rect UIGameHud::opponentFlagBounds() const {
     return _opponent && _opponent->flagImg() ? _opponent->flagImg()->stageBounds() : Rect{};
 }
 
-Rect UIGameHud::ownRoom() const {
-    if (!_own || !_ownScore)
-        return {};
-    const Rect flag = _own->stageBounds();
-    const double right = _ownScore->stageBounds().x;
-    return {flag.right(), flag.y, std::max(0.0, right - flag.right()), flag.height};
-}
-
-Rect UIGameHud::opponentFlag() const {
-    return _opponent ? _opponent->flagImg()->stageBounds() : Rect{};
-}
-
 void UIGameHud::showRules(bool shown) {
     _rules->setVisible(shown);
 }

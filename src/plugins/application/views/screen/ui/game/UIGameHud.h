@@ -28,9 +28,6 @@ public:
     double bandHeight() const;
     /// The opponent's flag, without its name, in stage coordinates.
     Rect opponentFlagBounds() const;
-    /// On the stage: the header's room between the local player's flag and score, and the opponent's flag.
-    Rect ownRoom() const;
-    Rect opponentFlag() const;
     /// Hides the element rules while the tutorial shows its own copy of them, so that one picture shows.
     void showRules(bool shown);
 
