@@ -103,6 +103,13 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.card.QuadBatch", "*", "injected"},
     {"covered", "*.card.QuadBatch", "*", "locked"},
     {"covered", "*.card.QuadBatch", "*", "trapped"},
+    // The board's design stands the bonus bag on the screen's bottom-left corner and the boss's goal on a tab at the
+    // bottom right that slides open, with both hands in the margins beside the board, a little below the middle of the
+    // room under the header. A hand's column of five cards fills that room's height, so at 3:2 and wider the bag lies
+    // over the corner of the player's last rat and the closed tab over the opponent's.
+    {"covered", "*.GameScreen.ownHand.card*", "*", "*.Bag.closedBag"},
+    {"covered", "*.GameScreen.ownHand.card*", "*", "*.Bag.openedBag"},
+    {"covered", "*.GameScreen.opponentHand.card*", "*", "*.UIBoardGoal.*"},
     // The bag in the board's bottom-left corner answers a tap that cannot open it with a pop beside it for a moment:
     // the hand's column fills the screen's left side above the bag, so the pop lies over its last rats.
     {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
