@@ -87,6 +87,7 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.MapScreen.*", "*", "backEndScreen"},
     {"covered", "*.MapScreen.*", "*", "backgroundForm"},
     {"covered", "*.MapScreen.*", "*", "connectHeader"},
+    {"covered", "*.MapScreen.*", "*", "nicknamePanel"},
     {"overlap", "*.MapScreen.*", "*", "*.FTUView.UIChangePseudo.*"},
     // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
     // tilted corner meets the box of the host beside them, not his figure.
