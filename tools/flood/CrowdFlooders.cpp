@@ -1,5 +1,7 @@
 #include "tools/flood/CrowdFlooders.h"
 
+#include "tools/flood/WebFloods.h"
+
 #include "platform/time/WallClock.h"
 
 #include <arpa/inet.h>
@@ -19,27 +21,6 @@ constexpr int POLL_MS = 5;
 constexpr double RECONNECT_SECONDS = 0.05;
 constexpr std::size_t READ_SIZE = std::size_t{64} << 10U;
 constexpr std::string_view STATUS_LINE = "HTTP/1.1 ";
-
-int connectFrom(int port, const std::string& from, bool blocking = false) {
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    sockaddr_in remote{};
-    remote.sin_family = AF_INET;
-    remote.sin_port = htons(static_cast<std::uint16_t>(port));
-    remote.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool made = descriptor >= 0 && inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1 &&
-                      bind(descriptor, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
-                      connect(descriptor, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0;
-    if (!made) {
-        if (descriptor >= 0)
-            close(descriptor);
-        return -1;
-    }
-    if (!blocking)
-        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
-    return descriptor;
-}
 
 struct Line {
     int descriptor = -1;
@@ -125,7 +106,7 @@ void CrowdFlooders::run() {
         for (std::size_t index = 0; index < lines.size(); ++index) {
             Line& line = lines[index];
             if (line.descriptor < 0 && now >= line.reconnectAt) {
-                line.descriptor = connectFrom(_port, _from[index]);
+                line.descriptor = connectFrom(_port, _from[index], false);
                 line.reconnectAt = now + RECONNECT_SECONDS;
                 line.tail.clear();
             }
