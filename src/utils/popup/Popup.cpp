@@ -9,6 +9,11 @@ namespace utils {
 namespace {
 
 constexpr double CLOSE_PRESSED_SCALE = 0.8;
+/// The share of a title's field that a one-line title leaves clear at each end. The field spans the plank that the
+/// title is written on, whose nails sit at its ends: a title that reaches them reads as squeezed in.
+constexpr double TITLE_END_ROOM = 0.06;
+/// Ink does not shrink quite in step with the font, so the size is corrected a few times at most.
+constexpr int TITLE_FIT_STEPS = 3;
 
 /// Makes a node scale about its middle without moving it.
 void centerPivotInPlace(Node& node) {
@@ -16,6 +21,18 @@ void centerPivotInPlace(Node& node) {
     const Point pivot{std::floor(center.x), std::floor(center.y)};
     node.setPosition(node.transform().apply(pivot));
     node.setPivot(pivot.x, pivot.y);
+}
+
+/// Sets a one-line title at the field's own size, or smaller where its ink would reach the ends of the field.
+void fitBetweenEnds(TextField& field, double size) {
+    field.setFontSize(size);
+    const double room = field.localBounds().width * (1 - 2 * TITLE_END_ROOM);
+    for (int step = 0; step < TITLE_FIT_STEPS && field.lineCount() == 1; ++step) {
+        const double ink = field.inkBounds().width;
+        if (ink <= room)
+            return;
+        field.setFontSize(field.shownFontSize() * room / ink);
+    }
 }
 
 } // namespace
@@ -58,6 +75,8 @@ void Popup::_buildUI() {
     _btnClose->setUseHandCursor(true);
     _btnCloseScale = {_btnClose->scaleX(), _btnClose->scaleY()};
     centerPivotInPlace(*_btnClose);
+    if (const auto field = _uiBuilder->getTextField("title"))
+        _titleSize = field->fontSize();
     showTitle();
 }
 
@@ -84,8 +103,11 @@ void Popup::build() {
 }
 
 void Popup::showTitle() {
-    if (const auto field = _uiBuilder ? _uiBuilder->getTextField("title") : nullptr)
-        field->setText(_title);
+    const auto field = _uiBuilder ? _uiBuilder->getTextField("title") : nullptr;
+    if (!field)
+        return;
+    field->setText(_title);
+    fitBetweenEnds(*field, _titleSize);
 }
 
 void Popup::onClosePressed() {

@@ -28,7 +28,7 @@ public:
     void enableClose() { _canClose = true; }
     void disableClose() { _canClose = false; }
 
-    /// May come before the build.
+    /// May come before the build. A title on one line keeps clear of its field's ends, where its plank's nails are.
     void setTitle(std::string title);
     /// Null before the build.
     const Ref<Node>& btnClose() const { return _btnClose; }
@@ -71,6 +71,8 @@ private:
     std::string _layoutName;
     std::string _atlasName;
     std::string _title;
+    /// The title's font size as laid out, which a long title is set below.
+    double _titleSize = 0;
     Point _btnCloseScale{1, 1};
     bool _canClose = true;
     bool _isClosed = false;

@@ -1,6 +1,7 @@
 #include "utils/popup/PopupManager.h"
 
 #include "platform/display/render/Surface.h"
+#include "platform/text/TextField.h"
 #include "platform/time/Loop.h"
 #include "tests/support/Toolkit.h"
 #include "utils/popup/SimplePopup.h"
@@ -191,6 +192,25 @@ TEST_F(Popups, AQuestionIsAnsweredWithoutClosing) {
     EXPECT_EQ(answers, "yes no ");
     EXPECT_LT(no->x(), yes->x());
     EXPECT_TRUE(isShown(question));
+}
+
+TEST_F(Popups, ATitleOnOneLineLeavesTheEndsOfItsPlankClear) {
+    const auto popup = show(kick());
+    const auto title = popup->uiContainer()->childByName<TextField>("title");
+    ASSERT_TRUE(title);
+    const double size = title->fontSize();
+    const double clear = 0.88 * title->width();
+    EXPECT_EQ(title->shownFontSize(), size) << "a short title keeps its size";
+
+    // Fitted to the field alone, this title would run from one end of the plank to the other.
+    popup->setTitle("Too late, the vial boiled dry");
+    EXPECT_EQ(title->lineCount(), 1);
+    EXPECT_LT(title->fontSize(), size);
+    EXPECT_LE(title->inkBounds().width, clear);
+    EXPECT_GT(title->inkBounds().width, 0.8 * title->width()) << "it shrinks no further than it must";
+
+    popup->setTitle("Too late");
+    EXPECT_EQ(title->shownFontSize(), size);
 }
 
 TEST_F(SlowPopups, TwoHundredLeaveNoNodesOrTexturesBehind) {
