@@ -2,6 +2,7 @@
 
 #include "platform/display/Touch.h"
 #include "platform/text/TextField.h"
+#include "utils/ui/Compose.h"
 
 #include <cmath>
 
@@ -9,11 +10,6 @@ namespace utils {
 namespace {
 
 constexpr double CLOSE_PRESSED_SCALE = 0.8;
-/// The share of a title's field that a one-line title leaves clear at each end. The field spans the plank that the
-/// title is written on, whose nails sit at its ends: a title that reaches them reads as squeezed in.
-constexpr double TITLE_END_ROOM = 0.06;
-/// Ink does not shrink quite in step with the font, so the size is corrected a few times at most.
-constexpr int TITLE_FIT_STEPS = 3;
 
 /// Makes a node scale about its middle without moving it.
 void centerPivotInPlace(Node& node) {
@@ -21,18 +17,6 @@ void centerPivotInPlace(Node& node) {
     const Point pivot{std::floor(center.x), std::floor(center.y)};
     node.setPosition(node.transform().apply(pivot));
     node.setPivot(pivot.x, pivot.y);
-}
-
-/// Sets a one-line title at the field's own size, or smaller where its ink would reach the ends of the field.
-void fitBetweenEnds(TextField& field, double size) {
-    field.setFontSize(size);
-    const double room = field.localBounds().width * (1 - 2 * TITLE_END_ROOM);
-    for (int step = 0; step < TITLE_FIT_STEPS && field.lineCount() == 1; ++step) {
-        const double ink = field.inkBounds().width;
-        if (ink <= room)
-            return;
-        field.setFontSize(field.shownFontSize() * room / ink);
-    }
 }
 
 } // namespace
@@ -107,7 +91,7 @@ void Popup::showTitle() {
     if (!field)
         return;
     field->setText(_title);
-    fitBetweenEnds(*field, _titleSize);
+    fitTitleBetweenEnds(*field, _titleSize);
 }
 
 void Popup::onClosePressed() {

@@ -5,11 +5,33 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Touch.h"
+#include "platform/text/TextField.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace utils {
+namespace {
+
+/// The share of a title's field that a one-line title leaves clear at each end. The field spans the plank that the
+/// title is written on, whose nails sit at its ends: a title that reaches them reads as squeezed in.
+constexpr double TITLE_END_ROOM = 0.06;
+/// Ink does not shrink quite in step with the font, so the size is corrected a few times at most.
+constexpr int TITLE_FIT_STEPS = 3;
+
+} // namespace
+
+void fitTitleBetweenEnds(TextField& field, double size) {
+    field.setFontSize(size);
+    const double room = field.localBounds().width * (1 - 2 * TITLE_END_ROOM);
+    for (int step = 0; step < TITLE_FIT_STEPS && field.lineCount() == 1; ++step) {
+        const double ink = field.inkBounds().width;
+        if (ink <= room)
+            return;
+        field.setFontSize(field.shownFontSize() * room / ink);
+    }
+}
+
 namespace {
 
 void scaleBy(Node& node, double factor) {

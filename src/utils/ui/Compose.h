@@ -25,6 +25,10 @@ Ref<T> addAt(AnyContainer parent, Ref<T> node, double x = 0, double y = 0) {
     return parent.pointer->addChild(std::move(node));
 }
 
+/// Sets a one-line title at `size`, or smaller where its ink would reach the ends of its field: the field spans the
+/// plank that the title is written on, whose nails sit at its ends.
+void fitTitleBetweenEnds(TextField& field, double size);
+
 Ref<Sprite> addSprite(AnyContainer parent, double x = 0, double y = 0);
 Ref<Quad> addQuad(AnyContainer parent, const Rect& area, Color color, double alpha = 1);
 

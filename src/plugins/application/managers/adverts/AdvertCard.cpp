@@ -11,8 +11,10 @@ namespace game {
 Ref<Node> drawAdvertCard() {
     const auto card = make<Sprite>();
     const Ref<UIBuilder> layout = UIBuilder::buildEntry(card, "advertCard");
-    if (const Ref<TextField> title = layout->getTextField("title"))
+    if (const Ref<TextField> title = layout->getTextField("title")) {
         title->setText(GetTrad::getString("ADVERT_CARD_TITLE"));
+        utils::fitTitleBetweenEnds(*title, title->fontSize());
+    }
     if (const Ref<TextField> message = layout->getTextField("message"))
         message->setText(GetTrad::getString("ADVERT_CARD_TEXT"));
     card->setPosition(wholeHalf(stageWidth() - card->width()), wholeHalf(stageHeight() - card->height()));
