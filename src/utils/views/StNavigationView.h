@@ -26,8 +26,9 @@ public:
     BasicStView& show() override;
     /// Plays the exit transition.
     BasicStView& hide() override;
-    /// What a toast that slides in over the screen must leave in sight, in the stage's coordinates.
-    virtual std::vector<Rect> keptClearOfToasts() const { return {}; }
+    /// A toast has come to stand over the screen at `place`, in the stage's coordinates, or with none has gone. A
+    /// screen that keeps something in sight moves it clear.
+    virtual void toastStands(std::optional<Rect> /*place*/) {}
 
     /// Where the screen's popups go.
     Ref<Container> popupContainer;

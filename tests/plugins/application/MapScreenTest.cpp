@@ -4,6 +4,7 @@
 #include "platform/time/WallClock.h"
 #include "platform/uikit/ScrollContainer.h"
 #include "plugins/application/commands/events/EventApplication.h"
+#include "plugins/application/commands/events/NavigateEvent.h"
 #include "plugins/application/commands/map/MapCommands.h"
 #include "plugins/application/managers/maps/MapsManager.h"
 #include "plugins/application/model/ModelData.h"
@@ -20,6 +21,7 @@
 #include "plugins/application/views/screen/ui/map/UIMapElements.h"
 #include "plugins/application/views/screen/ui/map/UIMapUsers.h"
 #include "plugins/application/views/screen/ui/map/UiMapButton.h"
+#include "plugins/application/views/screen/ui/stage/LittleNotification.h"
 #include "tests/plugins/application/RunningGameTest.h"
 #include "utils/popup/PopupManager.h"
 #include "utils/ui/Compose.h"
@@ -349,6 +351,34 @@ TEST_P(MapOnEachStage, TheZoneFillsTheViewZoomedOutAndInEveryZoneAndTheWheelZoom
     tap(*find<Node>("btnNextMap"));
     Loop::runFor(2);
     EXPECT_EQ(bareSpots(*screen), 0) << "back in zone 2";
+}
+
+/// Boss 20 stands low on the right of its zone, where a toast slides up: the view moves its attack plate clear while
+/// the toast stands, and keeps it whole in sight as the toast goes.
+TEST_P(MapOnEachStage, TheViewMovesTheAttackPlateClearOfAStandingToast) {
+    const Ref<MapScreen> screen = enter(3, 20);
+    ASSERT_TRUE(screen);
+    PopupManager::getInstance().removeAllPopup();
+    Loop::runFor(2);
+    const Rect view = find<ScrollContainer>("mapViewport")->stageBounds();
+    ASSERT_TRUE(screen->uiMap()->uiMapUsers()->attackBounds());
+    const auto attack = [&] { return screen->uiMap()->uiMapUsers()->attackBounds().value_or(Rect{}); };
+    const auto inSight = [&] { return view.intersection(attack()) == attack(); };
+    ASSERT_TRUE(inSight());
+
+    const auto toast = make<LittleNotification>(LittleNotification::CHALLENGE_ASKED, false, "Ratty");
+    raise(NavigateEvent::ADD_LITTLE_NOTIF, toast);
+    Loop::runFor(1);
+    const Rect place = toast->stageBounds();
+    EXPECT_NEAR(place.x, std::min(0.65 * stageWidth(), stageWidth() - place.width - 8 * stageWidth() / 960), 0.5)
+        << "the toast stands at the bottom right, whatever the map shows there";
+    EXPECT_FALSE(attack().intersects(place)) << "the plate's top at " << attack().y << ", the toast's at " << place.y;
+    EXPECT_TRUE(inSight());
+
+    tap(*find("BtnChallengeRefuse"));
+    Loop::runFor(1);
+    EXPECT_FALSE(find("toast"));
+    EXPECT_TRUE(inSight());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MapOnEachStage,

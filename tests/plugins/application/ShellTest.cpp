@@ -31,13 +31,13 @@ struct PlainMediator : MediatorOf<PlainScreen> {
     void onRegister() override { view().initialize(); }
 };
 
-/// Keeps a control in the corner where a toast goes first, as the map keeps its attack plate.
-struct CorneredScreen : PlainScreen {
-    std::vector<Rect> keptClearOfToasts() const override { return {control()}; }
-    static Rect control() { return {stageWidth() - 220, stageHeight() - 90, 140, 50}; }
+/// Notes where each toast told it that it stands, as the map hears it to keep its attack plate in sight.
+struct WatchingScreen : PlainScreen {
+    void toastStands(std::optional<Rect> place) override { told.push_back(place); }
+    static inline std::vector<std::optional<Rect>> told;
 };
 
-struct CorneredMediator : MediatorOf<CorneredScreen> {
+struct WatchingMediator : MediatorOf<WatchingScreen> {
     void onRegister() override { view().initialize(); }
 };
 
@@ -45,9 +45,9 @@ struct Shell : RunningGameTest {
     Shell() {
         for (const char* name : {"A", "B", "C"})
             ApplicationNav::getInstance().map->addView<PlainScreen, PlainMediator>(name);
-        ApplicationNav::getInstance().map->addView<CorneredScreen, CorneredMediator>("Cornered");
+        ApplicationNav::getInstance().map->addView<WatchingScreen, WatchingMediator>("Watching");
         context->mediatorMap().mapView<PlainScreen, PlainMediator>();
-        context->mediatorMap().mapView<CorneredScreen, CorneredMediator>();
+        context->mediatorMap().mapView<WatchingScreen, WatchingMediator>();
         context->eventDispatcher().addEventListener(
             EventApplication::CHALLENGE_ACTION, [&](const ChallengeAction& action) {
                 answers.push_back(fmt::format("{}{}", action.num, action.chrono ? " late" : ""));
@@ -92,20 +92,30 @@ TEST_F(Shell, AToastIsAnsweredOnceAndOneThatExpiresInTheQueueIsRefusedAndDropped
     EXPECT_FALSE(find("toast"));
 }
 
-TEST_F(Shell, AToastStandsOffTheScreensEdgesAndClearOfWhatTheScreenKeepsInSight) {
-    for (const std::string screen : {"A", "Cornered"}) {
-        raise(EventApplication::CHANGE_VIEW, screen, "");
-        Loop::runFor(1);
-        const auto shown = toast(LittleNotification::CHALLENGE_ASKED, false);
-        Loop::runFor(0.5);
-        const Rect place = shown->stageBounds();
-        EXPECT_GT(place.x, 0) << screen;
-        EXPECT_LT(place.right(), stageWidth()) << screen;
-        EXPECT_LT(place.bottom(), stageHeight()) << screen;
-        EXPECT_TRUE(screen != "Cornered" || !place.intersects(CorneredScreen::control()));
-        tap(*find("BtnChallengeRefuse"));
-        Loop::runFor(1);
-    }
+/// It slides up at the bottom right, whatever the screen keeps there, and the screen hears where it stands until it
+/// has gone, and so does a screen shown while it stands.
+TEST_F(Shell, AToastStandsAtTheBottomRightOffTheScreensEdgesAndTellsTheScreenWhereItStands) {
+    WatchingScreen::told.clear();
+    raise(EventApplication::CHANGE_VIEW, "Watching", "");
+    Loop::runFor(1);
+    const auto shown = toast(LittleNotification::CHALLENGE_ASKED, false);
+    EXPECT_GE(shown->stageBounds().y, stageHeight()) << "it starts below the screen";
+    Loop::runFor(0.5);
+    const Rect place = shown->stageBounds();
+    const double margin = 8 * stageWidth() / 960;
+    EXPECT_DOUBLE_EQ(place.x, std::min(0.65 * stageWidth(), stageWidth() - place.width - margin));
+    EXPECT_LE(place.right(), stageWidth() - margin);
+    EXPECT_NEAR(place.bottom(), stageHeight() - margin, 0.5);
+    ASSERT_THAT(WatchingScreen::told, ElementsAre(place));
+
+    raise(EventApplication::CHANGE_VIEW, "A", "");
+    Loop::runFor(1);
+    raise(EventApplication::CHANGE_VIEW, "Watching", "");
+    Loop::runFor(1);
+    ASSERT_THAT(WatchingScreen::told, ElementsAre(place, place)) << "a screen shown under it";
+    tap(*find("BtnChallengeRefuse"));
+    Loop::runFor(1);
+    EXPECT_THAT(WatchingScreen::told, ElementsAre(place, place, std::nullopt));
 }
 
 TEST_F(Shell, ACapturedCardFlipsAndLandsWhereItWas) {

@@ -35,8 +35,8 @@ namespace game {
 namespace {
 
 constexpr double TOAST_X = 0.65;
-/// Between a toast and the screen's edges, and between a toast and what it must leave in sight.
-constexpr double TOAST_MARGIN = 8;
+/// Between a toast and the screen's edges, on a stage 480 wide as `DisplayScale::scale` counts: 8 px at 960x640.
+constexpr double TOAST_MARGIN = 4;
 /// By the currency that was short: none known, pills, cheese.
 constexpr std::array<const char*, 3> SHORT_OF{"NOT_ENOUGH_CREDITS_ANY", "NOT_ENOUGH_CREDITS_PILLS",
                                               "NOT_ENOUGH_CREDITS_CHEESE"};
@@ -48,23 +48,9 @@ const NavigationMap::ViewEntry& entryOf(const std::string& screen) {
     return *entry;
 }
 
-/// Bottom right, where toasts belong; else just beside what it must leave in sight, on either side.
-double toastX(double width, double height, double margin, const std::vector<Rect>& kept) {
-    const double top = stageHeight() - height - margin;
-    const auto clamped = [&](double x) {
-        return std::clamp(x, margin, std::max(margin, stageWidth() - width - margin));
-    };
-    std::vector<double> places{clamped(TOAST_X * stageWidth())};
-    for (const Rect& rect : kept) {
-        places.push_back(clamped(rect.x - margin - width));
-        places.push_back(clamped(rect.right() + margin));
-    }
-    const auto clear = [&](double x) {
-        const Rect place{x, top, width, height};
-        return std::ranges::none_of(kept, [&](const Rect& rect) { return rect.inflated(margin).intersects(place); });
-    };
-    const auto found = std::ranges::find_if(places, clear);
-    return found == places.end() ? places.front() : *found;
+/// Bottom right: at its share of the stage's width, or as far left of it as keeps its right side `margin` inside.
+double toastX(double width, double margin) {
+    return std::min(TOAST_X * stageWidth(), stageWidth() - width - margin);
 }
 
 std::string genderedText(std::string_view key, const std::string& gender) {
@@ -184,6 +170,8 @@ void StageMediator::onCanShow() {
     }
     _tutorial->setCurrentScreen(screen);
     screen->show();
+    if (_toastPlace)
+        screen->toastStands(_toastPlace);
 }
 
 void StageMediator::onViewReady() {
@@ -245,13 +233,17 @@ void StageMediator::onNotEnoughCredits(int currency) {
 void StageMediator::showToast(const Ref<LittleNotification>& toast) {
     toast->addEventListener(LittleNotification::DESTROY_LITTLE_NOTIF, callback(&StageMediator::removeToast));
     const double margin = TOAST_MARGIN * DisplayScale::scale;
-    const std::vector<Rect> kept = _currentView ? _currentView->keptClearOfToasts() : std::vector<Rect>{};
-    addAt(_popupContainer, toast, toastX(toast->width(), toast->height(), margin, kept), stageHeight());
+    addAt(_popupContainer, toast, toastX(toast->width(), margin), stageHeight());
     toast->show(margin);
+    _toastPlace = toast->restingBounds(margin);
+    if (_currentView)
+        _currentView->toastStands(_toastPlace);
 }
 
 void StageMediator::removeToast(const Ref<LittleNotification>& toast) {
     toast->destroy();
+    if (std::exchange(_toastPlace, std::nullopt) && _currentView)
+        _currentView->toastStands(std::nullopt);
     dispatch(NavigateEvent::DESTROY_LITTLE_NOTIF, toast);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Geometry.h"
 #include "platform/mvc/Mediator.h"
 #include "plugins/application/Prelude.h"
 
@@ -59,6 +60,8 @@ private:
     std::optional<Destination> _next;
     Ref<Header> _header;
     Ref<TutorialStage> _tutorial;
+    /// Where the toast on display stands once it has slid up.
+    std::optional<Rect> _toastPlace;
 };
 
 } // namespace game

@@ -36,6 +36,8 @@ constexpr double SIDE_STAGGER = 0.05;
 constexpr double BACKGROUND_FADE = 0.3;
 constexpr double HIDDEN_AFTER = 1;
 constexpr double CHEESE_MARGIN = 20;
+/// As long as a toast takes to slide up.
+constexpr double TOAST_GLIDE_SECONDS = 0.3;
 /// The tip of the bubble's tail rests this far above its point, in layout units.
 constexpr double BUBBLE_RISE = 14;
 constexpr const char* DECK_NOT_FULL = "deckNotFullPopup";
@@ -345,9 +347,11 @@ void MapScreen::placeSideButton(const Ref<UiMapButton>& button) {
 }
 
 /// What stays put over the map's view: the header's bar and buttons, the zone's plaque and the side buttons where they
-/// come to rest, the cheese sign.
+/// come to rest, the cheese sign, and a toast while it stands.
 std::vector<Rect> MapScreen::fixedOverMap() const {
     std::vector<Rect> covers = _sideSpots;
+    if (_toast)
+        covers.push_back(*_toast);
     for (Container* layer = parent(); layer; layer = layer->parent())
         if (const Ref<Container> bar = layer->childByName<Container>("_header")) {
             for (const Ref<Node>& part : bar->children())
@@ -362,16 +366,21 @@ std::vector<Rect> MapScreen::fixedOverMap() const {
     return covers;
 }
 
-std::vector<Rect> MapScreen::keptClearOfToasts() const {
-    const Ref<UIMapElements> elements = _uiMap ? _uiMap->uiMapElements() : nullptr;
-    const std::optional<Rect> attack = elements ? elements->uiMapUsers()->attackBounds() : std::nullopt;
-    return attack ? std::vector<Rect>{*attack} : std::vector<Rect>{};
+/// While it stands the toast is one more thing that stays put over the view: the view glides clear of it as it slides
+/// up, and settles again once it has gone.
+void MapScreen::toastStands(std::optional<Rect> place) {
+    _toast = place;
+    moveClear(TOAST_GLIDE_SECONDS);
 }
 
 /// Wherever the view comes to rest, the points' numbers stand clear of them where it can.
 void MapScreen::settleView() {
+    moveClear(0);
+}
+
+void MapScreen::moveClear(double seconds) {
     if (_uiMap && _navMap && _btnCheese)
-        _uiMap->keepClearOf(fixedOverMap());
+        _uiMap->keepClearOf(fixedOverMap(), seconds);
 }
 
 BasicStView& MapScreen::hide() {

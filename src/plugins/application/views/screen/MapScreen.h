@@ -79,8 +79,7 @@ public:
     const Ref<BtnCheese>& btnCheese() const { return _btnCheese; }
     Ref<BossInfosPopup> bossInfosPopup() const { return _bossInfosPopup.lock(); }
     const Ref<UIMap>& uiMap() const { return _uiMap; }
-    /// The current boss's attack plate.
-    std::vector<Rect> keptClearOfToasts() const override;
+    void toastStands(std::optional<Rect> place) override;
 
     BasicStView& show() override;
     BasicStView& hide() override;
@@ -105,6 +104,7 @@ private:
     void placeSideButton(const Ref<UiMapButton>& button);
     std::vector<Rect> fixedOverMap() const;
     void settleView();
+    void moveClear(double seconds);
     void onHidden();
 
     Ref<Quad> _background;
@@ -116,6 +116,8 @@ private:
     /// Where each side button comes to rest, on the stage.
     std::vector<Rect> _sideSpots;
     Weak<BossInfosPopup> _bossInfosPopup;
+    /// Where the toast on display stands, if one does.
+    std::optional<Rect> _toast;
 
     int _currentMap = 1;
     int _playerMap = 1;

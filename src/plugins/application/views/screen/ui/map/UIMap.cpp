@@ -24,7 +24,8 @@ constexpr double FITTED_MARGIN = 240;
 constexpr double CLEAR_REACH = 0.3;
 constexpr double CLEAR_STEP = 8;
 constexpr double NUMBER_WEIGHT = 1000;
-constexpr double PLAYER_WEIGHT = 100 * NUMBER_WEIGHT;
+constexpr double ATTACK_WEIGHT = 10 * NUMBER_WEIGHT;
+constexpr double PLAYER_WEIGHT = 10 * ATTACK_WEIGHT;
 /// What stays put keeps this far from a number, in design pixels: a number's box is a little wider than its ink.
 constexpr double CLEAR_MARGIN = 2;
 
@@ -271,8 +272,8 @@ double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
         return hidden;
     };
     double cost = NUMBER_WEIGHT * count(_elements->numberBounds()) + count(_elements->plateBounds());
-    // The player's own point is what the view is about: its challenge button stays whole in sight above all, and
-    // clear as a number is.
+    // The player's own point is what the view is about: its challenge button stays whole in sight above all, and clear
+    // of what stays put before any number.
     if (const std::optional<Rect> attack = _elements->uiMapUsers()->attackBounds()) {
         const Rect moved{attack->x - shift.x, attack->y - shift.y, attack->width, attack->height};
         const Rect seen = view.intersection(moved);
@@ -280,7 +281,7 @@ double UIMap::hiddenCost(const std::vector<Rect>& covers, Point shift) const {
             cost += PLAYER_WEIGHT;
         else if (std::ranges::any_of(covers,
                                      [&](const Rect& cover) { return hides(cover.inflated(margin), moved, 0); }))
-            cost += NUMBER_WEIGHT;
+            cost += ATTACK_WEIGHT;
     }
     return cost;
 }

@@ -51,7 +51,16 @@ void LittleNotification::setUp() {
 }
 
 void LittleNotification::show(double margin) {
-    tween(this, SLIDE_SECONDS).to(prop::y, stageHeight() - _area.height - margin);
+    tween(this, SLIDE_SECONDS).to(prop::y, restingY(margin));
+}
+
+double LittleNotification::restingY(double margin) const {
+    return stageHeight() - _area.height - margin;
+}
+
+Rect LittleNotification::restingBounds(double margin) const {
+    const Rect now = bounds();
+    return {now.x, now.y - y() + restingY(margin), now.width, now.height};
 }
 
 void LittleNotification::close() {

@@ -36,6 +36,8 @@ public:
 
     /// Slides up from where it is, just below the stage, to stand `margin` above the stage's bottom edge.
     void show(double margin = 0);
+    /// Where `show(margin)` brings it to rest, buttons and all, in its parent's coordinates.
+    Rect restingBounds(double margin) const;
     void close();
 
     void tick() override;
@@ -47,6 +49,7 @@ protected:
 private:
     std::string title() const;
     std::string message() const;
+    double restingY(double margin) const;
     void drawTexts();
     void placeCountdown();
     void addAnswerButtons();
