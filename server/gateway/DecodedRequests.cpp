@@ -2,7 +2,31 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace server {
+namespace {
+
+/// The allocator keeps what is freed for the process to use again, and gives back to the system only what lies at the
+/// end of its heap: once a crowd's large requests have gone, the server would hold their memory for the rest of its
+/// life. So once this much has been decoded since it last did, and no request holds any, the allocator is told to
+/// give back what it keeps free; honest requests decode that much only every few thousand.
+constexpr std::size_t DECODED_BEFORE_GIVING_BACK = DecodedRequests::BUDGET;
+
+/// What has been decoded since the allocator last gave memory back. For the whole process, as the allocator is.
+std::size_t& decodedSinceGivingBack() {
+    static std::size_t decoded = 0;
+    return decoded;
+}
+
+void giveMemoryBack() {
+    if (decodedSinceGivingBack() < DECODED_BEFORE_GIVING_BACK)
+        return;
+    decodedSinceGivingBack() = 0;
+    malloc_trim(0);
+}
+
+} // namespace
 
 bool DecodedRequests::take(const std::string& holder, Callback<> granted) {
     if (mayTake(holder)) {
@@ -22,6 +46,7 @@ void DecodedRequests::keep(const std::string& holder, std::size_t bytes) {
     if (found == _holders.end())
         return;
     const bool less = bytes < found->second;
+    decodedSinceGivingBack() += bytes;
     _held = _held - found->second + bytes;
     found->second = bytes;
     if (less)
@@ -35,6 +60,8 @@ void DecodedRequests::give(const std::string& holder) {
     _held -= found->second;
     _holders.erase(found);
     grant();
+    if (_holders.empty())
+        giveMemoryBack();
 }
 
 void DecodedRequests::withdraw(const std::string& holder, const Callback<>& granted) {

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 /// The address sanitizer's own allocator, which `mallinfo2` does not see.
@@ -238,9 +239,22 @@ std::size_t heapInUse() {
 #endif
 }
 
+/// The memory that the process holds in the system's pages, freed or not.
+std::size_t residentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu %zu", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
 // Requests that each unfold to nearly all that one may, from more holders than the budget has room for, two
 // connections each: what waits decoded stays within the budget, every request is answered, and so is an honest caller
-// on an address of its own, before the crowd is through.
+// on an address of its own, before the crowd is through. Once the crowd has gone, the server gives its memory back to
+// the system.
 TEST_F(FairServing, DecodedRequestsWaitingForTheirTurnsStayWithinOneBudget) {
     const TestPlayer ann = server.logIn("ann");
     const TestPlayer bob = server.logIn("bob");
@@ -258,6 +272,7 @@ TEST_F(FairServing, DecodedRequestsWaitingForTheirTurnsStayWithinOneBudget) {
     }
     Client& honest = connect("127.0.0.2");
     const std::size_t before = heapInUse();
+    const std::size_t residentBefore = residentBytes();
     for (Client* client : crowd)
         client->write(held);
     honest.write(request("POST", target(bob), calls("getUser", 1)));
@@ -275,6 +290,14 @@ TEST_F(FairServing, DecodedRequestsWaitingForTheirTurnsStayWithinOneBudget) {
         EXPECT_THAT(client->statuses(), ElementsAre(200));
     EXPECT_THAT(honest.statuses(), ElementsAre(200));
     EXPECT_LT(std::ranges::find(*log, "127.0.0.2 200") - log->begin(), std::ssize(*log) / 2);
+
+#if !defined(__SANITIZE_ADDRESS__)
+    clients.clear();
+    Loop::settle();
+    EXPECT_LT(residentBytes(), residentBefore + (std::size_t{20} << 20U)) << "the crowd's memory is given back";
+#else
+    (void)residentBefore;
+#endif
 }
 
 // Slow work waits its turn rather than being refused: every connection of a busy address is answered, and another
