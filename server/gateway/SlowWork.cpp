@@ -7,7 +7,7 @@
 
 namespace server {
 
-bool SlowWork::offerJob(const std::string& address, std::function<bool()> alive,
+bool SlowWork::offerJob(const std::string& address, Urgency urgency, std::function<bool()> alive,
                         std::function<void(SlowWork&, const std::string&)> start) {
     const auto [found, isNew] = _holders.try_emplace(holderOf(address));
     Holder& holder = found->second;
@@ -23,7 +23,7 @@ bool SlowWork::offerJob(const std::string& address, std::function<bool()> alive,
         forgetRested();
         return false;
     }
-    holder.waiting.push_back({std::move(alive), std::move(start)});
+    holder.waiting.push_back({urgency, std::move(alive), std::move(start)});
     ++_waiting;
     startNext();
     return true;
@@ -44,11 +44,17 @@ void SlowWork::finished(const std::string& holder) {
 void SlowWork::startNext() {
     forgetRested();
     while (_running < platform::Workers::THREADS) {
-        const auto holder = nextHolder();
+        // Now and then a job that may wait goes first, so that a crowd of other jobs does not hold it back for ever.
+        Urgency urgency = _nowInARow >= NOW_BEFORE_ONE_THAT_MAY_WAIT ? Urgency::MayWait : Urgency::Now;
+        auto holder = nextHolder(urgency);
+        if (holder == _holders.end())
+            holder = nextHolder(urgency = urgency == Urgency::Now ? Urgency::MayWait : Urgency::Now);
         if (holder == _holders.end())
             return;
-        Job job = std::move(holder->second.waiting.front());
-        holder->second.waiting.pop_front();
+        _nowInARow = urgency == Urgency::Now ? _nowInARow + 1 : 0;
+        const auto first = firstOf(holder->second, urgency);
+        Job job = std::move(*first);
+        holder->second.waiting.erase(first);
         --_waiting;
         if (!job.alive())
             continue;
@@ -61,11 +67,16 @@ void SlowWork::startNext() {
     }
 }
 
-std::map<std::string, SlowWork::Holder>::iterator SlowWork::nextHolder() {
+std::deque<SlowWork::Job>::iterator SlowWork::firstOf(Holder& holder, Urgency urgency) {
+    return std::ranges::find(holder.waiting, urgency, &Job::urgency);
+}
+
+std::map<std::string, SlowWork::Holder>::iterator SlowWork::nextHolder(Urgency urgency) {
     const auto order = [](const Holder& holder) { return std::tuple(holder.lastTurn, holder.came); };
     auto next = _holders.end();
     for (auto holder = _holders.begin(); holder != _holders.end(); ++holder) {
-        if (!holder->second.waiting.empty() && (next == _holders.end() || order(holder->second) < order(next->second)))
+        if (firstOf(holder->second, urgency) != holder->second.waiting.end() &&
+            (next == _holders.end() || order(holder->second) < order(next->second)))
             next = holder;
     }
     return next;

@@ -51,14 +51,15 @@ template <typename Result>
 class SlowTask : public WebTask {
 public:
     SlowTask(SlowWork& slowWork, std::string address, std::function<Result()> work,
-             std::function<WebResponse(const Result&)> finish, std::function<void()> onRefused)
+             std::function<WebResponse(const Result&)> finish, std::function<void()> onRefused,
+             SlowWork::Urgency urgency)
         : _slowWork(slowWork), _address(std::move(address)), _work(std::move(work)), _finish(std::move(finish)),
-          _onRefused(std::move(onRefused)) {}
+          _onRefused(std::move(onRefused)), _urgency(urgency) {}
 
     std::optional<WebResponse> step() override {
         if (_result)
             return _finish(*_result);
-        if (!_slowWork.offer<Result>(_address, std::exchange(_work, nullptr), callback(&SlowTask::onDone))) {
+        if (!_slowWork.offer<Result>(_address, std::exchange(_work, nullptr), callback(&SlowTask::onDone), _urgency)) {
             if (_onRefused)
                 _onRefused();
             return WebResponse{.status = TOO_MANY_REQUESTS};
@@ -78,14 +79,16 @@ private:
     std::function<Result()> _work;
     std::function<WebResponse(const Result&)> _finish;
     std::function<void()> _onRefused;
+    SlowWork::Urgency _urgency;
     std::optional<Result> _result;
 };
 
 template <typename Result>
 Ref<WebTask> slowly(GatewayServices& services, const WebRequest& request, std::function<Result()> work,
-                    std::function<WebResponse(const Result&)> finish, std::function<void()> onRefused = nullptr) {
+                    std::function<WebResponse(const Result&)> finish, std::function<void()> onRefused = nullptr,
+                    SlowWork::Urgency urgency = SlowWork::Urgency::Now) {
     return make<SlowTask<Result>>(*services.slowWork, request.peerAddress, std::move(work), std::move(finish),
-                                  std::move(onRefused));
+                                  std::move(onRefused), urgency);
 }
 
 std::optional<std::filesystem::path> portraitFile(Directory& directory, std::string_view id) {
@@ -207,7 +210,9 @@ Ref<WebTask> signIn(GatewayServices& services, Directory& directory, Transaction
         [&services, count, nid = attempt->member.nid] {
             if (count.tookMemberTry)
                 services.failedSignIns.giveBackMemberTry(nid);
-        });
+        },
+        // A name that nobody has yet makes a new member: what a crowd signing up sends.
+        attempt->member.nid.empty() ? SlowWork::Urgency::MayWait : SlowWork::Urgency::Now);
 }
 
 Value friendsOf(Directory& directory, const Member& member) {

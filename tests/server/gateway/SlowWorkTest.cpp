@@ -39,7 +39,7 @@ struct Asker : Object {
     /// Run on the loop as each job comes back.
     std::function<void(Asker&, const std::string& job)> then;
 
-    void offer(const std::string& address, const std::string& job) {
+    void offer(const std::string& address, const std::string& job, SlowWork::Urgency urgency = SlowWork::Urgency::Now) {
         ASSERT_TRUE(work->offer<std::string>(
             address,
             [began = began, job] {
@@ -51,7 +51,7 @@ struct Asker : Object {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 return job;
             },
-            callback(&Asker::onDone)));
+            callback(&Asker::onDone), urgency));
     }
 
     void onDone(const std::string& job) {
@@ -94,6 +94,36 @@ TEST(SlowWork, AddressesTakeTurnsAndANewcomerWaitsForTheJobsUnderWayOnly) {
             ++each[jobs[at].substr(0, jobs[at].find('/'))];
         for (const auto& [address, count] : each)
             EXPECT_LE(count, 2) << "from job " << start << ": " << address;
+    }
+}
+
+// A crowd signs up new names from ten addresses while a player signs in four times, one after the other: each of his
+// sign-ins waits for the jobs under way and at most one of the crowd's, and the crowd's all run in the end.
+TEST(SlowWork, APlayersJobGoesBeforeTheNewNamesOfACrowdThatSignsUp) {
+    constexpr int CROWD = 10;
+    constexpr int EACH = 4;
+    constexpr int SIGN_INS = 3;
+    const auto asker = make<Asker>();
+    std::vector<std::ptrdiff_t> offeredAt;
+    asker->then = [&](Asker& self, const std::string& job) {
+        if (job.starts_with("player") && std::ssize(offeredAt) <= SIGN_INS) {
+            offeredAt.push_back(self.began->count());
+            self.offer("127.0.0.2", fmt::format("player{}", offeredAt.size() - 1));
+        }
+    };
+    for (int address = 1; address <= CROWD; ++address) {
+        for (int name = 0; name < EACH; ++name)
+            asker->offer(fmt::format("127.0.1.{}", address), fmt::format("{}/{}", address, name),
+                         SlowWork::Urgency::MayWait);
+    }
+    offeredAt.push_back(0);
+    asker->offer("127.0.0.2", "player0");
+    EXPECT_TRUE(Loop::settle());
+
+    ASSERT_EQ(asker->done.size(), CROWD * EACH + SIGN_INS + 1);
+    for (int sign = 0; sign <= SIGN_INS; ++sign) {
+        EXPECT_LE(asker->began->at(fmt::format("player{}", sign)) - offeredAt.at(sign), platform::Workers::THREADS + 1)
+            << sign;
     }
 }
 
