@@ -6,7 +6,9 @@
 #include "platform/display/QuadBatch.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/FitsText.h"
+#include "platform/text/FontFace.h"
 #include "platform/text/TextField.h"
+#include "plugins/application/views/screen/ui/card/UICard.h"
 #include "tools/play/Coverage.h"
 #include "tools/play/Player.h"
 #include "tools/play/Scene.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace play {
@@ -37,11 +40,24 @@ const std::vector<std::string> GUARDED_CLASSES = {"UICard", "turnBanner", "ratAt
 /// Of these, the texts alone: the names and the scores, not the strip that they stand on.
 const std::vector<std::string> GUARDED_TEXTS = {"UIGameHud"};
 constexpr const char* TUTORIAL = "FTUView";
+constexpr const char* LESSON_MASK = "_mask";
 constexpr const char* HOST = "Zuvo";
 constexpr const char* BUBBLE = "UIBubble";
 constexpr const char* ARROW = "UIAnimArrow";
+/// A card, whose face nothing that stays put may cover.
+constexpr const char* CARD = "UICard";
+/// The board, whose cells the host must leave clear.
+constexpr const char* BOARD = "UIBoard";
+/// What floats over a screen and must stand clear of its edges: the bubbles, and each child of the popups' layer (a
+/// popup, a toast) or of the overlay (an alert).
+const std::vector<std::string> BUBBLES = {"UIBubble", "BonusBubble"};
+constexpr const char* POPUP_LAYER = "_popupContainer";
+/// The face that titles are set in.
+const std::string TITLE_FAMILY = findFontFace("Groboldov").family;
 /// How far the arrow bounces along its axis, in its own units.
 constexpr double ARROW_BOUNCE = 10;
+/// A picture that reaches this many heights of its letters past them is more than their label.
+constexpr double BAKED_MARGIN = 2;
 
 bool hasClass(const Node& node, std::string_view name) {
     return classNameOf(node) == name;
@@ -67,6 +83,64 @@ bool isCurtain(const Node& node, double opacity) {
     return dynamic_cast<const Quad*>(&node) && isOpaque && coversScreen(node.stageBounds());
 }
 
+/// A lesson dims the screen (by its mask, over the screens and the popups) or shades it to mark what it lifts, but what
+/// it speaks of stays in sight under the shade: the map that it shows, the board that it plays on. Only a popup's shade
+/// puts the screen behind out of play.
+bool isInLesson(const Node& node) {
+    if (node.name() == LESSON_MASK) {
+        return true;
+    }
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (hasClass(*above, TUTORIAL)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The host that draws the node, if any.
+const Node* hostOf(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (hasClass(*above, HOST)) {
+            return above;
+        }
+    }
+    return nullptr;
+}
+
+/// The node's pictures. The host is drawn from pieces of one sheet that have no names of their own: they take his.
+std::vector<Caption> piecesOf(const Node& node) {
+    std::vector<Caption> pieces = picturesOf(node);
+    const Node* host = hostOf(node);
+    const auto* batch = dynamic_cast<const QuadBatch*>(&node);
+    if (host && batch) {
+        const Matrix toStage = batch->globalTransform();
+        for (const Tile& tile : batch->tiles()) {
+            if (tile.texture && tile.texture->name().empty()) {
+                pieces.push_back({host->name(), toStage.boundsOf(tile.bounds())});
+            }
+        }
+    }
+    return pieces;
+}
+
+/// A picture without a name that stands far taller than the words drawn into it: a tab or a plate with its label,
+/// which hides what lies under it as a named picture does. A label drawn alone is as tall as its lines, whatever its
+/// width.
+bool isBakedPicture(const Image& image, const std::vector<Caption>& texts) {
+    if (texts.empty() || (image.texture() && !image.texture()->name().empty())) {
+        return false;
+    }
+    Rect ink = texts.front().bounds;
+    double lineHeight = 0;
+    for (const Caption& text : texts) {
+        ink = ink.united(text.bounds);
+        lineHeight = std::max(lineHeight, text.bounds.height);
+    }
+    const Rect bounds = image.stageBounds();
+    return std::max(ink.y - bounds.y, bounds.bottom() - ink.bottom()) > BAKED_MARGIN * lineHeight;
+}
+
 class Reader {
 public:
     SeenLayout read() {
@@ -87,11 +161,18 @@ private:
         if (hasClass(node, TUTORIAL)) {
             readGuide(node);
         }
-        if (isCurtain(node, opacity)) {
+        if (isCurtain(node, opacity) && !isInLesson(node)) {
             _seen.drawn.clear();
+            _seen.floating.clear();
             ++_curtains;
         }
         const std::size_t drawnBefore = _seen.drawn.size();
+        const int curtainsBefore = _curtains;
+        const std::string outerCard = _card;
+        if (const auto* card = dynamic_cast<const game::UICard*>(&node)) {
+            _card = fmt::format("{}", fmt::ptr(&node));
+            addFace(*card);
+        }
         if (const auto* box = dynamic_cast<const FitsText*>(&node)) {
             noteFit(node, *box);
         }
@@ -113,6 +194,82 @@ private:
             for (const Node* holder : _holders) {
                 _shownSince[holder] = _curtains;
             }
+        }
+        const bool drew = _curtains == curtainsBefore ? _seen.drawn.size() > drawnBefore : !_seen.drawn.empty();
+        if (drew && isFloating(node)) {
+            addFloating(node, opacity);
+        }
+        _card = outerCard;
+    }
+
+    /// The card's face as drawn: it hides nothing, and stands for the rat and the values that nothing may cover.
+    void addFace(const game::UICard& card) {
+        const Rect face = partInSight(card, card.globalTransform().boundsOf(card.face()));
+        if (!face.isEmpty()) {
+            _seen.drawn.push_back({.path = pathOf(card),
+                                   .picture = CARD,
+                                   .bounds = face,
+                                   .isSolid = false,
+                                   .card = _card,
+                                   .isFace = true});
+        }
+    }
+
+    static bool isFloating(const Node& node) {
+        const Node* parent = node.parent();
+        return std::ranges::find(BUBBLES, classNameOf(node)) != BUBBLES.end() ||
+               (parent && (parent->name() == POPUP_LAYER || parent == &Display::overlay()));
+    }
+
+    /// What the clip rectangles above the node leave of a rectangle in stage coordinates, beyond the screen too.
+    static Rect clipped(const Node& node, Rect bounds) {
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(above); sprite && sprite->clipRect()) {
+                bounds = bounds.intersection(sprite->globalTransform().boundsOf(*sprite->clipRect()));
+            }
+        }
+        return bounds;
+    }
+
+    /// By its solid pictures, whole even where the screen cuts them, leaving out a shade or a backdrop as wide or as
+    /// tall as the screen.
+    void addFloating(const Node& node, double opacity) {
+        std::optional<Floating> floating;
+        uniteFrame(node, opacity / std::max(node.alpha(), FAINTEST), floating);
+        if (floating) {
+            floating->frame.path = pathOf(node);
+            floating->frame.picture = classNameOf(node);
+            _seen.floating.push_back(std::move(*floating));
+        }
+    }
+
+    double roomOf(const Rect& bounds) const {
+        const Rect& screen = _seen.screen;
+        return std::min({bounds.x - screen.x, screen.right() - bounds.right(), bounds.y - screen.y,
+                         screen.bottom() - bounds.bottom()});
+    }
+
+    void uniteFrame(const Node& node, double outerOpacity, std::optional<Floating>& floating) const {
+        const double opacity = outerOpacity * node.alpha();
+        if (!node.visible() || opacity < FAINTEST || !isSolid(node, opacity)) {
+            return;
+        }
+        for (const Caption& picture : piecesOf(node)) {
+            const Rect bounds = clipped(node, picture.bounds);
+            if (bounds.isEmpty() || bounds.width >= _seen.screen.width || bounds.height >= _seen.screen.height) {
+                continue;
+            }
+            Drawn piece{.path = pathOf(node), .picture = picture.text, .bounds = bounds};
+            if (!floating) {
+                floating = Floating{.frame = piece, .nearest = piece};
+            }
+            floating->frame.bounds = floating->frame.bounds.united(bounds);
+            if (roomOf(bounds) < roomOf(floating->nearest.bounds)) {
+                floating->nearest = piece;
+            }
+        }
+        for (const auto& child : childrenOf(node)) {
+            uniteFrame(*child, opacity, floating);
         }
     }
 
@@ -177,7 +334,9 @@ private:
                    .field = field.stageBounds(),
                    .role = fmt::format("{} at {:.1f}", pathOf(field), field.fontSize() * scale),
                    .lines = field.lineCount(),
-                   .ground = groundOf(field)};
+                   .ground = groundOf(field),
+                   .card = _card,
+                   .isTitle = findFontFace(field.fontName()).family == TITLE_FAMILY};
         if (!isWhole(field, ink)) {
             return;
         }
@@ -190,18 +349,30 @@ private:
 
     void addPictures(Node& node, double opacity) {
         const std::string ground = groundOf(node);
-        for (const Caption& picture : picturesOf(node)) {
+        const Node* host = hostOf(node);
+        for (const Caption& picture : piecesOf(node)) {
             const Rect seen = partInSight(node, picture.bounds);
             if (!seen.isEmpty()) {
-                _seen.drawn.push_back({.path = pathOf(node),
+                _seen.drawn.push_back({.path = pathOf(host ? *host : node),
                                        .picture = picture.text,
                                        .bounds = seen,
                                        .isSolid = isSolid(node, opacity),
-                                       .ground = ground});
+                                       .ground = ground,
+                                       .card = _card});
             }
         }
-        const bool isImage = dynamic_cast<const Image*>(&node) != nullptr;
+        const auto* image = dynamic_cast<const Image*>(&node);
+        const bool isImage = image != nullptr;
         const std::vector<Caption> texts = textsOf(node);
+        if (image && isBakedPicture(*image, texts)) {
+            _seen.drawn.push_back(
+                {.path = pathOf(node),
+                 .picture = node.parent()->name().empty() ? classNameOf(*node.parent()) : node.parent()->name(),
+                 .bounds = partInSight(node, node.stageBounds()),
+                 .isSolid = isSolid(node, opacity),
+                 .ground = ground,
+                 .card = _card});
+        }
         // The texts of one batch are siblings: a grid's names, a map's numbers. Those baked into one picture are a
         // panel's title and body.
         const std::string role =
@@ -213,7 +384,8 @@ private:
                         .size = text.size,
                         .field = isImage ? std::optional(node.stageBounds()) : std::nullopt,
                         .role = role,
-                        .ground = ground};
+                        .ground = ground,
+                        .card = _card};
             if (isWhole(node, text.bounds)) {
                 _seen.drawn.push_back(std::move(drawn));
             }
@@ -267,7 +439,9 @@ private:
             if (!child->visible() || opacityOf(*child) < FAINTEST || child->stageBounds().isEmpty()) {
                 continue;
             }
-            if (hasClass(*child, HOST) || hasClass(*child, BUBBLE)) {
+            if (hasClass(*child, HOST)) {
+                addHost(*child, guide.host);
+            } else if (hasClass(*child, BUBBLE)) {
                 addCovers(*child, guide.covers);
             } else if (hasClass(*child, ARROW)) {
                 addPointer(*child, guide.pointers);
@@ -276,11 +450,12 @@ private:
                 guardTexts(*child, guide.labels);
             }
         }
-        if (guide.covers.empty() && guide.pointers.empty()) {
+        if (guide.covers.empty() && guide.host.empty() && guide.pointers.empty()) {
             return;
         }
         for (Node* root : roots()) {
             collectGuarded(*root, tutorial, guide.guarded);
+            collectBoard(*root, guide.board);
         }
         _seen.guide = std::move(guide);
     }
@@ -293,6 +468,44 @@ private:
         }
         if (covers.size() == before) {
             covers.push_back({.path = pathOf(node), .picture = classNameOf(node), .bounds = node.stageBounds()});
+        }
+    }
+
+    /// By the pieces of his figure, as far as the screen shows them.
+    static void addHost(Node& node, std::vector<Drawn>& host) {
+        const std::function<void(const Node&)> collect = [&](const Node& each) {
+            if (!each.visible() || opacityOf(each) < FAINTEST) {
+                return;
+            }
+            for (const Caption& piece : piecesOf(each)) {
+                const Rect seen = partInSight(each, piece.bounds);
+                if (!seen.isEmpty()) {
+                    host.push_back({.path = pathOf(node), .picture = piece.text, .bounds = seen});
+                }
+            }
+            for (const auto& child : childrenOf(each)) {
+                collect(*child);
+            }
+        };
+        collect(node);
+    }
+
+    /// The cells of the board: its own pictures, not its cards'.
+    static void collectBoard(const Node& node, std::vector<Drawn>& cells) {
+        if (!node.visible() || opacityOf(node) < FAINTEST) {
+            return;
+        }
+        if (!hasClass(node, BOARD)) {
+            for (const auto& child : childrenOf(node)) {
+                collectBoard(*child, cells);
+            }
+            return;
+        }
+        for (const auto& child : childrenOf(node)) {
+            for (const Caption& cell : picturesOf(*child)) {
+                cells.push_back(
+                    {.path = pathOf(*child), .picture = cell.text, .bounds = partInSight(*child, cell.bounds)});
+            }
         }
     }
 
@@ -382,6 +595,8 @@ private:
     std::map<const Node*, int> _shownSince;
     int _curtains = 0;
     std::map<const TextField*, Fit> _fits;
+    /// The tag of the card being visited; empty outside a card.
+    std::string _card;
 };
 
 } // namespace

@@ -26,6 +26,18 @@ constexpr double GROUND_STEP = 4;
 /// that the view's page holds.
 const std::vector<std::string> PLAIN_HOLDERS = {"Sprite", "Container"};
 
+/// The walls drawn around a popup's panel, by its picture: its width as drawn for the large stage, and how far in from
+/// each edge the wall ends, in the same units. Letters stay inside.
+struct Framed {
+    std::string_view picture;
+    double width;
+};
+constexpr double FRAME_WALL = 40;
+/// Only the panels whose title has no plank of its own: the others hold theirs across the wall.
+const std::vector<Framed> FRAMED = {{"panelSmall", 520}, {"panelMedium", 680}, {"panelLarge", 860}};
+/// The plank that popups lay their titles on, when it is a picture of its own.
+constexpr std::string_view TITLE_PLANK = "titlePlank";
+
 /// A case that the screen's own design fixes, and so no fault: the rule, the node's path and its text, and for a text
 /// covered or cut by the picture that holds it, that picture (its path or its name), as patterns.
 struct Allowed {
@@ -40,6 +52,7 @@ const std::vector<Allowed> ALLOWED = {
     // stand at the screen's edge, half out of it and under the arrow that brings them in.
     {"clipped", "*.boosterRow.*", "*"},
     {"covered", "*.boosterRow.*", "*"},
+    {"edge", "*", "", "*.boosterRow.*"},
     // A duel's attack plays over the board: the attacker's element bursts over the cards that it meets, and the
     // banner with its rat and its name crosses the screen, for a second; the cards' values come back as it ends.
     {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
@@ -68,21 +81,21 @@ const std::vector<Allowed> ALLOWED = {
     // stand: they are what the step shows.
     {"covered", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
     {"overlap", "*.MapScreen.*", "*", "*.FTUView.GiveCards.*"},
+    // The lesson's name panel stands over the shaded map, as a popup would.
+    {"covered", "*.MapScreen.*", "*", "backEndScreen"},
+    {"covered", "*.MapScreen.*", "*", "backgroundForm"},
+    {"covered", "*.MapScreen.*", "*", "connectHeader"},
+    {"overlap", "*.MapScreen.*", "*", "*.FTUView.UIChangePseudo.*"},
     // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
     // tilted corner meets the box of the host beside them, not his figure.
     {"guide", "*.FTUView.GiveCards", "", "*.FTUView.zuvo"},
-    // The turn's banner floats over the board on a glow of its own, wider than the board.
+    // The turn's banner floats over the board on a glow of its own, wider than the board, for a second.
     {"clipped", "*.turnBanner.*", "*", "*.UIBoard.*"},
+    {"covered", "*.GameScreen.*", "*", "*.turnBanner.*"},
     // A rat held in the hand grows under the finger, over its neighbours and the bonus bag, until it is dropped.
     {"covered", "*.GameScreen.ownHand.*", "*", "*.ownHand.card*"},
-    {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.closedBag"},
     // So does the puff of smoke of a card that changes sides.
     {"covered", "*.GameScreen.UIBoard.*", "*", "*.SmokeRevert*"},
-    // The host of a lesson is three quarters of the stage tall and stands against the edge that he came in from, and
-    // the duel board's margins hold the hands: on the board he can only stand over one of them. He comes in from the
-    // right, over the opponent's hand, which a guided step shades, rather than over the player's, which holds the card
-    // that the step asks for.
-    {"guide", "*.GameScreen.opponentHand.card", "", "*.FTUView.zuvo"},
     // A duel bonus on a card shows as an overlay the size of the whole card, laid over its values; its art is a frame
     // with props in the corners, clear of the four values.
     {"covered", "*.card.QuadBatch", "*", "injected"},
@@ -92,10 +105,6 @@ const std::vector<Allowed> ALLOWED = {
     // the hand's column fills the screen's left side above the bag, so the pop lies over its last rats.
     {"covered", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
     {"overlap", "*.GameScreen.ownHand.*", "*", "*.Bag.Image"},
-    // A challenge's toast rises in the screen's bottom-right corner for a few seconds, over whatever the map shows
-    // there, and asks to be answered first; the map is whole again as it goes.
-    {"covered", "*.MapScreen.*", "*", "*._popupContainer.toast.*"},
-    {"overlap", "*.MapScreen.*", "*", "*._popupContainer.toast.*"},
 };
 
 class Checker {
@@ -116,8 +125,17 @@ public:
             checkCut(text, index);
             checkSize(text);
             checkShrunk(text);
-            checkCramped(text);
+            checkCramped(text, index);
+            checkTitle(text, index);
             checkCovered(text, index);
+        }
+        for (std::size_t index = 0; index < _seen.drawn.size(); ++index) {
+            if (_seen.drawn[index].isFace) {
+                checkFace(_seen.drawn[index], index);
+            }
+        }
+        for (const Floating& floating : _seen.floating) {
+            checkEdges(floating);
         }
         for (const Ground& ground : _seen.grounds) {
             checkGround(ground);
@@ -181,7 +199,8 @@ private:
         const Point middle = text.bounds.center();
         for (std::size_t before = index; before-- > 0;) {
             const Drawn& picture = _seen.drawn[before];
-            if (picture.text.empty() && picture.isSolid && picture.bounds.contains(middle)) {
+            if (picture.text.empty() && picture.isSolid && !isOwnPicture(picture, text) &&
+                picture.bounds.contains(middle)) {
                 Drawn whole = joined(picture, index);
                 const Rect inside = whole.bounds.intersection(text.bounds);
                 const double area = text.bounds.width * text.bounds.height;
@@ -191,6 +210,11 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    /// The picture that the words are drawn into: it is their field, not what they are written on.
+    static bool isOwnPicture(const Drawn& picture, const Drawn& text) {
+        return picture.path == text.path && text.field && picture.bounds == text.field->intersection(picture.bounds);
     }
 
     /// Among what is drawn before `end`.
@@ -266,19 +290,117 @@ private:
         return words;
     }
 
-    /// Narrow lines in a box that could be wider, or a box much taller than its text.
-    void checkCramped(const Drawn& text) {
+    /// Narrow lines where what the text sits in leaves room to set them wider, or a box much taller than its text.
+    void checkCramped(const Drawn& text, std::size_t index) {
         const double words = static_cast<double>(wordsOf(text.text));
-        if (text.widest && text.field && text.lines >= CRAMPED_LINES && words <= CRAMPED_WORDS * text.lines &&
-            *text.widest >= CRAMPED_ROOM * text.field->width) {
-            fault("cramped", text,
-                  fmt::format("sets {} words in {} lines {:.0f} px wide, where its box could set them {:.0f} px wide",
-                              words, text.lines, text.field->width, *text.widest));
+        if (text.lines >= CRAMPED_LINES && words <= CRAMPED_WORDS * text.lines) {
+            const std::optional<double> room = roomOf(text, index);
+            if (room && *room >= CRAMPED_ROOM * text.bounds.width) {
+                fault("cramped", text,
+                      fmt::format("sets {} words in {} lines {:.0f} px wide, where it has room for {:.0f}", words,
+                                  text.lines, text.bounds.width, *room));
+            }
         }
         if (text.fittedBox && text.fittedBox->height > TALL_SHARE * text.bounds.height + TALL_MARGINS * _scale) {
             fault("cramped", text,
                   fmt::format("stands in a box {} that sizes itself to it and is {:.0f} px tall",
                               rectText(*text.fittedBox), text.fittedBox->height));
+        }
+    }
+
+    /// The width that a text may take. A box that grows with its text (a bubble) is no bound: the screen is. Any other
+    /// text sits in the picture that holds it, inside its outline.
+    std::optional<double> roomOf(const Drawn& text, std::size_t index) const {
+        if (text.fittedBox) {
+            return _seen.screen.width - 2 * EDGE_ROOM * _scale;
+        }
+        const std::optional<Drawn> holder = holderOf(index);
+        if (!holder) {
+            return std::nullopt;
+        }
+        return holder->bounds.width - 2 * HOLDER_BORDER * _scale;
+    }
+
+    /// A title whose letters reach its plank's nails, or cross the wall of the panel that it is written on.
+    void checkTitle(const Drawn& text, std::size_t index) {
+        if (!text.isTitle) {
+            return;
+        }
+        const std::optional<Drawn> holder = holderOf(index);
+        if (const std::optional<Rect> plank = plankOf(text, holder); plank && text.lines <= 1) {
+            const double nails = TITLE_NAILS * plank->width;
+            if (text.bounds.x < plank->x + nails && text.bounds.right() > plank->right() - nails) {
+                fault("title", text, fmt::format("reaches the nails at both ends of its plank {}", rectText(*plank)));
+            }
+        }
+        const auto framed = holder ? std::ranges::find(FRAMED, holder->picture, &Framed::picture) : FRAMED.end();
+        if (framed != FRAMED.end()) {
+            const Rect inside = holder->bounds.inflated(-FRAME_WALL * holder->bounds.width / framed->width);
+            if (overreach(text.bounds, inside) > CLIP_SLACK * _scale) {
+                fault("title", text, "crosses the wall of " + named(*holder), &*holder);
+            }
+        }
+    }
+
+    /// A plank of its own, or else the field laid over the plank at the top of the panel under it. A field nearly as
+    /// wide as the picture under it is a button's or a bubble's, whose ends hold no nails, one further down stands on
+    /// the panel's wall, and a plain panel has no plank.
+    static std::optional<Rect> plankOf(const Drawn& text, const std::optional<Drawn>& holder) {
+        if (holder && holder->picture == TITLE_PLANK) {
+            return holder->bounds;
+        }
+        const bool isPlain = holder && std::ranges::find(FRAMED, holder->picture, &Framed::picture) != FRAMED.end();
+        if (holder && !isPlain && text.field && holder->bounds.width >= PLANK_SHARE * text.field->width &&
+            text.field->y - holder->bounds.y <= PLANK_BAND * holder->bounds.height) {
+            return text.field;
+        }
+        return std::nullopt;
+    }
+
+    /// A card's face under a picture that stays put over it. The cards of a hand overlap each other, and the tutorial's
+    /// host and bubble are judged by the guide rule.
+    void checkFace(const Drawn& card, std::size_t index) {
+        const double slack = OVERLAP_SLACK * _scale;
+        const Drawn face = inSight(card, index);
+        for (std::size_t after = index + 1; after < _seen.drawn.size(); ++after) {
+            const Drawn& other = _seen.drawn[after];
+            if (other.text.empty() && other.isSolid && other.card.empty() &&
+                other.path.find(".FTUView.") == std::string::npos && !other.path.starts_with(POPUP_LAYER) &&
+                shares(face.bounds, other.bounds, slack)) {
+                fault("covered", face, "has its face under " + named(other), &other);
+            }
+        }
+    }
+
+    /// What the cards drawn after it, across its whole width, leave of a card's face: a hand lays each card over the
+    /// lower part of the one before.
+    Drawn inSight(const Drawn& card, std::size_t index) const {
+        Drawn face = card;
+        Rect& seen = face.bounds;
+        const double slack = OVERLAP_SLACK * _scale;
+        for (std::size_t after = index + 1; after < _seen.drawn.size(); ++after) {
+            const Rect& other = _seen.drawn[after].bounds;
+            const bool spans = other.x <= seen.x + slack && other.right() >= seen.right() - slack;
+            if (_seen.drawn[after].isFace && spans && other.y > seen.y && other.y < seen.bottom()) {
+                seen.height = other.y - seen.y;
+            }
+        }
+        return face;
+    }
+
+    /// A bubble, toast, popup or alert cut by the screen's edge, or standing flush against it.
+    void checkEdges(const Floating& floating) {
+        const Rect& box = floating.frame.bounds;
+        const Rect& screen = _seen.screen;
+        const double gap = std::min(
+            {box.x - screen.x, screen.right() - box.right(), box.y - screen.y, screen.bottom() - box.bottom()});
+        if (gap < -CLIP_SLACK * _scale) {
+            fault("edge", floating.frame, "is cut by the screen's edge at " + named(floating.nearest),
+                  &floating.nearest);
+        } else if (gap < EDGE_ROOM * _scale) {
+            fault("edge", floating.frame,
+                  fmt::format("stands {:.0f} px from the screen's edge at {}", gap, named(floating.nearest)),
+                  &floating.nearest);
         }
     }
 
@@ -340,6 +462,8 @@ private:
 
     void checkGuide(const Guide& guide) {
         judgeGuide(guide.covers, guide.guarded);
+        judgeGuide(guide.host, guide.guarded);
+        judgeGuide(guide.host, guide.board);
         judgeGuide(guide.pointers, guide.labels);
     }
 

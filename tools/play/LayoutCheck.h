@@ -1,8 +1,11 @@
 // The rules of a screen that a player can read: every text whole, large enough, clear of other texts and of the
-// pictures drawn over it, set at the size of its siblings and in lines of a fair measure; a ground's texts clear of the
-// controls that stay put over its view; the tutorial's host and bubble clear of what the step asks for, and its arrow
-// clear of the labels there; a ground's art wherever the ground is seen. They judge a list of what is drawn, in the
-// order it is drawn, so that a test can hand them a few rectangles (Layout.cpp reads them from the screen).
+// pictures drawn over it, set at the size of its siblings and in lines of a fair measure where there is room for one;
+// a title clear of its plank's nails and of its panel's wall; a card's face clear of what stays put over it; a ground's
+// texts clear of the controls that stay put over its view; bubbles, toasts and popups clear of the screen's edges; the
+// tutorial's host and bubble clear of what the step asks for, the host clear of the cards, cells and scores of a
+// duel, and its arrow clear of the labels there; a ground's art wherever the ground is seen. They judge a list of what
+// is drawn, in the order it is drawn, so that a test can hand them a few rectangles (Layout.cpp reads them from the
+// screen).
 #pragma once
 
 #include "platform/display/Geometry.h"
@@ -40,6 +43,13 @@ struct Drawn {
     std::optional<platform::Rect> fittedBox;
     /// The view of the scrolling ground that holds it, by its path; empty for what stays put.
     std::string ground;
+    /// The card that it belongs to, as a tag of its own on the screen; empty outside a card.
+    std::string card;
+    /// For a card itself: where its face lies (its rat and its values), which nothing that stays put may cover. It
+    /// hides nothing itself.
+    bool isFace = false;
+    /// Set in the face of titles.
+    bool isTitle = false;
 };
 
 /// A ground that scrolls or zooms, and the part of the screen where it is seen.
@@ -64,8 +74,19 @@ struct Scrolled {
 struct Guide {
     std::vector<Drawn> covers;
     std::vector<Drawn> guarded;
+    /// The host's pieces, judged against `guarded` as the bubble is, and against `board` too, whatever the step: the
+    /// board's cells.
+    std::vector<Drawn> host;
+    std::vector<Drawn> board;
     std::vector<Drawn> pointers;
     std::vector<Drawn> labels;
+};
+
+/// A bubble, toast, popup or alert, by the pictures of its frame.
+struct Floating {
+    Drawn frame;
+    /// The picture of it that comes nearest the screen's edge.
+    Drawn nearest;
 };
 
 struct SeenLayout {
@@ -74,6 +95,9 @@ struct SeenLayout {
     std::vector<Drawn> drawn;
     std::vector<Ground> grounds;
     std::optional<Guide> guide;
+    /// The bubbles, toasts, popups and alerts in sight, each by the pictures of its frame, which the screen must hold
+    /// with a margin.
+    std::vector<Floating> floating;
     /// The classes of the containers that hold something in `drawn`, once each: the screen, the popup, the alert.
     std::vector<std::string> classes;
 };
@@ -93,8 +117,8 @@ inline constexpr double OVERLAP_SLACK = 2;
 /// How much of what a tutorial step asks for its host and bubble may touch: their pictures' bounds hold a transparent
 /// margin around the outline.
 inline constexpr double GUIDE_SLACK = 8;
-/// A text of this many lines or more, with no more words than this a line, is cramped where its box could be wider
-/// by this share.
+/// A text of this many lines or more, with no more words than this a line, is cramped where what it sits in (the panel,
+/// plank or bubble under it, or the screen for a box that grows with its text) leaves it this share more room.
 inline constexpr int CRAMPED_LINES = 3;
 inline constexpr double CRAMPED_WORDS = 2;
 inline constexpr double CRAMPED_ROOM = 1.1;
@@ -102,6 +126,14 @@ inline constexpr double CRAMPED_ROOM = 1.1;
 /// margins and a line under the text (at 960x640).
 inline constexpr double TALL_SHARE = 2;
 inline constexpr double TALL_MARGINS = 64;
+/// A title's letters stay this share of its plank (the field laid over it) away from each end, where its nails are.
+inline constexpr double TITLE_NAILS = 0.04;
+/// A title's field lies over a plank of the panel under it where that panel is this many times wider and the field
+/// starts within this share of the panel's height from its top.
+inline constexpr double PLANK_SHARE = 1.5;
+inline constexpr double PLANK_BAND = 0.1;
+/// A bubble, toast, popup or alert stands at least this far from the screen's edges (at 960x640).
+inline constexpr double EDGE_ROOM = 6;
 /// A text drawn below this share of the size that its siblings (the texts of its role) are drawn at no longer reads
 /// as one of them.
 inline constexpr double SHRUNK_SHARE = 0.85;

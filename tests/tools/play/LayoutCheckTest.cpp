@@ -180,23 +180,42 @@ SeenLayout bubble(int lines, Rect box, double widest) {
     return {.screen = SCREEN, .drawn = {picture("bossDialogBulle", box), message}};
 }
 
-TEST(LayoutCheck, FindsNarrowLinesAndATallBoxWhereTheBoxSizesItselfToItsText) {
+/// The guided duel's bubble, squeezed between the board and the opponent's hand: it sets its sentence as wide as the
+/// lesson lets it, and says so.
+SeenLayout squeezedBubble() {
+    Drawn message = text("Your turn! Drag the glowing rat onto the marked square.", {596, 138, 120, 196}, 24);
+    message.path = "FTUView.UIBubble.TextField";
+    message.field = Rect{593, 132, 128, 202};
+    message.lines = 7;
+    message.widest = 128;
+    message.fittedBox = Rect{580, 120, 154, 226};
+    return {.screen = SCREEN,
+            .drawn = {picture("bossDialogBulle", {580, 120, 77, 226}), picture("bossDialogBulle", {657, 120, 77, 226}),
+                      message}};
+}
+
+TEST(LayoutCheck, FindsNarrowLinesWhereWhatTheyStandOnLeavesRoomAndATallBox) {
     struct Case {
         const char* name;
         SeenLayout seen;
         const char* fault;
     };
-    SeenLayout fixedWidth = bubble(5, {300, 100, 200, 200}, 170);
-    SeenLayout notABox = bubble(5, {300, 100, 200, 200}, 400);
-    notABox.drawn.back().widest.reset();
-    notABox.drawn.back().fittedBox.reset();
+    // A field that no box sizes, on a panel far wider; and on a plank as narrow as its text.
+    SeenLayout onPanel = bubble(5, {300, 100, 200, 200}, 400);
+    onPanel.drawn.back().widest.reset();
+    onPanel.drawn.back().fittedBox.reset();
+    SeenLayout onPlank = onPanel;
+    onPanel.drawn.front().bounds = {300, 100, 400, 300};
+    onPlank.drawn.front().bounds = {316, 60, 158, 300};
     const Case cases[] = {
+        {"seven lines of a bubble that the lesson lets grow no wider", squeezedBubble(),
+         "sets 10 words in 7 lines 120 px wide, where it has room for 948"},
         {"ten words in five lines of a box that could be twice as wide", bubble(5, {300, 100, 200, 200}, 400),
-         "sets 10 words in 5 lines 170 px wide"},
+         "sets 10 words in 5 lines 150 px wide"},
+        {"five lines on a panel with room beside them", onPanel, "where it has room for 392"},
         {"two lines in a box three times as tall", bubble(2, {300, 100, 400, 200}, 400), "is 200 px tall"},
-        {"as wide as the box may be", fixedWidth, nullptr},
+        {"on a plank as narrow as they are", onPlank, nullptr},
         {"in three lines, in a box as tall as they need", bubble(3, {300, 100, 400, 120}, 400), nullptr},
-        {"in a field that no box sizes", notABox, nullptr},
     };
     for (const Case& each : cases) {
         const auto faults = faultsOf(each.seen);
@@ -204,8 +223,8 @@ TEST(LayoutCheck, FindsNarrowLinesAndATallBoxWhereTheBoxSizesItselfToItsText) {
             EXPECT_TRUE(faults.empty()) << each.name << ": " << faults[0];
             continue;
         }
-        ASSERT_EQ(faults.size(), 1U) << each.name;
-        EXPECT_TRUE(faults[0].starts_with("cramped: screen.label \"Bienvenue")) << faults[0];
+        ASSERT_EQ(faults.size(), 1U) << each.name << ": " << (faults.empty() ? "" : faults[0]);
+        EXPECT_TRUE(faults[0].starts_with("cramped: ")) << faults[0];
         EXPECT_TRUE(anyHolds(faults, each.fault)) << faults[0];
     }
 }
@@ -266,4 +285,180 @@ TEST(LayoutCheck, FindsAGroundsTextHiddenUnderWhatStaysPutOverItsView) {
     for (const std::string& fault : faultsOf(seen)) {
         EXPECT_FALSE(fault.starts_with("hidden")) << fault;
     }
+}
+
+/// A hand of five cards as the duel board lays it at 960x640, each over the lower part of the one before, with the
+/// bonus bag in the corner below it.
+SeenLayout handAndBag(Rect bag) {
+    SeenLayout seen{.screen = SCREEN};
+    for (int index = 0; index < 5; ++index) {
+        const double top = 116 + 89 * index;
+        const std::string tag = std::to_string(index);
+        seen.drawn.push_back({.path = "GameScreen.ownHand.card",
+                              .picture = "UICard",
+                              .bounds = {18, top, 168, 168},
+                              .isSolid = false,
+                              .card = tag,
+                              .isFace = true});
+        Drawn back = picture("backCardGreen", {18, top, 168, 168});
+        back.card = tag;
+        Drawn rat = picture("rat13", {56, top + 38, 92, 92});
+        rat.card = tag;
+        seen.drawn.push_back(back);
+        seen.drawn.push_back(rat);
+    }
+    seen.drawn.push_back(picture("closedBag", bag));
+    return seen;
+}
+
+TEST(LayoutCheck, FindsAPictureThatStaysPutOverACardsFace) {
+    // The bag over the lower left of the fifth card's rat; the fourth card's lower part is under the fifth already.
+    auto faults = faultsOf(handAndBag({0, 530, 110, 110}));
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("covered: GameScreen.ownHand.card [UICard] at 18,472 168x168 has its face under "
+                                      "screen.closedBag"))
+        << faults[0];
+    // Below the hand, and a card's own pieces over its face, are no fault.
+    EXPECT_TRUE(faultsOf(handAndBag({190, 530, 110, 110})).empty());
+
+    // A boss board's goal, a tab with its words drawn in, over the opponent's fifth card.
+    SeenLayout boss{.screen = SCREEN,
+                    .drawn = {{.path = "GameScreen.opponentHand.card",
+                               .picture = "UICard",
+                               .bounds = {774, 472, 168, 168},
+                               .isSolid = false,
+                               .card = "5",
+                               .isFace = true},
+                              picture("UIBoardGoal", {817, 554, 143, 86})}};
+    faults = faultsOf(boss);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(anyHolds(faults, "has its face under screen.UIBoardGoal")) << faults[0];
+}
+
+TEST(LayoutCheck, FindsTheHostOverAHandACellOrAScoreInEveryStep) {
+    const Drawn head = {.path = "root._ftuContainer.FTUView.zuvo", .picture = "zuvo", .bounds = {749, 154, 211, 304}};
+    const Drawn body = {.path = "root._ftuContainer.FTUView.zuvo", .picture = "zuvo", .bounds = {749, 351, 188, 274}};
+    SeenLayout seen = card();
+    seen.guide = Guide{.guarded = {{.path = "root._viewsContainer.GameScreen.opponentHand.card",
+                                    .picture = "UICard",
+                                    .bounds = {774, 294, 168, 168}}},
+                       .host = {head, body},
+                       .board = {picture("board_1_1", {568, 96, 176, 176})}};
+    const auto allStartWith = [](const std::vector<std::string>& faults, std::string_view start) {
+        return !faults.empty() &&
+               std::ranges::all_of(faults, [&](const std::string& fault) { return fault.starts_with(start); });
+    };
+    // His head and his body over the opponent's third card.
+    EXPECT_TRUE(allStartWith(faultsOf(seen),
+                             "guide: root._viewsContainer.GameScreen.opponentHand.card [UICard] at "
+                             "774,294 168x168 lies under the tutorial's root._ftuContainer.FTUView.zuvo"));
+
+    // Over the board's last column, he covers a cell.
+    for (Drawn& piece : seen.guide->host) {
+        piece.bounds.x -= 200;
+    }
+    seen.guide->guarded.clear();
+    EXPECT_TRUE(allStartWith(faultsOf(seen), "guide: screen.board_1_1"));
+    // Beside the board and the hands, nothing.
+    seen.guide->host = {{.path = "zuvo", .picture = "zuvo", .bounds = {300, 300, 100, 100}}};
+    seen.guide->board.front().bounds.x = 600;
+    EXPECT_TRUE(faultsOf(seen).empty());
+
+    // His pieces are pictures like any other: the lobby's text under his arm is covered.
+    seen = card();
+    seen.drawn.push_back(text("Brewing in the lab: the trophies for the boldest", {300, 400, 470, 18}));
+    Drawn arm = body;
+    arm.bounds.x = 760;
+    seen.drawn.push_back(arm);
+    const auto faults = faultsOf(seen);
+    ASSERT_EQ(faults.size(), 1U);
+    EXPECT_TRUE(faults[0].starts_with("covered: screen.label \"Brewing in the lab")) << faults[0];
+}
+
+TEST(LayoutCheck, FindsATitleThatReachesItsPlanksNailsOrCrossesItsFrame) {
+    const auto title = [](std::string words, Rect ink, Rect field) {
+        Drawn drawn = text(std::move(words), ink, 30);
+        drawn.path = "popup.title";
+        drawn.field = field;
+        drawn.lines = 1;
+        drawn.isTitle = true;
+        return drawn;
+    };
+    struct Case {
+        const char* name;
+        SeenLayout seen;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"the last boss's popup, its title from nail to nail",
+         {.screen = SCREEN,
+          .drawn = {picture("workInProgressPanel", {160, 150, 640, 420}),
+                    title("The sewers go deeper. Coming soon!", {296, 166, 369, 20}, {285, 161, 390, 48})}},
+         "reaches the nails at both ends of its plank 285,161 390x48"},
+        {"the deck-not-full popup, its title on the frame's top bar",
+         {.screen = SCREEN,
+          .drawn = {picture("panelMedium", {140, 130, 680, 460}),
+                    title("Your deck is not full", {337, 157, 286, 22}, {275, 150, 410, 45})}},
+         "crosses the wall of screen.panelMedium"},
+        {"a short title on its plank",
+         {.screen = SCREEN,
+          .drawn = {picture("workInProgressPanel", {160, 150, 640, 420}),
+                    title("Coming soon!", {410, 166, 140, 20}, {285, 161, 390, 48})}},
+         nullptr},
+        {"a title inside the frame",
+         {.screen = SCREEN,
+          .drawn = {picture("panelMedium", {140, 130, 680, 460}),
+                    title("Your deck is not full", {337, 180, 286, 22}, {275, 175, 410, 45})}},
+         nullptr},
+        {"a button's label from end to end of its field",
+         {.screen = SCREEN,
+          .drawn = {picture("bouton65Bleu", {190, 500, 240, 80}),
+                    title("Compartilhar", {207, 527, 206, 24}, {206, 517, 208, 44})}},
+         nullptr},
+    };
+    for (const Case& each : cases) {
+        const auto faults = faultsOf(each.seen);
+        if (!each.fault) {
+            EXPECT_TRUE(faults.empty()) << each.name << ": " << faults[0];
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1U) << each.name << ": " << (faults.empty() ? "" : faults[0]);
+        EXPECT_TRUE(faults[0].starts_with("title: popup.title")) << faults[0];
+        EXPECT_TRUE(anyHolds(faults, each.fault)) << faults[0];
+    }
+}
+
+TEST(LayoutCheck, FindsABubbleOrAToastCutByTheScreensEdgeOrFlushAgainstIt) {
+    const auto floating = [](std::string path, Rect frame) {
+        const Drawn piece = {.path = path + ".QuadBatch", .picture = "frame", .bounds = frame};
+        return Floating{.frame = {.path = std::move(path), .picture = "frame", .bounds = frame}, .nearest = piece};
+    };
+    struct Case {
+        const char* name;
+        Floating floating;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"the lobby lesson's bubble past the left edge", floating("FTUView.UIBubble", {-6, 249, 321, 143}),
+         "is cut by the screen's edge"},
+        {"the challenge toast in the bottom-right corner", floating("popups.toast", {624, 452, 336, 188}),
+         "stands 0 px from the screen's edge"},
+        {"the map's welcome bubble against the left edge", floating("FTUView.UIBubble", {0, 260, 254, 114}),
+         "stands 0 px from the screen's edge"},
+        {"a toast with a margin", floating("popups.toast", {604, 432, 336, 188}), nullptr},
+    };
+    for (const Case& each : cases) {
+        SeenLayout seen{.screen = SCREEN, .floating = {each.floating}};
+        const auto faults = faultsOf(seen);
+        if (!each.fault) {
+            EXPECT_TRUE(faults.empty()) << each.name << ": " << faults[0];
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1U) << each.name;
+        EXPECT_TRUE(faults[0].starts_with("edge: " + each.floating.frame.path)) << faults[0];
+        EXPECT_TRUE(anyHolds(faults, each.fault)) << faults[0];
+    }
+    // The margin scales with the stage: eight pixels are enough on the small one only.
+    SeenLayout large{.screen = {0, 0, 1920, 1280}, .floating = {floating("popups.toast", {1232, 896, 680, 376})}};
+    EXPECT_TRUE(anyHolds(faultsOf(large), "stands 8 px from the screen's edge"));
 }
