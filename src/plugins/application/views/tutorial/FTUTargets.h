@@ -53,9 +53,11 @@ public:
     /// Where a turn's banner or a rat's attack plays while one plays, in stage coordinates; empty once they have
     /// gone. A bubble over it waits for them.
     virtual Rect playingBanner() const = 0;
-    /// The cards on the board and the opponent's hand, which the bubble had better not hide either, in stage
-    /// coordinates.
+    /// The cards on the board and those left in the opponent's hand, which the bubble had better not hide either, in
+    /// stage coordinates.
     virtual std::vector<Rect> cardsInSight() const = 0;
+    /// The board's free cells, which the bubble hides only where all else is taken, in stage coordinates.
+    virtual std::vector<Rect> freeCells() const = 0;
 
 protected:
     ~FTUGameTarget() = default;

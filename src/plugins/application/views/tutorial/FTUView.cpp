@@ -40,6 +40,8 @@ constexpr double BUBBLE_GRID = 48;
 /// The narrower bubbles tried on the duel board when the tall one hides what the lesson is about, as shares of its
 /// width.
 constexpr double BUBBLE_NARROWING[] = {1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.45};
+/// Halvings of the last step that find the narrowest bubble that still reads well, for a column just so wide.
+constexpr int NARROWEST_STEPS = 5;
 /// How much wider a bubble is tried at each step when its sentence sets in too many lines, and how wide it may grow,
 /// as a share of the stage's width.
 constexpr double BUBBLE_WIDENING = 1.1;
@@ -363,8 +365,7 @@ void FTUView::pointTailAtHost() {
     const int direction = tailTowards(bubble, {host->x + host->width / 2, host->y + mouth * host->height});
     if (direction == _bubble->direction())
         return;
-    _bubble->update(direction);
-    _bubble->updateTxt(_bubbleText, _bubbleNext);
+    turnTail(direction);
     _bubble->setPosition(withinStage(_bubble->position()));
 }
 
@@ -459,14 +460,19 @@ double covered(const std::vector<Rect>& rects, const Rect& box) {
     return area;
 }
 
-/// What a bubble should leave in sight: above all `keep`, then the rest of the board's cards.
+/// What a bubble should leave in sight: above all `keep`, then the rest of the board's cards, then its free cells.
 struct Clearance {
     std::vector<Rect> keep;
     std::vector<Rect> rather;
+    std::vector<Rect> free;
 
-    /// How badly a bubble of this box hides them: whatever it hides of `keep` outweighs all of `rather`.
-    double cost(const Rect& box) const { return KEEP_WEIGHT * covered(keep, box) + covered(rather, box); }
+    /// How badly a bubble of this box hides them: whatever it hides of `keep` outweighs all of `rather`, and a free
+    /// cell only tells apart two places that hide as much of the rest.
+    double cost(const Rect& box) const {
+        return KEEP_WEIGHT * covered(keep, box) + covered(rather, box) + FREE_WEIGHT * covered(free, box);
+    }
     static constexpr double KEEP_WEIGHT = 1000;
+    static constexpr double FREE_WEIGHT = 1e-3;
 };
 
 /// The centre, on a grid over the area, of the box that hides the least; ties go to the nearer to `wanted`.
@@ -475,8 +481,18 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
     double bestCost = clear.cost(boxAround(best, width, height));
     double bestDistance = std::hypot(best.x - wanted.x, best.y - wanted.y);
     const double step = (area.width + 2 * area.x) / BUBBLE_GRID;
-    for (double y = area.y + height / 2; y <= area.bottom() - height / 2; y += step)
-        for (double x = area.x + width / 2; x <= area.right() - width / 2; x += step) {
+    // Each row and column of the grid ends on the area's far edge too, where a column beside the board may be just
+    // wide enough.
+    const auto places = [step](double from, double to) {
+        std::vector<double> along;
+        for (double at = from; at < to; at += step)
+            along.push_back(at);
+        if (from <= to)
+            along.push_back(to);
+        return along;
+    };
+    for (const double y : places(area.y + height / 2, area.bottom() - height / 2))
+        for (const double x : places(area.x + width / 2, area.right() - width / 2)) {
             const double cost = clear.cost(boxAround({x, y}, width, height));
             const double distance = std::hypot(x - wanted.x, y - wanted.y);
             if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
@@ -488,6 +504,17 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
     return best;
 }
 
+/// Between a width too narrow to read well and one that reads well, the narrowest that still does, left made at it.
+template <class Readable>
+double narrowestReadable(const Readable& readable, double tooNarrow, double wide) {
+    for (int step = 0; step < NARROWEST_STEPS; ++step) {
+        const double middle = (tooNarrow + wide) / 2;
+        (readable(middle) ? wide : tooNarrow) = middle;
+    }
+    readable(wide);
+    return wide;
+}
+
 } // namespace
 
 /// The bubble as the script places it, unless it would hide the scores, the asked card or cell, what the move takes,
@@ -497,8 +524,34 @@ Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
     std::ranges::copy(liftedOnTop(), std::back_inserter(keep));
     if (const Rect corner = board.hostCorner(); !corner.isEmpty())
         keep.push_back(corner);
+    const Clearance clear{keep, board.cardsInSight(), board.freeCells()};
     // The board leaves room for a bubble as wide as sets its sentence in lines of a few words each.
-    return roomFor(keep, board.cardsInSight(), wanted, true, widenToLines(_bubbleSizeWidth));
+    const double widest = widenToLines(_bubbleSizeWidth);
+    const Point spot = roomFor(clear.keep, clear.rather, wanted, true, widest, clear.free);
+    const auto cost = [&](Point at) { return clear.cost(boxAround(at, _bubble->maxWidth, _bubble->maxHeight)); };
+    const double besideCost = cost(spot);
+    if (besideCost == 0 || !_perso)
+        return spot;
+    // The column under the host's corner may be narrower by a tail's width than a bubble that points aside: pointing
+    // up at him, and as narrow as still reads well, it may fit there.
+    const int beside = _bubble->direction();
+    const double width = _bubble->bodyWidth();
+    const double height = _bubble->bodyHeight();
+    turnTail(_perso->direction() == Zuvo::FROM_LEFT ? UIBubble::TOP_LEFT : UIBubble::TOP_RIGHT);
+    const Point under = roomFor(clear.keep, clear.rather, wanted, true, widest, clear.free, true);
+    if (cost(under) < besideCost)
+        return under;
+    turnTail(beside);
+    remakeBubble(width, height);
+    return spot;
+}
+
+/// Redraws the bubble with its tail on another edge, its words set anew for the shape.
+void FTUView::turnTail(int direction) {
+    if (direction == _bubble->direction())
+        return;
+    _bubble->update(direction);
+    _bubble->updateTxt(_bubbleText, _bubbleNext);
 }
 
 /// The bubble as the script places it, unless it would hide what the step lifts or marks over the grid: the card's
@@ -509,13 +562,15 @@ Point FTUView::roomInLabo(Point wanted) {
     return roomFor(liftedOnTop(), {}, wanted, false);
 }
 
-/// The nearest place to `wanted` that hides least of `keep`, then of `rather`. The tall bubble first (`tallFirst`),
-/// or else only where the script puts it; then one as tall as its words, and narrower ones, down to the narrowest that
-/// still hides nothing; then the tall one anywhere; or else the shape that hides least.
-Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest) {
+/// The nearest place to `wanted` that hides least of `keep`, then of `rather`, then of `free`. The tall bubble first
+/// (`tallFirst`), or else only where the script puts it; then one as tall as its words, and narrower ones, down to the
+/// narrowest that still hides nothing (`toNarrowest`: down to the narrowest that still reads well); then the tall one
+/// anywhere; or else the shape that hides least.
+Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest,
+                       std::vector<Rect> free, bool toNarrowest) {
     if (widest <= 0)
         widest = _bubbleSizeWidth;
-    const Clearance clear{std::move(keep), std::move(rather)};
+    const Clearance clear{std::move(keep), std::move(rather), std::move(free)};
     const Rect area = bubbleArea();
     struct Shape {
         double width;
@@ -537,14 +592,24 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
     };
     if (tryShape(widest, _bubbleSizeHeight, tallFirst))
         return best->spot;
+    // The words are measured in a tall bubble of that width, where they keep their full size. Narrower still would
+    // set the sentence as a column of a word or two a line. The board leaves room for lines of three words or more.
+    const auto readable = [&](double width) {
+        remakeBubble(width, _bubbleSizeHeight);
+        return screenAs<FTUGameTarget>() ? _bubble->setsInLines() : !_bubble->cramped();
+    };
+    double narrowest = widest;
     for (const double share : BUBBLE_NARROWING) {
         const double width = share * widest;
-        // The words are measured in a tall bubble of that width, where they keep their full size.
-        remakeBubble(width, _bubbleSizeHeight);
-        // Narrower still would set the sentence as a column of a word or two a line. The board leaves room for lines
-        // of three words or more.
-        if (screenAs<FTUGameTarget>() ? !_bubble->setsInLines() : _bubble->cramped())
+        if (!readable(width)) {
+            if (!toNarrowest)
+                break;
+            const double narrowestWidth = narrowestReadable(readable, width, narrowest);
+            if (tryShape(narrowestWidth, _bubble->fittedHeight(), true))
+                return best->spot;
             break;
+        }
+        narrowest = width;
         if (tryShape(width, _bubble->fittedHeight(), true))
             return best->spot;
     }

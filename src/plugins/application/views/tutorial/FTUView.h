@@ -158,9 +158,11 @@ private:
     static bool besideCardPopup(FTULaboTarget& labo);
     /// On the duel board: the nearest place to `wanted` where the bubble leaves in sight what the lesson is about.
     Point roomOnBoard(const FTUGameTarget& board, Point wanted);
+    void turnTail(int direction);
     /// In the laboratory: the nearest place to `wanted` where the bubble leaves in sight what the step lifts or marks.
     Point roomInLabo(Point wanted);
-    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0);
+    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0,
+                  std::vector<Rect> free = {}, bool toNarrowest = false);
     double widenToLines(double width);
     void remakeBubble(double width, double height);
     /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
