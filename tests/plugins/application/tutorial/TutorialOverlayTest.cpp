@@ -27,6 +27,7 @@
 #include "utils/popup/PopupManager.h"
 #include "utils/ui/Compose.h"
 #include "utils/ui/InputWhiskora.h"
+#include "utils/ui/UIAlign.h"
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,25 @@ struct FakeLobbyMediator : MediatorOf<FakeLobby> {
     void onRegister() override { view().initialize(); }
 };
 
+/// A map whose points slide or stand where the test puts them.
+struct FakeMap : StNavigationView, FTUMapTarget {
+    FakeMap() : StNavigationView("MapScreen") { useNoTransitions(); }
+
+    void startBossDuel() override {}
+    void askLaunchBoss(int) override {}
+    Point bossPointOnStage(int) override { return {}; }
+    std::optional<Rect> bossChallengeBounds() override { return std::nullopt; }
+    bool hookBossChallenge(Callback<>) override { return false; }
+    void unhookBossChallenge() override {}
+    std::vector<Rect> pointsInSight() const override { return points; }
+
+    static inline std::vector<Rect> points;
+};
+
+struct FakeMapMediator : MediatorOf<FakeMap> {
+    void onRegister() override { view().initialize(); }
+};
+
 struct Overlay : RunningGameTest {
     Overlay() {
         NavigationMap& navigation = *ApplicationNav::getInstance().map;
@@ -147,6 +167,9 @@ struct Overlay : RunningGameTest {
         navigation.setMediatorClass("MultiplayerScreen",
                                     [](MediatorMap& map) { map.mapView<FakeLobby, FakeLobbyMediator>(); });
         context->mediatorMap().mapView<FakeLobby, FakeLobbyMediator>();
+        navigation.setViewClass("MapScreen", [] { return Ref<StNavigationView>(make<FakeMap>()); });
+        navigation.setMediatorClass("MapScreen", [](MediatorMap& map) { map.mapView<FakeMap, FakeMapMediator>(); });
+        context->mediatorMap().mapView<FakeMap, FakeMapMediator>();
         FTUView::widgets.makeArrow = [](int rotation) {
             rotations.push_back(rotation);
             const auto arrow = make<Sprite>();
@@ -159,6 +182,7 @@ struct Overlay : RunningGameTest {
         FakeBoard::cards.clear();
         FakeBoard::free.clear();
         FakeLobby::shown.clear();
+        FakeMap::points.clear();
         FakeBoard::banner = {};
         rotations.clear();
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
@@ -594,6 +618,35 @@ TEST_F(Overlay, InTheLobbyTheHostAndHisBubbleLeaveThePanelsInSight) {
         EXPECT_FALSE(host.intersects(panel)) << panel.x << "," << panel.y;
         EXPECT_FALSE(bubble.intersects(panel)) << panel.x << "," << panel.y;
     }
+}
+
+/// A zone that slides in after the step began carries its points: the bubble waits until they stand still, then
+/// leaves them in sight, and the header and the host too.
+TEST_F(Overlay, OnTheMapTheBubbleWaitsForTheZoneToStandStillAndLeavesItsPointsInSight) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    const Rect point{0.3 * width, 0.4 * height, 0.06 * width, 0.1 * height};
+    const auto slid = [&](double by) { return Rect{point.x + by, point.y, point.width, point.height}; };
+    FakeMap::points = {slid(width)};
+    start("<step><screen>MapScreen</screen>" + std::string(TALK) + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("MapScreen"));
+    Loop::runFor(1.5);
+    const Ref<UIBubble> before = overlay()->bubble();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->scaleX(), 1);
+    // The zone slides in over a second.
+    for (int frame = 1; frame <= 10; ++frame) {
+        FakeMap::points = {slid(width * (10 - frame) / 10)};
+        Loop::runFor(0.1);
+        EXPECT_EQ(overlay()->bubble()->scaleX(), 0) << frame;
+    }
+    Loop::runFor(1);
+    const Ref<UIBubble> bubble = overlay()->bubble();
+    EXPECT_EQ(bubble->scaleX(), 1);
+    const Rect box = bubble->stageBounds();
+    const Rect header{0, 0, width, utils::navigationAlign().headerHeight};
+    for (const Rect& kept : {point, header, overlay()->perso()->stageBounds()})
+        EXPECT_FALSE(box.intersects(kept)) << kept.x << "," << kept.y;
 }
 
 TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {

@@ -51,8 +51,10 @@ constexpr double BUBBLE_WIDEST = 0.5;
 constexpr double ROOM_MARGIN = 8;
 constexpr double ROOM_SECONDS = 0.3;
 constexpr double ROOM_RETRY = 0.1;
-/// How often a bubble that waits for a banner to go, or for the deck to show, looks again.
+/// How often a bubble that waits for a banner to go, for the deck to show or for the map to stand still, looks again.
 constexpr double WAIT_LOOK = 0.1;
+/// How far a map's point may move between two looks and still stand still, scaled as the margins are.
+constexpr double MAP_STILL = 2;
 constexpr double GIVE_CARDS_X = 0.38;
 constexpr double GIVE_CARDS_Y = 0.3;
 constexpr int HOST = 1;
@@ -64,6 +66,19 @@ constexpr int OPTI_TEAM = 5;
 
 Rect boxAround(Point centre, double width, double height) {
     return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+/// Whether the points have come or gone, or one of them has moved further than `still` (a point that pulses stays).
+bool movedAway(const std::vector<Rect>& now, const std::vector<Rect>& before, double still) {
+    if (now.size() != before.size())
+        return true;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const Point a = now[index].center();
+        const Point b = before[index].center();
+        if (std::abs(a.x - b.x) > still || std::abs(a.y - b.y) > still)
+            return true;
+    }
+    return false;
 }
 
 /// The centre nearest to `spot` of a box of that size inside the area, or the area's centre for a larger one.
@@ -306,20 +321,32 @@ void FTUView::placeBubble(std::optional<Point> position) {
     double widest = _bubbleSizeWidth;
     if (_bubble->maxWidth > room && room > 0)
         widest *= std::max(room / _bubble->maxWidth, BUBBLE_NARROWING[std::size(BUBBLE_NARROWING) - 1]);
-    // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), of the lobby's panels and of
-    // the map's points, moved rather than made anew.
+    widest = unCramped(widest);
+    // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), of the header, of the lobby's
+    // panels, of the map's points and of the host himself, moved rather than made anew.
     std::vector<Rect> keep = shownBesideBubble();
-    if (const FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>()) {
+    keep.push_back({0, 0, stageWidth(), navigationAlign().headerHeight});
+    if (const FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>())
         std::ranges::copy(lobby->panels(), std::back_inserter(keep));
-        keep.push_back({0, 0, stageWidth(), navigationAlign().headerHeight});
-    }
     if (const FTUMapTarget* map = screenAs<FTUMapTarget>())
         std::ranges::copy(map->pointsInSight(), std::back_inserter(keep));
-    if (const std::optional<Rect> host = hostHome(); host && !hostCorner().isEmpty())
+    if (const std::optional<Rect> host = hostHome())
         keep.push_back(*host);
     const Point clear = roomFor(keep, {}, withinStage({x, y}), true, widest);
     _bubble->setPosition(clear);
     pointTailAtHost();
+    growWhenReady();
+}
+
+/// As wide as sets the sentence in lines of more than two words, from `width` up to a limit: near the stage's edge it
+/// is pushed aside rather than made a column, and a long name takes a wider bubble.
+double FTUView::unCramped(double width) {
+    for (double wider = width; wider <= BUBBLE_WIDEST * stageWidth(); wider *= BUBBLE_WIDENING) {
+        remakeBubble(wider, _bubbleSizeHeight);
+        if (!_bubble->cramped())
+            return wider;
+    }
+    return width;
 }
 
 /// Where the host stands once he has slid in, in stage coordinates.
@@ -369,13 +396,20 @@ void FTUView::pointTailAtHost() {
     _bubble->setPosition(withinStage(_bubble->position()));
 }
 
-/// Whether the bubble waits before it grows: over the band where a turn's banner or an attack plays on the board, or
-/// before the laboratory shows the deck that it speaks of.
+/// Whether the bubble waits before it grows: over the band where a turn's banner or an attack plays on the board, while
+/// the map's points move, or before the laboratory shows the deck that it speaks of.
 bool FTUView::bubbleWaits() const {
     if (const FTUGameTarget* board = screenAs<FTUGameTarget>()) {
         const Rect banner = board->playingBanner();
         return !banner.isEmpty() &&
                boxAround(_bubble->position(), _bubble->maxWidth, _bubble->maxHeight).intersects(banner);
+    }
+    if (const FTUMapTarget* map = screenAs<FTUMapTarget>()) {
+        // A zone that still slides in or scrolls would carry its points under the bubble.
+        std::vector<Rect> points = map->pointsInSight();
+        const bool moving = movedAway(points, _mapPoints, MAP_STILL * DisplayScale::scale);
+        _mapPoints = std::move(points);
+        return moving;
     }
     const FTULaboTarget* labo = screenAs<FTULaboTarget>();
     return labo && !labo->deckShown();
@@ -384,16 +418,34 @@ bool FTUView::bubbleWaits() const {
 /// A bubble that waits grows once what it waits for has come or gone, placed anew for what is in sight then.
 void FTUView::growWhenReady() {
     destroyAndReset(_bubbleWait);
-    if (!_bubble || !bubbleWaits())
+    if (!_bubble)
         return;
+    if (!bubbleWaits())
+        return watchMap();
+    waitToGrow();
+}
+
+void FTUView::waitToGrow() {
     _bubble->setScale(0);
     _bubble->showAfter(2 * WAIT_LOOK);
     _bubbleWait = gpuDelayCall(callback([step = _step](FTUView& self) {
                                    if (self._step != step || !self._bubble)
                                        return;
                                    if (self.bubbleWaits())
-                                       return self.growWhenReady();
+                                       return self.waitToGrow();
                                    self.placeBubble(self._bubblePosition);
+                               }),
+                               WAIT_LOOK);
+}
+
+/// On the map a zone may slide in or scroll later in the step: while the bubble speaks, it looks again, and waits for
+/// the points to stand still once they move.
+void FTUView::watchMap() {
+    if (!screenAs<FTUMapTarget>() || _bubble->status() == UIBubble::HIDDEN.name)
+        return;
+    _bubbleWait = gpuDelayCall(callback([step = _step](FTUView& self) {
+                                   if (self._step == step && self._bubble)
+                                       self.growWhenReady();
                                }),
                                WAIT_LOOK);
 }

@@ -153,6 +153,8 @@ private:
     void pointTailAtHost();
     bool bubbleWaits() const;
     void growWhenReady();
+    void waitToGrow();
+    void watchMap();
     /// Places the bubble again where the board or the laboratory has room, once what it must leave in sight is known.
     void keepBubbleClear();
     static bool besideCardPopup(FTULaboTarget& labo);
@@ -164,6 +166,7 @@ private:
     Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0,
                   std::vector<Rect> free = {}, bool toNarrowest = false);
     double widenToLines(double width);
+    double unCramped(double width);
     void remakeBubble(double width, double height);
     /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
     /// the arrow), at its full size and the arrow with the reach of its bounce.
@@ -274,6 +277,8 @@ private:
     std::optional<double> _hostHome;
     Ref<DelayedCall> _roomRetry;
     Ref<DelayedCall> _bubbleWait;
+    /// Where the map's points stood at the bubble's last look.
+    mutable std::vector<Rect> _mapPoints;
     Ref<Sprite> _spAnim;
     Ref<Object> _openBooster;
     Ref<BtnWhiskora> _btnNext;
