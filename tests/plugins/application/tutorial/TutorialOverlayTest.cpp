@@ -143,6 +143,7 @@ struct FakeMap : StNavigationView, FTUMapTarget {
     bool hookBossChallenge(Callback<>) override { return false; }
     void unhookBossChallenge() override {}
     std::vector<Rect> pointsInSight() const override { return points; }
+    void keepPointsClearOf(const std::vector<Rect>&) override {}
 
     static inline std::vector<Rect> points;
 };

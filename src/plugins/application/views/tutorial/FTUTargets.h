@@ -79,6 +79,9 @@ public:
     virtual void unhookBossChallenge() = 0;
     /// The points' numbers and plates in sight, in stage coordinates, which the host's bubble leaves in sight.
     virtual std::vector<Rect> pointsInSight() const = 0;
+    /// Scrolls the map, as little as may be, so that no point lies under these, in stage coordinates, nor under what
+    /// stays put over the map.
+    virtual void keepPointsClearOf(const std::vector<Rect>& covers) = 0;
 
 protected:
     ~FTUMapTarget() = default;

@@ -210,6 +210,7 @@ private:
     /// Each placer points the arrow at one target, when that target is there.
     void placeArrow(const std::string& target);
     void pointAtInbox();
+    void clearMapUnderMail();
     void pointAtInboxAccept();
     void pointAtSecondBoss();
     void pointAtCollectionTab();
