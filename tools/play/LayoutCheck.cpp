@@ -53,6 +53,8 @@ const std::vector<Allowed> ALLOWED = {
     {"clipped", "*.boosterRow.*", "*"},
     {"covered", "*.boosterRow.*", "*"},
     {"edge", "*", "", "*.boosterRow.*"},
+    // The rays that turn behind a card that is won reach past the screen's edges, as light would.
+    {"edge", "*", "", "rayonCard"},
     // A duel's attack plays over the board: the attacker's element bursts over the cards that it meets, and the
     // banner with its rat and its name crosses the screen, for a second; the cards' values come back as it ends.
     {"covered", "*.GameScreen.*", "*", "*.UIBoard.FrameClip"},
