@@ -27,6 +27,7 @@
 #include "utils/popup/PopupManager.h"
 #include "utils/ui/Compose.h"
 #include "utils/ui/InputWhiskora.h"
+#include "utils/ui/UIAlign.h"
 
 #include <gmock/gmock.h>
 
@@ -100,11 +101,13 @@ struct FakeBoard : FakeLabo, FTUGameTarget {
     void showRulesPicture(bool) override {}
     std::vector<Rect> lessonKeepClear() const override { return keep; }
     std::vector<Rect> cardsInSight() const override { return cards; }
+    std::vector<Rect> freeCells() const override { return free; }
     Rect hostCorner() const override { return corner; }
     Rect playingBanner() const override { return banner; }
 
     static inline std::vector<Rect> keep;
     static inline std::vector<Rect> cards;
+    static inline std::vector<Rect> free;
     static inline Rect corner;
     static inline Rect banner;
 };
@@ -129,6 +132,26 @@ struct FakeLobbyMediator : MediatorOf<FakeLobby> {
     void onRegister() override { view().initialize(); }
 };
 
+/// A map whose points slide or stand where the test puts them.
+struct FakeMap : StNavigationView, FTUMapTarget {
+    FakeMap() : StNavigationView("MapScreen") { useNoTransitions(); }
+
+    void startBossDuel() override {}
+    void askLaunchBoss(int) override {}
+    Point bossPointOnStage(int) override { return {}; }
+    std::optional<Rect> bossChallengeBounds() override { return std::nullopt; }
+    bool hookBossChallenge(Callback<>) override { return false; }
+    void unhookBossChallenge() override {}
+    std::vector<Rect> pointsInSight() const override { return points; }
+    void keepPointsClearOf(const std::vector<Rect>&) override {}
+
+    static inline std::vector<Rect> points;
+};
+
+struct FakeMapMediator : MediatorOf<FakeMap> {
+    void onRegister() override { view().initialize(); }
+};
+
 struct Overlay : RunningGameTest {
     Overlay() {
         NavigationMap& navigation = *ApplicationNav::getInstance().map;
@@ -145,6 +168,9 @@ struct Overlay : RunningGameTest {
         navigation.setMediatorClass("MultiplayerScreen",
                                     [](MediatorMap& map) { map.mapView<FakeLobby, FakeLobbyMediator>(); });
         context->mediatorMap().mapView<FakeLobby, FakeLobbyMediator>();
+        navigation.setViewClass("MapScreen", [] { return Ref<StNavigationView>(make<FakeMap>()); });
+        navigation.setMediatorClass("MapScreen", [](MediatorMap& map) { map.mapView<FakeMap, FakeMapMediator>(); });
+        context->mediatorMap().mapView<FakeMap, FakeMapMediator>();
         FTUView::widgets.makeArrow = [](int rotation) {
             rotations.push_back(rotation);
             const auto arrow = make<Sprite>();
@@ -155,7 +181,9 @@ struct Overlay : RunningGameTest {
         FakeBoard::keep.clear();
         FakeBoard::corner = {};
         FakeBoard::cards.clear();
+        FakeBoard::free.clear();
         FakeLobby::shown.clear();
+        FakeMap::points.clear();
         FakeBoard::banner = {};
         rotations.clear();
         overhear(WhiskoraUserEvent::HIDE_FTU, EventApplication::GET_PUSH_INFOS, TutorialEvent::SAVE_POINT);
@@ -499,6 +527,61 @@ TEST_F(Overlay, OnTheBoardTheHostShowsHisHeadInHisCornerAndTheBubbleSpeaksFromTh
     EXPECT_THAT(bubble->direction(), testing::AnyOf(UIBubble::TOP_RIGHT, UIBubble::RIGHT_UP));
 }
 
+/// The duel's last two steps on a 3:2 board: both hands nearly empty, the opponent's column under the host's corner
+/// free but for his last card, or wholly. The bubble takes that column, its tail up towards him, and leaves every cell
+/// in sight, free ones too, rather than stand over the board beside him or over the player's column far from him.
+TEST_F(Overlay, AtTheDuelsEndTheBubbleSpeaksFromTheColumnUnderTheHost) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    const auto at = [&](double x, double y, double w, double h) {
+        return Rect{x * width, y * height, w * width, h * height};
+    };
+    FakeBoard::corner = at(0.833, 0, 0.167, 0.18);
+    const Rect header = at(0, 0, 1, 0.125);
+    const Rect ownHand = at(0.02, 0.18, 0.175, 0.4);
+    std::vector<Rect> cells;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            cells.push_back(at(0.225 + column * 0.183, 0.15 + row * 0.275, 0.183, 0.275));
+    const struct {
+        const char* text;
+        int marked;
+        int free;
+        bool opponentCard;
+    } steps[] = {{"FTU_DUEL_LAST", 7, 2, true}, {"FTU_DUEL_WON", 2, -1, false}};
+    std::string script = "<step><screen>GameScreen</screen>";
+    for (const auto& step : steps)
+        script += std::string(R"(<anim><perso enter="true" pos="1">1</perso><bubble pos="1" x="600" y="170">)") +
+                  step.text + "</bubble><action>btnNext</action></anim></step><step>";
+    start(script + "</step>");
+    for (std::size_t index = 0; index < std::size(steps); ++index) {
+        const auto& step = steps[index];
+        FakeBoard::keep = {header, ownHand, cells[step.marked], FakeBoard::corner};
+        FakeBoard::cards.clear();
+        FakeBoard::free.clear();
+        for (int cell = 0; cell < 9; ++cell)
+            if (cell != step.marked)
+                (cell == step.free ? FakeBoard::free : FakeBoard::cards).push_back(cells[cell]);
+        if (step.opponentCard)
+            FakeBoard::cards.push_back(at(0.806, 0.18, 0.175, 0.26));
+        if (index == 0)
+            raise(EventApplication::VIEW_READY, std::string("GameScreen"));
+        else
+            tap(*overlay()->catcher());
+        Loop::runFor(1.5);
+        ASSERT_EQ(position(), static_cast<int>(index));
+        const Ref<UIBubble> bubble = overlay()->bubble();
+        const Rect box = bubble->stageBounds();
+        EXPECT_TRUE(bubble->setsInLines()) << step.text;
+        EXPECT_GE(box.x, cells[2].right()) << step.text;
+        for (const Rect& kept : FakeBoard::cards)
+            EXPECT_FALSE(box.intersects(kept)) << step.text << ": " << kept.x << "," << kept.y;
+        for (const Rect& cell : cells)
+            EXPECT_FALSE(box.intersects(cell)) << step.text << ": " << cell.x << "," << cell.y;
+        EXPECT_THAT(bubble->direction(), testing::AnyOf(UIBubble::TOP_RIGHT, UIBubble::TOP_LEFT)) << step.text;
+    }
+}
+
 /// Where only the band of the turn's banner is left, the bubble grows there once the banner has gone.
 TEST_F(Overlay, OnTheBoardABubbleOverAPlayingBannerWaitsForIt) {
     const double width = stageWidth();
@@ -536,6 +619,35 @@ TEST_F(Overlay, InTheLobbyTheHostAndHisBubbleLeaveThePanelsInSight) {
         EXPECT_FALSE(host.intersects(panel)) << panel.x << "," << panel.y;
         EXPECT_FALSE(bubble.intersects(panel)) << panel.x << "," << panel.y;
     }
+}
+
+/// A zone that slides in after the step began carries its points: the bubble waits until they stand still, then
+/// leaves them in sight, and the header and the host too.
+TEST_F(Overlay, OnTheMapTheBubbleWaitsForTheZoneToStandStillAndLeavesItsPointsInSight) {
+    const double width = stageWidth();
+    const double height = stageHeight();
+    const Rect point{0.3 * width, 0.4 * height, 0.06 * width, 0.1 * height};
+    const auto slid = [&](double by) { return Rect{point.x + by, point.y, point.width, point.height}; };
+    FakeMap::points = {slid(width)};
+    start("<step><screen>MapScreen</screen>" + std::string(TALK) + "</step><step/>");
+    raise(EventApplication::VIEW_READY, std::string("MapScreen"));
+    Loop::runFor(1.5);
+    const Ref<UIBubble> before = overlay()->bubble();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->scaleX(), 1);
+    // The zone slides in over a second.
+    for (int frame = 1; frame <= 10; ++frame) {
+        FakeMap::points = {slid(width * (10 - frame) / 10)};
+        Loop::runFor(0.1);
+        EXPECT_EQ(overlay()->bubble()->scaleX(), 0) << frame;
+    }
+    Loop::runFor(1);
+    const Ref<UIBubble> bubble = overlay()->bubble();
+    EXPECT_EQ(bubble->scaleX(), 1);
+    const Rect box = bubble->stageBounds();
+    const Rect header{0, 0, width, utils::navigationAlign().headerHeight};
+    for (const Rect& kept : {point, header, overlay()->perso()->stageBounds()})
+        EXPECT_FALSE(box.intersects(kept)) << kept.x << "," << kept.y;
 }
 
 TEST_F(Overlay, ADelayedLiftDiesWithTheOverlay) {

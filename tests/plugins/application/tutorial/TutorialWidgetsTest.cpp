@@ -33,7 +33,7 @@ struct TutorialWidgets : testing::Test, test::Toolkit {
 };
 
 /// A bubble too narrow for its sentence sets it as a column; wide enough, in lines of three words or more, and a
-/// sentence of up to twelve words in three lines at most.
+/// sentence of up to twelve words in three lines at most, a short one in two.
 TEST_F(TutorialWidgets, ABubbleTellsWhetherItSetsItsSentenceInLines) {
     const struct {
         const char* text;
@@ -45,6 +45,9 @@ TEST_F(TutorialWidgets, ABubbleTellsWhetherItSetsItsSentenceInLines) {
         {"Now put this one here.", 160, false},
         {"Now put this one here.", 700, true},
         {"Je commence.", 700, true},
+        // Five words read well in two lines of three and two, not in three.
+        {"Your last rat goes here.", 150, false},
+        {"Your last rat goes here.", 200, true},
         {"À toi ! Glisse le rat qui brille sur la case marquée.", 170, false},
     };
     for (const auto& sentence : cases) {

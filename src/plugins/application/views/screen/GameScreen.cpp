@@ -372,15 +372,33 @@ Rect GameScreen::playingBanner() const {
     return band;
 }
 
+/// The cards on the board, and the cards left in the opponent's hand: the hand's own box still spans those that it
+/// has played.
 std::vector<Rect> GameScreen::cardsInSight() const {
     std::vector<Rect> cards;
     if (_board)
         for (int cell = 0; cell < static_cast<int>(_board->cards().size()); ++cell)
             if (!_board->isFreeBox(cell))
                 cards.push_back(_board->boxRect(cell));
-    if (_opponentHand)
-        cards.push_back(_opponentHand->ui->stageBounds());
+    if (_opponentHand) {
+        Rect hand;
+        for (const Ref<UICard>& card : _opponentHand->cards())
+            if (card->visible() && card->parent() == _opponentHand->ui.get())
+                hand = hand.isEmpty() ? card->stageBounds() : hand.united(card->stageBounds());
+        if (!hand.isEmpty())
+            cards.push_back(hand);
+    }
     return cards;
+}
+
+/// The free cells, which a bubble had better not hide where it can help it: a rat may go there.
+std::vector<Rect> GameScreen::freeCells() const {
+    std::vector<Rect> cells;
+    if (_board)
+        for (int cell = 0; cell < static_cast<int>(_board->cards().size()); ++cell)
+            if (_board->isFreeBox(cell))
+                cells.push_back(_board->boxRect(cell));
+    return cells;
 }
 
 Ref<UICard> GameScreen::getCardByCID(int cid) {

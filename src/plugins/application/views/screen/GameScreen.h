@@ -86,6 +86,7 @@ public:
     void showRulesPicture(bool shown) override;
     std::vector<Rect> lessonKeepClear() const override;
     std::vector<Rect> cardsInSight() const override;
+    std::vector<Rect> freeCells() const override;
     Rect hostCorner() const override;
     Rect playingBanner() const override;
     /// The local player's hand card of that catalogue id, or null.

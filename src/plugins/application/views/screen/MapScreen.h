@@ -73,6 +73,7 @@ public:
     bool hookBossChallenge(Callback<> onChallenge) override;
     void unhookBossChallenge() override;
     std::vector<Rect> pointsInSight() const override;
+    void keepPointsClearOf(const std::vector<Rect>& covers) override;
 
     int currentMap() const { return _currentMap; }
     int playerMap() const { return _playerMap; }

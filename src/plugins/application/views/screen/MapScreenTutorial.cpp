@@ -1,10 +1,20 @@
-// What the tutorial asks of the map: the second boss's point, its popup's challenge, and where the points stand.
+// What the tutorial asks of the map: the second boss's point, its popup's challenge, where the points stand, and room
+// for what a lesson shows over them.
 #include "plugins/application/views/popup/map/BossInfosPopup.h"
 #include "plugins/application/views/screen/MapScreen.h"
 #include "plugins/application/views/screen/ui/map/UIMap.h"
 #include "plugins/application/views/screen/ui/map/UIMapElements.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace game {
+namespace {
+
+/// The map scrolls aside from what a lesson shows over it as quickly as a glance.
+constexpr double LESSON_CLEAR_SECONDS = 0.3;
+
+} // namespace
 
 Point MapScreen::bossPointOnStage(int bossId) {
     const Ref<UIMapElements> layer = _uiMap ? _uiMap->uiMapElements() : nullptr;
@@ -37,6 +47,14 @@ std::vector<Rect> MapScreen::pointsInSight() const {
     std::vector<Rect> shown = layer->numberBounds();
     std::ranges::copy(layer->plateBounds(), std::back_inserter(shown));
     return shown;
+}
+
+void MapScreen::keepPointsClearOf(const std::vector<Rect>& covers) {
+    if (!_uiMap || !_navMap || !_btnCheese)
+        return;
+    std::vector<Rect> all = fixedOverMap();
+    std::ranges::copy(covers, std::back_inserter(all));
+    _uiMap->keepClearOf(all, LESSON_CLEAR_SECONDS);
 }
 
 } // namespace game

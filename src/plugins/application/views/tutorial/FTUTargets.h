@@ -53,9 +53,11 @@ public:
     /// Where a turn's banner or a rat's attack plays while one plays, in stage coordinates; empty once they have
     /// gone. A bubble over it waits for them.
     virtual Rect playingBanner() const = 0;
-    /// The cards on the board and the opponent's hand, which the bubble had better not hide either, in stage
-    /// coordinates.
+    /// The cards on the board and those left in the opponent's hand, which the bubble had better not hide either, in
+    /// stage coordinates.
     virtual std::vector<Rect> cardsInSight() const = 0;
+    /// The board's free cells, which the bubble hides only where all else is taken, in stage coordinates.
+    virtual std::vector<Rect> freeCells() const = 0;
 
 protected:
     ~FTUGameTarget() = default;
@@ -77,6 +79,9 @@ public:
     virtual void unhookBossChallenge() = 0;
     /// The points' numbers and plates in sight, in stage coordinates, which the host's bubble leaves in sight.
     virtual std::vector<Rect> pointsInSight() const = 0;
+    /// Scrolls the map, as little as may be, so that no point lies under these, in stage coordinates, nor under what
+    /// stays put over the map.
+    virtual void keepPointsClearOf(const std::vector<Rect>& covers) = 0;
 
 protected:
     ~FTUMapTarget() = default;

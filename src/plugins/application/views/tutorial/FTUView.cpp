@@ -40,6 +40,8 @@ constexpr double BUBBLE_GRID = 48;
 /// The narrower bubbles tried on the duel board when the tall one hides what the lesson is about, as shares of its
 /// width.
 constexpr double BUBBLE_NARROWING[] = {1, 0.9, 0.8, 0.7, 0.6, 0.5, 0.45};
+/// Halvings of the last step that find the narrowest bubble that still reads well, for a column just so wide.
+constexpr int NARROWEST_STEPS = 5;
 /// How much wider a bubble is tried at each step when its sentence sets in too many lines, and how wide it may grow,
 /// as a share of the stage's width.
 constexpr double BUBBLE_WIDENING = 1.1;
@@ -49,8 +51,10 @@ constexpr double BUBBLE_WIDEST = 0.5;
 constexpr double ROOM_MARGIN = 8;
 constexpr double ROOM_SECONDS = 0.3;
 constexpr double ROOM_RETRY = 0.1;
-/// How often a bubble that waits for a banner to go, or for the deck to show, looks again.
+/// How often a bubble that waits for a banner to go, for the deck to show or for the map to stand still, looks again.
 constexpr double WAIT_LOOK = 0.1;
+/// How far a map's point may move between two looks and still stand still, scaled as the margins are.
+constexpr double MAP_STILL = 2;
 constexpr double GIVE_CARDS_X = 0.38;
 constexpr double GIVE_CARDS_Y = 0.3;
 constexpr int HOST = 1;
@@ -62,6 +66,19 @@ constexpr int OPTI_TEAM = 5;
 
 Rect boxAround(Point centre, double width, double height) {
     return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+/// Whether the points have come or gone, or one of them has moved further than `still` (a point that pulses stays).
+bool movedAway(const std::vector<Rect>& now, const std::vector<Rect>& before, double still) {
+    if (now.size() != before.size())
+        return true;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const Point a = now[index].center();
+        const Point b = before[index].center();
+        if (std::abs(a.x - b.x) > still || std::abs(a.y - b.y) > still)
+            return true;
+    }
+    return false;
 }
 
 /// The centre nearest to `spot` of a box of that size inside the area, or the area's centre for a larger one.
@@ -304,20 +321,32 @@ void FTUView::placeBubble(std::optional<Point> position) {
     double widest = _bubbleSizeWidth;
     if (_bubble->maxWidth > room && room > 0)
         widest *= std::max(room / _bubble->maxWidth, BUBBLE_NARROWING[std::size(BUBBLE_NARROWING) - 1]);
-    // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), of the lobby's panels and of
-    // the map's points, moved rather than made anew.
+    widest = unCramped(widest);
+    // Elsewhere it keeps clear of what the step shows (the rats it deals, what it lifts), of the header, of the lobby's
+    // panels, of the map's points and of the host himself, moved rather than made anew.
     std::vector<Rect> keep = shownBesideBubble();
-    if (const FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>()) {
+    keep.push_back({0, 0, stageWidth(), navigationAlign().headerHeight});
+    if (const FTUMultiplayerTarget* lobby = screenAs<FTUMultiplayerTarget>())
         std::ranges::copy(lobby->panels(), std::back_inserter(keep));
-        keep.push_back({0, 0, stageWidth(), navigationAlign().headerHeight});
-    }
     if (const FTUMapTarget* map = screenAs<FTUMapTarget>())
         std::ranges::copy(map->pointsInSight(), std::back_inserter(keep));
-    if (const std::optional<Rect> host = hostHome(); host && !hostCorner().isEmpty())
+    if (const std::optional<Rect> host = hostHome())
         keep.push_back(*host);
     const Point clear = roomFor(keep, {}, withinStage({x, y}), true, widest);
     _bubble->setPosition(clear);
     pointTailAtHost();
+    growWhenReady();
+}
+
+/// As wide as sets the sentence in lines of more than two words, from `width` up to a limit: near the stage's edge it
+/// is pushed aside rather than made a column, and a long name takes a wider bubble.
+double FTUView::unCramped(double width) {
+    for (double wider = width; wider <= BUBBLE_WIDEST * stageWidth(); wider *= BUBBLE_WIDENING) {
+        remakeBubble(wider, _bubbleSizeHeight);
+        if (!_bubble->cramped())
+            return wider;
+    }
+    return width;
 }
 
 /// Where the host stands once he has slid in, in stage coordinates.
@@ -363,18 +392,24 @@ void FTUView::pointTailAtHost() {
     const int direction = tailTowards(bubble, {host->x + host->width / 2, host->y + mouth * host->height});
     if (direction == _bubble->direction())
         return;
-    _bubble->update(direction);
-    _bubble->updateTxt(_bubbleText, _bubbleNext);
+    turnTail(direction);
     _bubble->setPosition(withinStage(_bubble->position()));
 }
 
-/// Whether the bubble waits before it grows: over the band where a turn's banner or an attack plays on the board, or
-/// before the laboratory shows the deck that it speaks of.
+/// Whether the bubble waits before it grows: over the band where a turn's banner or an attack plays on the board, while
+/// the map's points move, or before the laboratory shows the deck that it speaks of.
 bool FTUView::bubbleWaits() const {
     if (const FTUGameTarget* board = screenAs<FTUGameTarget>()) {
         const Rect banner = board->playingBanner();
         return !banner.isEmpty() &&
                boxAround(_bubble->position(), _bubble->maxWidth, _bubble->maxHeight).intersects(banner);
+    }
+    if (const FTUMapTarget* map = screenAs<FTUMapTarget>()) {
+        // A zone that still slides in or scrolls would carry its points under the bubble.
+        std::vector<Rect> points = map->pointsInSight();
+        const bool moving = movedAway(points, _mapPoints, MAP_STILL * DisplayScale::scale);
+        _mapPoints = std::move(points);
+        return moving;
     }
     const FTULaboTarget* labo = screenAs<FTULaboTarget>();
     return labo && !labo->deckShown();
@@ -383,16 +418,34 @@ bool FTUView::bubbleWaits() const {
 /// A bubble that waits grows once what it waits for has come or gone, placed anew for what is in sight then.
 void FTUView::growWhenReady() {
     destroyAndReset(_bubbleWait);
-    if (!_bubble || !bubbleWaits())
+    if (!_bubble)
         return;
+    if (!bubbleWaits())
+        return watchMap();
+    waitToGrow();
+}
+
+void FTUView::waitToGrow() {
     _bubble->setScale(0);
     _bubble->showAfter(2 * WAIT_LOOK);
     _bubbleWait = gpuDelayCall(callback([step = _step](FTUView& self) {
                                    if (self._step != step || !self._bubble)
                                        return;
                                    if (self.bubbleWaits())
-                                       return self.growWhenReady();
+                                       return self.waitToGrow();
                                    self.placeBubble(self._bubblePosition);
+                               }),
+                               WAIT_LOOK);
+}
+
+/// On the map a zone may slide in or scroll later in the step: while the bubble speaks, it looks again, and waits for
+/// the points to stand still once they move.
+void FTUView::watchMap() {
+    if (!screenAs<FTUMapTarget>() || _bubble->status() == UIBubble::HIDDEN.name)
+        return;
+    _bubbleWait = gpuDelayCall(callback([step = _step](FTUView& self) {
+                                   if (self._step == step && self._bubble)
+                                       self.growWhenReady();
                                }),
                                WAIT_LOOK);
 }
@@ -459,14 +512,19 @@ double covered(const std::vector<Rect>& rects, const Rect& box) {
     return area;
 }
 
-/// What a bubble should leave in sight: above all `keep`, then the rest of the board's cards.
+/// What a bubble should leave in sight: above all `keep`, then the rest of the board's cards, then its free cells.
 struct Clearance {
     std::vector<Rect> keep;
     std::vector<Rect> rather;
+    std::vector<Rect> free;
 
-    /// How badly a bubble of this box hides them: whatever it hides of `keep` outweighs all of `rather`.
-    double cost(const Rect& box) const { return KEEP_WEIGHT * covered(keep, box) + covered(rather, box); }
+    /// How badly a bubble of this box hides them: whatever it hides of `keep` outweighs all of `rather`, and a free
+    /// cell only tells apart two places that hide as much of the rest.
+    double cost(const Rect& box) const {
+        return KEEP_WEIGHT * covered(keep, box) + covered(rather, box) + FREE_WEIGHT * covered(free, box);
+    }
     static constexpr double KEEP_WEIGHT = 1000;
+    static constexpr double FREE_WEIGHT = 1e-3;
 };
 
 /// The centre, on a grid over the area, of the box that hides the least; ties go to the nearer to `wanted`.
@@ -475,8 +533,18 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
     double bestCost = clear.cost(boxAround(best, width, height));
     double bestDistance = std::hypot(best.x - wanted.x, best.y - wanted.y);
     const double step = (area.width + 2 * area.x) / BUBBLE_GRID;
-    for (double y = area.y + height / 2; y <= area.bottom() - height / 2; y += step)
-        for (double x = area.x + width / 2; x <= area.right() - width / 2; x += step) {
+    // Each row and column of the grid ends on the area's far edge too, where a column beside the board may be just
+    // wide enough.
+    const auto places = [step](double from, double to) {
+        std::vector<double> along;
+        for (double at = from; at < to; at += step)
+            along.push_back(at);
+        if (from <= to)
+            along.push_back(to);
+        return along;
+    };
+    for (const double y : places(area.y + height / 2, area.bottom() - height / 2))
+        for (const double x : places(area.x + width / 2, area.right() - width / 2)) {
             const double cost = clear.cost(boxAround({x, y}, width, height));
             const double distance = std::hypot(x - wanted.x, y - wanted.y);
             if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
@@ -488,6 +556,17 @@ Point leastCovering(const Clearance& clear, Point wanted, double width, double h
     return best;
 }
 
+/// Between a width too narrow to read well and one that reads well, the narrowest that still does, left made at it.
+template <class Readable>
+double narrowestReadable(const Readable& readable, double tooNarrow, double wide) {
+    for (int step = 0; step < NARROWEST_STEPS; ++step) {
+        const double middle = (tooNarrow + wide) / 2;
+        (readable(middle) ? wide : tooNarrow) = middle;
+    }
+    readable(wide);
+    return wide;
+}
+
 } // namespace
 
 /// The bubble as the script places it, unless it would hide the scores, the asked card or cell, what the move takes,
@@ -497,8 +576,34 @@ Point FTUView::roomOnBoard(const FTUGameTarget& board, Point wanted) {
     std::ranges::copy(liftedOnTop(), std::back_inserter(keep));
     if (const Rect corner = board.hostCorner(); !corner.isEmpty())
         keep.push_back(corner);
+    const Clearance clear{keep, board.cardsInSight(), board.freeCells()};
     // The board leaves room for a bubble as wide as sets its sentence in lines of a few words each.
-    return roomFor(keep, board.cardsInSight(), wanted, true, widenToLines(_bubbleSizeWidth));
+    const double widest = widenToLines(_bubbleSizeWidth);
+    const Point spot = roomFor(clear.keep, clear.rather, wanted, true, widest, clear.free);
+    const auto cost = [&](Point at) { return clear.cost(boxAround(at, _bubble->maxWidth, _bubble->maxHeight)); };
+    const double besideCost = cost(spot);
+    if (besideCost == 0 || !_perso)
+        return spot;
+    // The column under the host's corner may be narrower by a tail's width than a bubble that points aside: pointing
+    // up at him, and as narrow as still reads well, it may fit there.
+    const int beside = _bubble->direction();
+    const double width = _bubble->bodyWidth();
+    const double height = _bubble->bodyHeight();
+    turnTail(_perso->direction() == Zuvo::FROM_LEFT ? UIBubble::TOP_LEFT : UIBubble::TOP_RIGHT);
+    const Point under = roomFor(clear.keep, clear.rather, wanted, true, widest, clear.free, true);
+    if (cost(under) < besideCost)
+        return under;
+    turnTail(beside);
+    remakeBubble(width, height);
+    return spot;
+}
+
+/// Redraws the bubble with its tail on another edge, its words set anew for the shape.
+void FTUView::turnTail(int direction) {
+    if (direction == _bubble->direction())
+        return;
+    _bubble->update(direction);
+    _bubble->updateTxt(_bubbleText, _bubbleNext);
 }
 
 /// The bubble as the script places it, unless it would hide what the step lifts or marks over the grid: the card's
@@ -509,13 +614,15 @@ Point FTUView::roomInLabo(Point wanted) {
     return roomFor(liftedOnTop(), {}, wanted, false);
 }
 
-/// The nearest place to `wanted` that hides least of `keep`, then of `rather`. The tall bubble first (`tallFirst`),
-/// or else only where the script puts it; then one as tall as its words, and narrower ones, down to the narrowest that
-/// still hides nothing; then the tall one anywhere; or else the shape that hides least.
-Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest) {
+/// The nearest place to `wanted` that hides least of `keep`, then of `rather`, then of `free`. The tall bubble first
+/// (`tallFirst`), or else only where the script puts it; then one as tall as its words, and narrower ones, down to the
+/// narrowest that still hides nothing (`toNarrowest`: down to the narrowest that still reads well); then the tall one
+/// anywhere; or else the shape that hides least.
+Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest,
+                       std::vector<Rect> free, bool toNarrowest) {
     if (widest <= 0)
         widest = _bubbleSizeWidth;
-    const Clearance clear{std::move(keep), std::move(rather)};
+    const Clearance clear{std::move(keep), std::move(rather), std::move(free)};
     const Rect area = bubbleArea();
     struct Shape {
         double width;
@@ -537,14 +644,24 @@ Point FTUView::roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point w
     };
     if (tryShape(widest, _bubbleSizeHeight, tallFirst))
         return best->spot;
+    // The words are measured in a tall bubble of that width, where they keep their full size. Narrower still would
+    // set the sentence as a column of a word or two a line. The board leaves room for lines of three words or more.
+    const auto readable = [&](double width) {
+        remakeBubble(width, _bubbleSizeHeight);
+        return screenAs<FTUGameTarget>() ? _bubble->setsInLines() : !_bubble->cramped();
+    };
+    double narrowest = widest;
     for (const double share : BUBBLE_NARROWING) {
         const double width = share * widest;
-        // The words are measured in a tall bubble of that width, where they keep their full size.
-        remakeBubble(width, _bubbleSizeHeight);
-        // Narrower still would set the sentence as a column of a word or two a line. The board leaves room for lines
-        // of three words or more.
-        if (screenAs<FTUGameTarget>() ? !_bubble->setsInLines() : _bubble->cramped())
+        if (!readable(width)) {
+            if (!toNarrowest)
+                break;
+            const double narrowestWidth = narrowestReadable(readable, width, narrowest);
+            if (tryShape(narrowestWidth, _bubble->fittedHeight(), true))
+                return best->spot;
             break;
+        }
+        narrowest = width;
         if (tryShape(width, _bubble->fittedHeight(), true))
             return best->spot;
     }

@@ -153,15 +153,20 @@ private:
     void pointTailAtHost();
     bool bubbleWaits() const;
     void growWhenReady();
+    void waitToGrow();
+    void watchMap();
     /// Places the bubble again where the board or the laboratory has room, once what it must leave in sight is known.
     void keepBubbleClear();
     static bool besideCardPopup(FTULaboTarget& labo);
     /// On the duel board: the nearest place to `wanted` where the bubble leaves in sight what the lesson is about.
     Point roomOnBoard(const FTUGameTarget& board, Point wanted);
+    void turnTail(int direction);
     /// In the laboratory: the nearest place to `wanted` where the bubble leaves in sight what the step lifts or marks.
     Point roomInLabo(Point wanted);
-    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0);
+    Point roomFor(std::vector<Rect> keep, std::vector<Rect> rather, Point wanted, bool tallFirst, double widest = 0,
+                  std::vector<Rect> free = {}, bool toNarrowest = false);
     double widenToLines(double width);
+    double unCramped(double width);
     void remakeBubble(double width, double height);
     /// What the overlay shows of its own for the step (the card copies, the rules, the lifted tabs and upgrade button,
     /// the arrow), at its full size and the arrow with the reach of its bounce.
@@ -205,6 +210,7 @@ private:
     /// Each placer points the arrow at one target, when that target is there.
     void placeArrow(const std::string& target);
     void pointAtInbox();
+    void clearMapUnderMail();
     void pointAtInboxAccept();
     void pointAtSecondBoss();
     void pointAtCollectionTab();
@@ -272,6 +278,8 @@ private:
     std::optional<double> _hostHome;
     Ref<DelayedCall> _roomRetry;
     Ref<DelayedCall> _bubbleWait;
+    /// Where the map's points stood at the bubble's last look.
+    mutable std::vector<Rect> _mapPoints;
     Ref<Sprite> _spAnim;
     Ref<Object> _openBooster;
     Ref<BtnWhiskora> _btnNext;

@@ -108,6 +108,18 @@ void FTUView::pointAtInbox() {
         return;
     const Rect mail = boundsOf(_btnLetter->ui);
     _arrow->setPosition(mail.x + mail.width / 2, mail.y + 1.65 * mail.height);
+    clearMapUnderMail();
+}
+
+/// The mail button and the arrow under it stand where a point of the map may lie: the map makes way.
+void FTUView::clearMapUnderMail() {
+    FTUMapTarget* map = screenAs<FTUMapTarget>();
+    if (!map || !_btnLetter)
+        return;
+    std::vector<Rect> covers{_btnLetter->ui->stageBounds()};
+    if (_arrow)
+        covers.push_back(_arrow->stageBounds());
+    map->keepPointsClearOf(covers);
 }
 
 void FTUView::pointAtInboxAccept() {

@@ -427,6 +427,7 @@ void FTUView::showMailButton() {
                                       .maxHeight = 0.8 * button.height});
     count->setPosition(-count->width() / 2, button.height / 2 - count->height() / 2);
     _btnLetter->uiContainer()->addChild(count);
+    clearMapUnderMail();
 }
 
 /// Only the step that showed the button opens the inbox, once: a later lesson may find the button still there.

@@ -26,10 +26,12 @@ constexpr double MESSAGE_PAD = 0.5;
 /// Steps of the search for the narrowest box that sets the message in as few lines as the widest one.
 constexpr int NARROWING_STEPS = 10;
 /// A line of a bubble holds at least this many words, and a sentence of up to `SHORT_SENTENCE` words sets in no more
-/// than `SHORT_LINES` lines.
+/// than `SHORT_LINES` lines. One of `TWO_LINE_WORDS` words or more may take two lines, which the bubble balances as it
+/// draws in: five words read well as three and two.
 constexpr int WORDS_A_LINE = 3;
 constexpr int SHORT_SENTENCE = 12;
 constexpr int SHORT_LINES = 3;
+constexpr int TWO_LINE_WORDS = 4;
 /// A message of this many lines or more with no more words than this a line reads as a column.
 constexpr int CRAMPED_LINES = 3;
 constexpr int CRAMPED_WORDS = 2;
@@ -240,7 +242,10 @@ void UIBubble::stackOnTop() {
 bool UIBubble::setsInLines() const {
     const int words = wordsIn(_text);
     const int most = words <= SHORT_SENTENCE ? std::min(SHORT_LINES, words / WORDS_A_LINE) : words / WORDS_A_LINE;
-    return _message->lineCount() <= std::max(1, most);
+    // At the very width where a line still fits, its ink may reach a hair past the box.
+    const Rect ink = _message->inkBounds();
+    const bool inside = ink.isEmpty() || (ink.x >= 0 && ink.right() <= _message->width());
+    return inside && _message->lineCount() <= std::max(words >= TWO_LINE_WORDS ? 2 : 1, most);
 }
 
 bool UIBubble::cramped() const {

@@ -49,7 +49,8 @@ public:
 
     int direction() const { return _direction; }
     /// Whether its lines hold three words or more each, as a share of its words, and a sentence of up to twelve words
-    /// sets in three lines or fewer: narrower, it would set its message as a column of a word or two a line.
+    /// sets in three lines or fewer, one of four words or more in two at least: narrower, it would set its message as
+    /// a column of a word or two a line.
     bool setsInLines() const;
     /// Whether it sets its message in three lines or more of two words or fewer each, as a share of its words.
     bool cramped() const;
