@@ -88,6 +88,8 @@ const std::vector<Allowed> ALLOWED = {
     {"covered", "*.MapScreen.*", "*", "backgroundForm"},
     {"covered", "*.MapScreen.*", "*", "connectHeader"},
     {"covered", "*.MapScreen.*", "*", "nicknamePanel"},
+    // While it stands, the host's bubble beside it finds room only low on the screen, over the shaded zone's plaque.
+    {"covered", "*.MapScreen.mapName", "*", "*.FTUView.UIBubble.*"},
     {"overlap", "*.MapScreen.*", "*", "*.FTUView.UIChangePseudo.*"},
     // The starter rats are dealt at a fixed spot left of the middle, with fixed tilts; the box of the third one's
     // tilted corner meets the box of the host beside them, not his figure.
