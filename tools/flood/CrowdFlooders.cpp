@@ -17,11 +17,6 @@ namespace {
 
 using platform::WallClock;
 
-constexpr int POLL_MS = 5;
-constexpr double RECONNECT_SECONDS = 0.05;
-constexpr std::size_t READ_SIZE = std::size_t{64} << 10U;
-constexpr std::string_view STATUS_LINE = "HTTP/1.1 ";
-
 struct Line {
     int descriptor = -1;
     std::string batch;

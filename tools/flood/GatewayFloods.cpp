@@ -24,11 +24,6 @@ namespace {
 
 using platform::WallClock;
 
-constexpr int POLL_MS = 5;
-constexpr double RECONNECT_SECONDS = 0.05;
-constexpr std::size_t READ_SIZE = std::size_t{64} << 10U;
-constexpr std::string_view STATUS_LINE = "HTTP/1.1 ";
-
 constexpr int NAME_ADDRESSES = 8;
 constexpr int CALLS_PER_REQUEST = 16;
 constexpr std::size_t NAME_SIZE = 16'000;

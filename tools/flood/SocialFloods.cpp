@@ -22,9 +22,7 @@ namespace {
 
 using namespace platform;
 
-constexpr std::string_view STATUS_LINE = "HTTP/1.1 ";
 constexpr std::size_t STATUS_SIZE = 3;
-constexpr std::size_t READ_SIZE = std::size_t{64} << 10U;
 constexpr double ANSWER_PATIENCE_SECONDS = 10;
 constexpr std::chrono::milliseconds BEFORE_RECONNECTING{50};
 /// For the flood to be in full swing before the honest player is timed.

@@ -20,10 +20,6 @@ namespace {
 
 using platform::WallClock;
 
-constexpr int POLL_MS = 5;
-constexpr double RECONNECT_SECONDS = 0.05;
-constexpr std::size_t READ_SIZE = std::size_t{64} << 10U;
-constexpr std::string_view STATUS_LINE = "HTTP/1.1 ";
 /// Together more than the server once held from all addresses, and far more than it lets one address hold.
 constexpr std::size_t CHURNED_AT_ONCE = 100;
 constexpr std::string_view HALF_REQUEST = "POST /amf/amf/appid/162/ HTTP/1.1\r\nContent-Length: 100\r\n\r\nhalf";

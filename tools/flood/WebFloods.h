@@ -6,10 +6,18 @@
 #include "tools/flood/Background.h"
 
 #include <atomic>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flood {
+
+/// How the gateway floods wait on their sockets, come back once closed, read, and find each answer's status.
+inline constexpr int POLL_MS = 5;
+inline constexpr double RECONNECT_SECONDS = 0.05;
+inline constexpr std::size_t READ_SIZE = std::size_t{64} << 10U;
+inline constexpr std::string_view STATUS_LINE = "HTTP/1.1 ";
 
 /// A TCP connection to the gateway's `port` on this machine from the loopback address `from`, blocking while it
 /// connects and then as `blocking` says; -1 when the connection could not be made.

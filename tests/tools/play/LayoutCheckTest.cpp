@@ -32,6 +32,19 @@ bool anyHolds(const std::vector<std::string>& faults, std::string_view words) {
     return std::ranges::any_of(faults, [&](const std::string& fault) { return fault.find(words) != fault.npos; });
 }
 
+/// One case of a table of layouts: no fault where `fault` is null, else exactly one, of the rule that `start` begins,
+/// that says `fault`.
+void expectOneFault(const char* name, const SeenLayout& seen, const std::string& start, const char* fault) {
+    const auto faults = faultsOf(seen);
+    if (!fault) {
+        EXPECT_TRUE(faults.empty()) << name << ": " << faults[0];
+        return;
+    }
+    ASSERT_EQ(faults.size(), 1U) << name << ": " << (faults.empty() ? "" : faults[0]);
+    EXPECT_TRUE(faults[0].starts_with(start)) << faults[0];
+    EXPECT_TRUE(anyHolds(faults, fault)) << faults[0];
+}
+
 } // namespace
 
 TEST(LayoutCheck, PassesACleanCardAtEverySize) {
@@ -217,16 +230,8 @@ TEST(LayoutCheck, FindsNarrowLinesWhereWhatTheyStandOnLeavesRoomAndATallBox) {
         {"on a plank as narrow as they are", onPlank, nullptr},
         {"in three lines, in a box as tall as they need", bubble(3, {300, 100, 400, 120}, 400), nullptr},
     };
-    for (const Case& each : cases) {
-        const auto faults = faultsOf(each.seen);
-        if (!each.fault) {
-            EXPECT_TRUE(faults.empty()) << each.name << ": " << faults[0];
-            continue;
-        }
-        ASSERT_EQ(faults.size(), 1U) << each.name << ": " << (faults.empty() ? "" : faults[0]);
-        EXPECT_TRUE(faults[0].starts_with("cramped: ")) << faults[0];
-        EXPECT_TRUE(anyHolds(faults, each.fault)) << faults[0];
-    }
+    for (const Case& each : cases)
+        expectOneFault(each.name, each.seen, "cramped: ", each.fault);
 }
 
 TEST(LayoutCheck, FindsANameShrunkBelowItsSiblings) {
@@ -416,16 +421,8 @@ TEST(LayoutCheck, FindsATitleThatReachesItsPlanksNailsOrCrossesItsFrame) {
                     title("Compartilhar", {207, 527, 206, 24}, {206, 517, 208, 44})}},
          nullptr},
     };
-    for (const Case& each : cases) {
-        const auto faults = faultsOf(each.seen);
-        if (!each.fault) {
-            EXPECT_TRUE(faults.empty()) << each.name << ": " << faults[0];
-            continue;
-        }
-        ASSERT_EQ(faults.size(), 1U) << each.name << ": " << (faults.empty() ? "" : faults[0]);
-        EXPECT_TRUE(faults[0].starts_with("title: popup.title")) << faults[0];
-        EXPECT_TRUE(anyHolds(faults, each.fault)) << faults[0];
-    }
+    for (const Case& each : cases)
+        expectOneFault(each.name, each.seen, "title: popup.title", each.fault);
 }
 
 TEST(LayoutCheck, FindsABubbleOrAToastCutByTheScreensEdgeOrFlushAgainstIt) {
@@ -448,15 +445,8 @@ TEST(LayoutCheck, FindsABubbleOrAToastCutByTheScreensEdgeOrFlushAgainstIt) {
         {"a toast with a margin", floating("popups.toast", {604, 432, 336, 188}), nullptr},
     };
     for (const Case& each : cases) {
-        SeenLayout seen{.screen = SCREEN, .floating = {each.floating}};
-        const auto faults = faultsOf(seen);
-        if (!each.fault) {
-            EXPECT_TRUE(faults.empty()) << each.name << ": " << faults[0];
-            continue;
-        }
-        ASSERT_EQ(faults.size(), 1U) << each.name;
-        EXPECT_TRUE(faults[0].starts_with("edge: " + each.floating.frame.path)) << faults[0];
-        EXPECT_TRUE(anyHolds(faults, each.fault)) << faults[0];
+        expectOneFault(each.name, {.screen = SCREEN, .floating = {each.floating}}, "edge: " + each.floating.frame.path,
+                       each.fault);
     }
     // The margin scales with the stage: eight pixels are enough on the small one only.
     SeenLayout large{.screen = {0, 0, 1920, 1280}, .floating = {floating("popups.toast", {1232, 896, 680, 376})}};
